@@ -1,0 +1,49 @@
+#pragma once
+// Everything a procedure of the program works on: the state record, the window's controls, the
+// drawing surface, and the procedures of the upper layers that the flight loop calls.
+#include <functional>
+
+#include "Controles.h"
+#include "Etat.h"
+
+namespace kestrune {
+
+class Surface;  // the drawing surface in twips (view/Surface.h)
+
+// Plotting state of one run (created afresh at every launch and resume).
+struct EtatTrace {
+    int indice = 0;         // ring cell of the next stored point
+    int cachePrec = 0;      // 1: the last plotted point was hidden behind the globe
+    int cacheAnt = 0;       // the same for the point before it
+    double xxCache = 0;     // screen place of the last point stored by the hidden branch, twips
+    double yyCache = 0;
+};
+
+// What one step of the loop leaves, for observers (the command-line runner).
+struct Pas {
+    long numero = 0;           // 1 for the first step of the run
+    double t = 0;              // run time after the step, s
+    double px = 0, py = 0, pz = 0;  // geocentric position after the step, m
+    double vx = 0, vy = 0, vz = 0;  // geocentric velocity after the step, m/s
+};
+
+// How the last run ended.
+enum class FinVol { Aucune, Arret, Impact, Depart, Fermeture };
+
+struct Contexte {
+    Etat e;
+    Controles* ui = nullptr;
+    Surface* surface = nullptr;
+
+    // Procedures of the view and of the preset cases, reached from below.
+    std::function<void(Contexte&)> Dessin;
+    std::function<void(Contexte&, EtatTrace&, double z, double R, double T, int sol)> tracerPoint;
+    std::function<void(Contexte&)> MAPSG;
+    // Called after every completed step (tests and the command-line runner listen here).
+    std::function<void(Contexte&, const Pas&)> apresPas;
+
+    bool volEnCours = false;  // a run is in progress (there is never more than one)
+    FinVol fin = FinVol::Aucune;
+};
+
+}  // namespace kestrune

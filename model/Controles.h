@@ -1,0 +1,89 @@
+#pragma once
+// What the flight model and the view need of the window: the state of its controls, the event
+// pass, the dialogs and the pointer. The window supplies the real one (panel/toolkit); the
+// headless one (ControlesMemoire) keeps the same states in memory.
+#include <functional>
+#include <string>
+
+#include "Couleur.h"
+
+namespace kestrune {
+
+// Every control of the window, and the window itself (Form1). Menu entries are controls too.
+enum class Ctl {
+    Form1,
+    CmdVar0, CmdVar1, CmdVar2, CmdVar3, CmdVar4, CmdVar5,
+    HSDT, TextDT5, TextVmin, HSU, TextVmax, TextComment, TextSaisie,
+    CmdValidation, CmdInvAzim, CommandRef, CommandVmoins, CommandVplus,
+    Cmd_MA, Cmdstop, CmdReprise, CmdEfface,
+    CheckTrajectoire, CheckRot_Terre, CheckAPD, Checktrace, ChecktraceSeule,
+    TextJ, TextTh, TextOM, Label1, TextAlt, Label2, Label6, TextVit, Label5,
+    Label8, TextVit2, Label7, TextVlib, Label11, TextVcir, Label10, TextMAP,
+    mnuQuitter, MenuComment, MnuCaspart, MnuGeostat, MnuMAPSGéo, MenuGéosynchrone,
+    MnuSpothélio, MnuTirVertic, MenuOrbCirc, MenuOrbCircE, MenuOrbCircW, MenuMissile,
+    Menu7pétales, MnuMVT, MnuCMVAct, MnuCmVinact, mnuRaz, MnuAdaptEcran, MnuAjustHoriz,
+    Nombre  // count of controls, not a control
+};
+
+constexpr int NB_CTL = static_cast<int>(Ctl::Nombre);
+
+// CmdVar(i) for i in 0..5.
+inline Ctl CmdVar(int i) { return static_cast<Ctl>(static_cast<int>(Ctl::CmdVar0) + i); }
+// Index of a CmdVar member, or -1.
+inline int indiceCmdVar(Ctl c) {
+    int i = static_cast<int>(c) - static_cast<int>(Ctl::CmdVar0);
+    return (i >= 0 && i < 6) ? i : -1;
+}
+
+// The documented name of a control ("CmdVar_0" ... "CmdVar_5", "TextDT_5" for the indexed ones).
+const char* nomControle(Ctl c);
+
+enum class Pointeur { Fleche, Deplacement };
+
+// Position and size of a control, twips.
+struct Geometrie {
+    double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+class Controles {
+public:
+    virtual ~Controles() = default;
+
+    // Caption of a button, check box, label, menu entry or window; text of a text box (UTF-8).
+    virtual void definirTexte(Ctl c, const std::string& texte) = 0;
+    virtual std::string texte(Ctl c) const = 0;
+    virtual void activer(Ctl c, bool actif) = 0;
+    virtual bool actif(Ctl c) const = 0;
+    // Background colour. For Form1 this is the drawing surface's background: a different colour
+    // clears the drawing.
+    virtual void definirFond(Ctl c, Couleur couleur) = 0;
+    virtual Couleur fond(Ctl c) const = 0;
+    // Value of a check box (0/1) or position of a scroll bar. A new value runs the control's
+    // click or change handler before returning; the same value runs nothing.
+    virtual void definirValeur(Ctl c, int valeur) = 0;
+    virtual int valeur(Ctl c) const = 0;
+    virtual void placer(Ctl c, const Geometrie& g) = 0;
+    virtual Geometrie geometrie(Ctl c) const = 0;
+
+    // Lets pending user events run once; false when the window has been closed.
+    virtual bool passeEvenements() = 0;
+    // The short visible wait of the animation (about half a millisecond in the window).
+    virtual void pause() = 0;
+    virtual void message(const std::string& titre, const std::string& texte) = 0;
+    // Returns the answer, or "" when cancelled.
+    virtual std::string saisie(const std::string& invite, const std::string& titre,
+                               const std::string& defaut) = 0;
+    virtual void pointeur(Pointeur p) = 0;
+    // Ends the program at once: the window closes and the next event pass returns false.
+    virtual void fermer() = 0;
+
+    // Where the handlers of clicks and changes go: set by the window's logic.
+    std::function<void(Ctl)> gestionnaire;
+
+protected:
+    void declencher(Ctl c) {
+        if (gestionnaire) gestionnaire(c);
+    }
+};
+
+}  // namespace kestrune

@@ -1,0 +1,98 @@
+#pragma once
+// The state record of the program: every field with its unit and its value before start-up.
+// A field that nothing has assigned reads 0 (or an empty text).
+#include <array>
+#include <string>
+
+#include "Couleur.h"
+
+namespace kestrune {
+
+// One initial-condition slot: a number that may still have no value (slot 2 at start-up).
+// Without value it counts as 0 and shows as an empty text in a caption.
+struct Emplacement {
+    double v = 0;
+    bool vide = true;
+    operator double() const { return v; }
+    Emplacement& operator=(double x) {
+        v = x;
+        vide = false;
+        return *this;
+    }
+};
+
+constexpr int NB_POINTS = 1001;  // stored-point ring, indices 0 to 1000
+
+struct Etat {
+    // Physical constants
+    double PI = 0;   // 3.141592, for every degree/radian conversion
+    double RK = 0;   // Earth radius, km
+    double RT = 0;   // Earth radius, m
+    double R2 = 0;   // RT², m²
+    double G0 = 0;   // gravity at the surface, m/s²
+    double JSD = 0;  // sidereal day, s
+    double WW = 0;   // Earth's rotation rate, rad/s
+    double RA2 = 0;  // (RT + 35 km)², m²: impact threshold
+    double M = 0;    // mass of the body
+
+    // The six initial conditions (0 altitude km, 1 speed/RG km/s, 2 speed/RT km/s,
+    // 3 latitude °, 4 azimuth °, 5 firing angle °) and the editor's bookkeeping
+    std::array<Emplacement, 6> VALVAR{};
+    std::array<std::string, 6> LIBVAR{};
+    std::array<std::string, 6> UNITVAR{};
+    std::array<int, 6> POSHSU{};
+    std::array<double, 6> PCI{};  // 0 lat °, 1 alt km, 2 speed km/s, 3 azimuth °, 4 angle °, 5 dt s
+    int NVAR = 0;
+    double XDMIN = 0, XDMAX = 0, PAR = 0;
+    int MDVI = 0;  // 0: speed given in the geocentric frame (slot 1), 1: terrestrial (slot 2)
+    double DT = 0;  // time step, s
+
+    // Initial state (geocentric, m and m/s)
+    double XI = 0, YI = 0, ZI = 0, VXI = 0, VYI = 0, VZI = 0;
+    double VI = 0, AZ = 0, INC = 0, VIRG = 0;
+    double VXT = 0, VYT = 0, VZT = 0, VIRTINI = 0, VIRTAF = 0;
+
+    // Integration state
+    double VX = 0, VY = 0, VZ = 0;  // current velocity, m/s
+    double X = 0, Y = 0;            // display point being worked on, m
+    double TS = 0, XS = 0, YS = 0, ZS = 0, VXS = 0, VYS = 0, VZS = 0;  // saved for a resume
+    double XTA = 0, YTA = 0, ZTA = 0;  // terrestrial position of the previous step, m
+    double VIRT = 0;                   // speed relative to the Earth, m/s
+    double VAF = 0;                    // geocentric speed, km/s
+    int STP = 0, REPR = 0, MPSG = 0, GTO = 0, DXY = 0;
+    double XXD = 0, YYD = 0, DD2 = 0;  // departure point on the screen, twips
+    int NPT = 0, AR1T = 0;
+
+    // View and projection
+    double AD = 0, AE = 0;  // view control angles, degrees
+    double AR = 0, AR2 = 0, SN = 0, CS = 0, SN2 = 0, CS2 = 0;
+    double RR = 0;   // observer distance, m
+    double F = 0;    // zoom factor
+    double RP = 0;   // Earth's disc radius in normalised image units, F / 100
+    double HSF = 0;  // zoom setting, F = HSF / 200
+    double DM = 0;   // half-length of the drawn axes, m
+    double DX = 0;   // offset of the scene drawing's projection, m
+    double ADH = 0;  // turn of the drawn meridians, rad
+    int REF = 0;     // 0 geocentric, 1 terrestrial; also the background palette index
+    int MDR = 0;     // 2 rotation not shown, 0 shown
+
+    // Screen mapping, twips
+    double XX0 = 0, XXM = 0, YY0 = 0, YYM = 0, XXI = 0, YYI = 0;
+    double X0 = 0, XM = 0, Y0 = 0, YM = 0;
+    double XX = 0, YY = 0, XXA = 0, YYA = 0, XXPA = 0, YYPA = 0;
+
+    // Colours and display flags
+    Couleur CLT = 0;
+    int MA = 0;
+    Couleur CCL1 = 0, CCL2 = 0, CCL = 0;
+    int MODAF = 0, ATR = 0, PST = 0, EFTR = 0, AFTR = 0, RTG = 0, NDT = 0, NDM = 0, IVV = 0;
+    int INFO = 0;
+
+    // Stored trajectory (display-frame coordinates, m)
+    std::array<double, NB_POINTS> TABX{}, TABY{}, TABZ{};
+
+    // Start-up layout values, twips
+    double AMPL = 0, XS0 = 0;
+};
+
+}  // namespace kestrune

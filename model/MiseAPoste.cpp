@@ -1,0 +1,65 @@
+#include "MiseAPoste.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double VITESSE_TRANSFERT = 10245;  // m/s at the perigee of the transfer orbit
+
+// Scales the first two velocity components to bring the speed v to the wanted one.
+void imposerVitesse(Etat& e, double voulue, double v) {
+    e.VX = voulue * e.VX / v;
+    e.VY = voulue * e.VY / v;
+}
+
+// Apogee passages from the second on: target speed (m/s) and message.
+struct Manoeuvre {
+    double vitesse;
+    const char* message;
+};
+constexpr Manoeuvre MANOEUVRES[4] = {{2000, "Manoeuvre d'apogée 1"},
+                                     {2400, "Manoeuvre d'apogée 2"},
+                                     {2750, "Manoeuvre d'apogée 3"},
+                                     {3080, "Mise à poste du satellite"}};
+
+void passageApogee(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
+    ++m.apogees;
+    // Back to the geostationary radius, in the orbit's plane (r: the step's mid-point distance).
+    p[0] = m.rayonGeo * p[0] / distance;
+    p[1] = m.rayonGeo * p[1] / distance;
+    if (m.apogees < 2) return;
+    if (m.apogees <= 5) {
+        const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
+        m.vitesseCible = man.vitesse;
+        k.ui->definirTexte(Ctl::TextMAP, man.message);
+    }
+    imposerVitesse(k.e, m.vitesseCible, v);
+}
+
+}  // namespace
+
+void debutMiseAPoste(const Etat& e, EtatMiseAPoste& m) {
+    m = EtatMiseAPoste{};
+    m.rayonGeo = e.RT + 35785000;
+}
+
+void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
+    Etat& e = k.e;
+    if (e.MPSG == 1) {
+        if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
+            ++e.GTO;
+            k.ui->definirTexte(Ctl::TextMAP, "Orbite basse : Altitude 200 km");
+        }
+        if (e.GTO == 4) {  // the fourth crossing, or "V +"
+            k.ui->definirTexte(Ctl::TextMAP, "Orbite de transfert GTO");
+            imposerVitesse(e, VITESSE_TRANSFERT, v);
+            e.GTO = 0;
+            m.transfert = 1;
+        }
+        bool descendant = p[1] < 0 && m.yPrecedent > 0;
+        if (m.transfert == 1 && m.apogees != 6 && descendant) passageApogee(k, m, p, v, distance);
+    }
+    m.yPrecedent = p[1];
+}
+
+}  // namespace kestrune

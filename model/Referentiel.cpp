@@ -1,0 +1,106 @@
+#include "Referentiel.h"
+
+#include <cmath>
+
+#include "Nombres.h"
+
+namespace kestrune {
+
+double anglePolaire(double pi, double x, double y) {
+    if (x == 0) return pi * ((y > 0) - (y < 0)) / 2;
+    double theta = std::atan(y / x);
+    return x < 0 ? theta + pi : theta;
+}
+
+void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], double t) {
+    Etat& e = k.e;
+    r.z = p[2];
+    if (e.REF == 0) {
+        e.X = p[0];
+        e.Y = p[1];
+        return;
+    }
+    // The terrestrial frame has turned by t·WW about the polar axis since time 0.
+    double rho = std::sqrt(p[0] * p[0] + p[1] * p[1]);
+    double alpha = t * e.WW;
+    double theta = anglePolaire(e.PI, p[0], p[1]);
+    e.X = std::cos(theta - alpha) * rho;
+    e.Y = std::sin(theta - alpha) * rho;
+    r.xt = e.X;
+    r.yt = e.Y;
+    r.zt = p[2];
+    if (t != 0) {
+        double dx = r.xt - e.XTA, dy = r.yt - e.YTA, dz = r.zt - e.ZTA;
+        e.VIRT = std::sqrt(dx * dx + dy * dy + dz * dz) / e.DT;
+        // A jump after a frame switch could give anything: such a speed is not shown.
+        if (e.VIRT <= 300000) {
+            e.VIRTAF = 0.01 * nearest(e.VIRT / 10);
+            k.ui->definirTexte(Ctl::TextVit2, formePlain(e.VIRTAF));
+        }
+    }
+    e.XTA = r.xt;
+    e.YTA = r.yt;
+    e.ZTA = r.zt;
+}
+
+void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {
+    double echelle = k.e.RT / distance;
+    k.e.X = r.xt * echelle;
+    k.e.Y = r.yt * echelle;
+    r.z = r.zt * echelle;
+}
+
+void lectures(Contexte& k, double t, double distance, double vitesse) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    double jours = std::floor(t / 86400);
+    ui.definirTexte(Ctl::TextJ, jours > 0 ? formePlain(jours) + " J" : "");
+    double reste = t - jours * 86400;
+    double heures = std::floor(reste / 3600);
+    double minutes = nearest((reste - heures * 3600) / 60);
+    if (minutes == 60) {
+        minutes = 0;
+        heures += 1;
+    }
+    ui.definirTexte(Ctl::TextTh, formeStr(heures) + " h");
+    ui.definirTexte(Ctl::TextOM, formeStr(minutes) + " min");
+
+    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km
+    ui.definirTexte(Ctl::TextAlt, formePlain(std::floor(altitude / 20 + 0.5) * 20));
+
+    e.VAF = vitesse / 1000;
+    ui.definirTexte(Ctl::TextVit, formePlain(0.01 * nearest(e.VAF * 100)));
+}
+
+void captureDepart(Contexte& k) {
+    Etat& e = k.e;
+    if (e.REF == 0 && e.DXY == 1) {
+        e.XXD = e.XX;
+        e.YYD = e.YY;
+        e.DXY = 0;
+    }
+}
+
+bool testPointDepart(Contexte& k) {
+    Etat& e = k.e;
+    e.DD2 = std::sqrt((e.XXD - e.XX) * (e.XXD - e.XX) + (e.YYD - e.YY) * (e.YYD - e.YY));
+    if (e.DD2 > 2000) {
+        e.NPT = 1;
+        return false;
+    }
+    if (!(e.DD2 < 10 && e.NPT == 1)) return false;
+    e.NPT = 0;
+    if (e.AR1T == 1) {
+        k.ui->definirFond(Ctl::Cmd_MA, QBColor(10));
+        k.ui->definirFond(Ctl::Cmdstop, QBColor(15));
+        k.ui->definirFond(Ctl::CmdReprise, QBColor(15));
+        k.ui->activer(Ctl::CmdReprise, false);
+        e.STP = 1;
+        k.fin = FinVol::Depart;
+        return true;
+    }
+    e.CCL = e.CCL == e.CCL1 ? e.CCL2 : e.CCL1;  // each revolution in the other colour
+    return false;
+}
+
+}  // namespace kestrune

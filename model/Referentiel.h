@@ -1,0 +1,33 @@
+#pragma once
+// The display frame, the speed relative to the Earth, the ground point, the live readouts and the
+// departure point.
+#include "Contexte.h"
+
+namespace kestrune {
+
+// Display point and terrestrial position of one run.
+struct EtatReferentiel {
+    double z = 0;                         // third coordinate of the display point, m
+    double xt = 0, yt = 0, zt = 0;        // terrestrial position, m
+};
+
+// Polar angle of (x, y) with the program's PI: PI·sign(y)/2 when x = 0, else atan(y/x) (+PI for x < 0).
+double anglePolaire(double pi, double x, double y);
+
+// Sets X, Y and r.z from the geocentric position p at run time t; in the terrestrial frame also
+// the speed relative to the Earth (VIRT, VIRTAF, TextVit2) and XTA, YTA, ZTA.
+void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], double t);
+
+// The display point becomes the ground point below the body (r: the step distance, m).
+void pointAuSol(Contexte& k, EtatReferentiel& r, double distance);
+
+// TextJ, TextTh, TextOM, TextAlt, TextVit from run time t (s), step distance (m), speed (m/s).
+void lectures(Contexte& k, double t, double distance, double vitesse);
+
+// After the run time has been advanced: the first geocentric point becomes the departure point.
+void captureDepart(Contexte& k);
+
+// For a visible body point on screen (XX, YY just computed). True when it requested a stop.
+bool testPointDepart(Contexte& k);
+
+}  // namespace kestrune

@@ -1,0 +1,183 @@
+#include "Trajectoire.h"
+
+#include <cmath>
+
+#include "MiseAPoste.h"
+#include "Referentiel.h"
+
+namespace kestrune {
+
+void force(const Etat& e, const double q[3], double f[3], double& d2) {
+    d2 = q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
+    double k = e.R2 * e.G0 * std::pow(d2, -1.5);  // G0·RT²/r³
+    for (int i = 0; i < 3; ++i) f[i] = e.M * (-k) * q[i];
+}
+
+namespace {
+
+// Everything one call of Trajectoire owns, fresh at every launch and resume.
+struct Vol {
+    double t = 0;            // run time at the start of the current step, s
+    double p[3] = {0, 0, 0}; // run position, geocentric, m
+    double distance = 0;     // distance of the step's mid-point, m
+    double vitesse = 0;      // speed at the end of the step, m/s
+    EtatMiseAPoste mise;
+    EtatReferentiel ref;
+    EtatTrace trace;
+};
+
+// Controls that would recompute the initial state are kept out of reach during a run, so that a
+// run can always be stopped and there is never a second one.
+void verrouillerEdition(Contexte& k, bool enVol) {
+    Controles& ui = *k.ui;
+    for (int i = 0; i < 6; ++i) ui.activer(CmdVar(i), !enVol);
+    ui.activer(Ctl::CmdValidation, !enVol);
+    ui.activer(Ctl::CmdInvAzim, !enVol);
+    ui.activer(Ctl::HSDT, !enVol);
+    ui.activer(Ctl::HSU, !enVol);
+    ui.activer(Ctl::mnuRaz, !enVol);
+    ui.activer(Ctl::MnuCaspart, !enVol);
+}
+
+void miseEnPlace(Contexte& k, Vol& vol) {
+    Etat& e = k.e;
+    verrouillerEdition(k, true);
+    k.ui->activer(Ctl::CmdEfface, e.MPSG != 1);
+
+    vol.t = 0;
+    vol.p[0] = e.XI, vol.p[1] = e.YI, vol.p[2] = e.ZI;
+    e.GTO = 0;
+    debutMiseAPoste(e, vol.mise);
+    e.NPT = 0;
+    e.VX = e.VXI, e.VY = e.VYI, e.VZ = e.VZI;
+    e.DXY = 1;
+    e.AFTR = 1;
+    if (e.REPR == 1) {  // resume from the last completed step
+        vol.t = e.TS;
+        vol.p[0] = e.XS, vol.p[1] = e.YS, vol.p[2] = e.ZS;
+        e.VX = e.VXS, e.VY = e.VYS, e.VZ = e.VZS;
+        e.DXY = 0;
+    }
+}
+
+void dessiner(Contexte& k) {
+    if (k.Dessin) k.Dessin(k);
+}
+
+void finDeVol(Contexte& k, const Vol& vol) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    if (e.REF == 0) {  // the globe redrawn once at the angle of the final run time
+        e.AFTR = 0;
+        e.EFTR = 1;
+        dessiner(k);
+        e.ADH = vol.t * e.WW;
+        e.NDT = 0;
+        e.EFTR = 0;
+        e.RTG = 0;
+        dessiner(k);
+        e.AFTR = vol.t > 0 ? 1 : 0;
+    }
+    ui.activer(Ctl::Cmd_MA, true);
+    ui.activer(Ctl::Cmdstop, false);
+    ui.definirFond(Ctl::Cmd_MA, QBColor(10));
+    ui.definirFond(Ctl::Cmdstop, QBColor(15));
+    verrouillerEdition(k, false);
+    bool vitesse = e.PCI[2] > 0;
+    ui.activer(CmdVar(4), vitesse);
+    ui.activer(CmdVar(5), vitesse);
+}
+
+// Force evaluation at q; false on impact (less than 35 km above the ground).
+bool evaluerForce(Contexte& k, const double q[3], double f[3], double& d2) {
+    force(k.e, q, f, d2);
+    if (d2 < k.e.RA2) {
+        k.ui->definirValeur(Ctl::CheckAPD, 0);
+        return false;
+    }
+    return true;
+}
+
+// One second-order step: the position advances with the start-of-step velocity and half the
+// start-of-step kick; the velocity takes the whole kick of the force at the mid-point.
+// False on impact; the run position is then left as it was.
+bool integrer(Contexte& k, Vol& vol) {
+    Etat& e = k.e;
+    double v0[3] = {e.VX, e.VY, e.VZ};
+    double f[3], d2;
+    if (!evaluerForce(k, vol.p, f, d2)) return false;
+    e.VX += 0.5 * e.DT * f[0] / e.M;
+    e.VY += 0.5 * e.DT * f[1] / e.M;
+    e.VZ += 0.5 * e.DT * f[2] / e.M;
+    double p1[3] = {vol.p[0] + e.DT * e.VX, vol.p[1] + e.DT * e.VY, vol.p[2] + e.DT * e.VZ};
+    double milieu[3] = {(p1[0] + vol.p[0]) / 2, (p1[1] + vol.p[1]) / 2, (p1[2] + vol.p[2]) / 2};
+    if (!evaluerForce(k, milieu, f, d2)) return false;
+    e.VX = v0[0] + e.DT * f[0] / e.M;
+    e.VY = v0[1] + e.DT * f[1] / e.M;
+    e.VZ = v0[2] + e.DT * f[2] / e.M;
+    vol.vitesse = std::sqrt(e.VX * e.VX + e.VY * e.VY + e.VZ * e.VZ);
+    vol.p[0] = p1[0], vol.p[1] = p1[1], vol.p[2] = p1[2];
+    vol.distance = std::sqrt(d2);
+    return true;
+}
+
+void sauver(Etat& e, const Vol& vol) {
+    e.TS = vol.t;
+    e.XS = vol.p[0], e.YS = vol.p[1], e.ZS = vol.p[2];
+    e.VXS = e.VX, e.VYS = e.VY, e.VZS = e.VZ;
+}
+
+void tracer(Contexte& k, Vol& vol, int sol) {
+    if (k.tracerPoint) k.tracerPoint(k, vol.trace, vol.ref.z, vol.distance, vol.t, sol);
+}
+
+// What ends the run at a step, if anything.
+enum class Issue { Continue, Arret, Impact, Fermeture };
+
+Issue pas(Contexte& k, Vol& vol, long numero) {
+    Etat& e = k.e;
+    if (!k.ui->passeEvenements()) return Issue::Fermeture;
+    if (e.STP == 1) {
+        e.STP = 0;
+        return Issue::Arret;
+    }
+    if (!integrer(k, vol)) return Issue::Impact;
+    etapeMiseAPoste(k, vol.mise, vol.p, vol.vitesse, vol.distance);
+    conversionAffichage(k, vol.ref, vol.p, vol.t);
+    sauver(e, vol);
+    tracer(k, vol, 0);
+    if (e.PST + e.ATR != 0) {
+        pointAuSol(k, vol.ref, vol.distance);
+        tracer(k, vol, 1);
+    }
+    lectures(k, vol.t, vol.distance, vol.vitesse);
+    vol.t += e.DT;
+    captureDepart(k);
+    if (k.apresPas) {
+        Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
+        k.apresPas(k, info);
+    }
+    return Issue::Continue;
+}
+
+}  // namespace
+
+void Trajectoire(Contexte& k) {
+    if (k.volEnCours) return;  // never a second run inside the first
+    k.volEnCours = true;
+    k.fin = FinVol::Aucune;
+    Vol vol;
+    miseEnPlace(k, vol);
+    Issue issue = Issue::Continue;
+    for (long numero = 1; issue == Issue::Continue; ++numero) issue = pas(k, vol, numero);
+    k.volEnCours = false;
+    if (issue == Issue::Fermeture) {  // the window is gone: nothing more is drawn or updated
+        k.fin = FinVol::Fermeture;
+        return;
+    }
+    if (issue == Issue::Impact) k.fin = FinVol::Impact;
+    if (issue == Issue::Arret && k.fin != FinVol::Depart) k.fin = FinVol::Arret;
+    finDeVol(k, vol);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,19 @@
+#pragma once
+// The initial-condition editor and the time step.
+#include "Contexte.h"
+
+namespace kestrune {
+
+void CmdVar_Click(Contexte& k, int index);
+void ChoixVar(Contexte& k);
+void HSU_Change(Contexte& k);
+void CmdValidation_Click(Contexte& k);
+void HSDT_Change(Contexte& k);
+void CmdInvAzim_Click(Contexte& k);
+
+// Value that a position of HSU stands for in the slot being edited (PAR).
+double valeurGrille(const Etat& e, int position);
+// Position of HSU for the value of the slot being edited (nearest, ties to even).
+int positionGrille(const Etat& e, double valeur);
+
+}  // namespace kestrune

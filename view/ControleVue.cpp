@@ -1,0 +1,142 @@
+#include "ControleVue.h"
+
+#include <cmath>
+
+#include "Dessin.h"
+#include "Nombres.h"
+#include "Projection.h"
+#include "Surface.h"
+#include "Trace.h"
+
+namespace kestrune {
+
+namespace {
+
+double borner(double v, double bas, double haut) { return v > haut ? haut : (v < bas ? bas : v); }
+
+void effacerSurface(Contexte& k) {
+    if (k.surface) k.surface->effacer();
+}
+
+constexpr double RAYON_ROTATION = 3500;  // twips around the centre where a left drag turns
+
+}  // namespace
+
+void Form_MouseMove(Contexte& k, int boutons, int /*shift*/, double x, double y) {
+    Etat& e = k.e;
+    if (boutons & 1) {
+        double d = std::sqrt((x - e.XXI) * (x - e.XXI) + (y - e.YYI) * (y - e.YYI));
+        if (d <= RAYON_ROTATION) {
+            effacerSurface(k);
+            k.ui->pointeur(Pointeur::Deplacement);
+            e.AD = borner((x - e.XXI) / 30, -90, 90);  // degrees
+            e.AE = borner((y - e.YYI) / 25, -90, 90);
+            calculTrigo(e);
+            Dessin(k);
+        }
+    }
+    k.ui->pointeur(Pointeur::Fleche);
+    if (!(boutons & 2)) return;
+    effacerSurface(k);
+    e.HSF = borner(500 + (x - e.XXI) / 10, 50, 1000);
+    e.ADH = 0;
+    e.F = e.HSF / 200;
+    e.RP = e.F / 100;
+    Dessin(k);
+}
+
+void MnuAjustHoriz_Click(Contexte& k) {
+    Etat& e = k.e;
+    std::string reponse = k.ui->saisie("Choisir un coefficient compris entre 0.8 et 1.5",
+                                       "Centrage de l'image de la sphère", "1");
+    double coef = borner(lireNombre(reponse), 0.8, 1.5);
+    e.XXM = 13500 * coef;
+    e.XXI = (e.XXM + e.XX0) / 2;
+    e.YYM = 10000 * coef;
+    e.YYI = (e.YYM + e.YY0) / 2;
+    Efface(k);
+}
+
+void Efface(Contexte& k) {
+    Etat& e = k.e;
+    effacerSurface(k);
+    e.ADH = 0;
+    for (int i = 1; i < NB_POINTS; ++i) e.TABX[i] = e.TABY[i] = e.TABZ[i] = 0;
+    Dessin(k);
+    k.ui->definirTexte(Ctl::TextVit, formePlain(0.001 * nearest(e.VIRG)));
+    k.ui->definirTexte(Ctl::TextVit2, "");
+    k.ui->activer(Ctl::HSDT, true);
+    // Moving HSU recomputes the initial state: during a run it stays out of reach.
+    k.ui->activer(Ctl::HSU, !k.volEnCours);
+}
+
+void CommandRef_Click(Contexte& k) {
+    k.e.REF = 1 - k.e.REF;
+    if (k.e.REF == 0) {
+        k.ui->activer(Ctl::CheckRot_Terre, true);
+        RefGeoc(k);
+    } else {
+        k.ui->activer(Ctl::CheckRot_Terre, false);
+        RefTerre(k);
+    }
+}
+
+void RefTerre(Contexte& k) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    e.REF = 1;
+    ui.definirTexte(Ctl::CommandRef, "Ref.Terr.");
+    ui.definirFond(Ctl::CommandRef, RGB(250, 200, 200));
+    ui.activer(Ctl::Checktrace, true);
+    ui.activer(Ctl::ChecktraceSeule, true);
+    ui.definirValeur(Ctl::CheckAPD, 0);
+    ui.activer(Ctl::CheckAPD, false);
+    e.CLT = QBColor(14);
+    ui.definirFond(Ctl::Form1, QBColor(1));  // a new background clears the drawing
+    ui.definirFond(Ctl::TextMAP, QBColor(1));
+    e.ADH = 0;
+    Dessin(k);
+}
+
+void RefGeoc(Contexte& k) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    ui.definirTexte(Ctl::CommandRef, "Ref.Géoc.");
+    ui.definirFond(Ctl::CommandRef, QBColor(11));
+    e.REF = 0;
+    e.NPT = 0;
+    e.PST = 0;
+    ui.activer(Ctl::CheckRot_Terre, true);
+    ui.definirValeur(Ctl::Checktrace, 0);
+    ui.definirValeur(Ctl::ChecktraceSeule, 0);
+    ui.activer(Ctl::Checktrace, false);
+    ui.activer(Ctl::ChecktraceSeule, false);
+    ui.activer(Ctl::CheckAPD, true);
+    ui.definirFond(Ctl::Form1, QBColor(0));
+    ui.definirFond(Ctl::TextMAP, QBColor(0));
+    e.CLT = QBColor(12);
+    Dessin(k);
+    ui.definirTexte(Ctl::TextVit2, "");
+}
+
+void Checktrace_Click(Contexte& k) {
+    k.e.ATR = k.ui->valeur(Ctl::Checktrace);
+    if (k.e.ATR == 1) k.ui->definirValeur(Ctl::ChecktraceSeule, 0);
+}
+
+void ChecktraceSeule_Click(Contexte& k) {
+    k.e.PST = k.ui->valeur(Ctl::ChecktraceSeule);
+    if (k.e.PST == 1) k.ui->definirValeur(Ctl::Checktrace, 0);
+}
+
+void CheckTrajectoire_Click(Contexte& k) {
+    k.e.MODAF = k.ui->valeur(Ctl::CheckTrajectoire);
+    if (k.e.MODAF == 1 && k.surface) k.surface->largeurPlume(1);
+}
+
+void brancherVue(Contexte& k) {
+    k.Dessin = Dessin;
+    k.tracerPoint = tracerPoint;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,22 @@
+#pragma once
+// The user's control of the view: turning and zooming with the mouse, centring, clearing, the
+// frame switch and the display check boxes.
+#include "Contexte.h"
+
+namespace kestrune {
+
+// boutons: 1 left + 2 right; x, y in twips of the drawing surface.
+void Form_MouseMove(Contexte& k, int boutons, int shift, double x, double y);
+void MnuAjustHoriz_Click(Contexte& k);
+void Efface(Contexte& k);
+void CommandRef_Click(Contexte& k);
+void RefTerre(Contexte& k);
+void RefGeoc(Contexte& k);
+void Checktrace_Click(Contexte& k);
+void ChecktraceSeule_Click(Contexte& k);
+void CheckTrajectoire_Click(Contexte& k);
+
+// Hooks Dessin and the plotting into the context (for the flight loop).
+void brancherVue(Contexte& k);
+
+}  // namespace kestrune
