@@ -1,0 +1,162 @@
+#include "Editeur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Couleur.h"
+#include "Initialisations.h"
+#include "Nombres.h"
+#include "Surface.h"
+
+namespace kestrune {
+
+namespace {
+
+// The scroll bar HSU runs over positions 0 to 180 whatever the slot.
+constexpr int HSU_MIN = 0;
+constexpr int HSU_MAX = 180;
+
+// Bounds and comment of each slot when the editor is put on it.
+struct BornesEmplacement {
+    double min, max;
+    const char* commentaire;
+};
+
+const BornesEmplacement BORNES[6] = {
+    {40, 40000, "Altitude Initiale de 40 à 40 000 km"},
+    {0, 15, "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s"},
+    {0, 15, "Vitesse Init./ Réf. Ter. de 0 à 15 km/s"},
+    {-90, 90, "Latitude du pt. de lancement de -90 à 90°"},
+    {-180, 180, "Azimut du tir de -180 à 180°"},
+    {-90, 90, "Angle du tir de -90 à 90°"},
+};
+
+// Where a slot goes in PCI (physics order); slot 2 is taken by Initialisations when MDVI = 1.
+void copierDansPCI(Etat& e, int slot) {
+    constexpr int INDICE_PCI[6] = {1, 2, -1, 0, 3, 4};
+    int i = INDICE_PCI[slot];
+    if (i >= 0) e.PCI[i] = e.VALVAR[slot];
+}
+
+void dessiner(Contexte& k) {
+    if (k.Dessin) k.Dessin(k);
+}
+
+void effacerSurface(Contexte& k) {
+    if (k.surface) k.surface->effacer();
+}
+
+std::string legende(const Etat& e, int slot) {
+    const Emplacement& v = e.VALVAR[slot];
+    return e.LIBVAR[slot] + (v.vide ? std::string() : formePlain(v.v)) + e.UNITVAR[slot];
+}
+
+// A typed value held within the bounds of the slot being edited; the entry box is emptied when
+// the value had to be brought back.
+double borner(Contexte& k, double v) {
+    const Etat& e = k.e;
+    if (std::isnan(v)) v = 0;
+    if (v < e.XDMIN) {
+        v = e.XDMIN;
+        k.ui->definirTexte(Ctl::TextSaisie, "");
+    }
+    if (v > e.XDMAX) {
+        v = e.XDMAX;
+        k.ui->definirTexte(Ctl::TextSaisie, "");
+    }
+    return v;
+}
+
+}  // namespace
+
+double valeurGrille(const Etat& e, int position) {
+    if (e.NVAR == 0) {  // altitude: a logarithmic grid of whole kilometres
+        double rapport = (std::log(e.XDMAX) - std::log(e.XDMIN)) / (HSU_MAX - HSU_MIN);
+        double decalage = std::log(e.XDMIN) - HSU_MIN * rapport;
+        return nearest(std::exp(position * rapport + decalage));
+    }
+    double v = e.XDMIN + ((position - HSU_MIN) * (e.XDMAX - e.XDMIN)) / (HSU_MAX - HSU_MIN);
+    return std::floor(10 * v + 0.5) * 0.1;  // to the tenth, in floating point
+}
+
+int positionGrille(const Etat& e, double valeur) {
+    // Linear in every slot: the altitude's scroll bar is never placed from its value.
+    double p = nearest(HSU_MIN + ((valeur - e.XDMIN) * (HSU_MAX - HSU_MIN)) / (e.XDMAX - e.XDMIN));
+    if (std::isnan(p)) return HSU_MIN;
+    return static_cast<int>(std::clamp(p, double(HSU_MIN), double(HSU_MAX)));
+}
+
+void CmdVar_Click(Contexte& k, int index) {
+    if (index < 0 || index > 5) return;
+    k.ui->definirTexte(Ctl::Form1, "     Kestrune");
+    k.e.NVAR = index;
+    ChoixVar(k);
+    k.ui->definirValeur(Ctl::HSU, static_cast<int>(nearest(k.e.POSHSU[k.e.NVAR])));
+}
+
+void ChoixVar(Contexte& k) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    for (int i = 0; i < 6; ++i) ui.definirFond(CmdVar(i), QBColor(i == e.NVAR ? 14 : 15));
+    const BornesEmplacement& b = BORNES[e.NVAR];
+    e.XDMIN = b.min;
+    e.XDMAX = b.max;
+    ui.definirTexte(Ctl::TextSaisie, formeStr(e.XDMIN));
+    ui.definirTexte(Ctl::TextVmin, formePlain(e.XDMIN));
+    ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
+    ui.definirTexte(Ctl::TextComment, b.commentaire);
+    if (e.NVAR == 1) {
+        e.MDVI = 0;
+        ui.definirTexte(CmdVar(2), "Vit.Init./Ref.Ter. (km/s)");
+    }
+    if (e.NVAR == 2) e.MDVI = 1;
+    // Placing the bar on a new position runs HSU_Change, which puts the slot on the grid.
+    if (e.NVAR > 0) ui.definirValeur(Ctl::HSU, positionGrille(e, e.VALVAR[e.NVAR]));
+}
+
+void HSU_Change(Contexte& k) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    int position = ui.valeur(Ctl::HSU);
+    e.PAR = valeurGrille(e, position);
+    ui.definirTexte(Ctl::TextSaisie, formeStr(e.PAR));
+    ui.activer(Ctl::CmdReprise, false);  // a stopped run can no longer be resumed
+    e.VALVAR[e.NVAR] = e.PAR;
+    copierDansPCI(e, e.NVAR);
+    Initialisations(k);
+    effacerSurface(k);
+    e.POSHSU[e.NVAR] = position;
+    dessiner(k);
+}
+
+void CmdValidation_Click(Contexte& k) {
+    Etat& e = k.e;
+    Controles& ui = *k.ui;
+    ui.activer(Ctl::CmdReprise, false);
+    e.VALVAR[e.NVAR] = borner(k, lireNombre(ui.texte(Ctl::TextSaisie)));
+    ui.definirTexte(CmdVar(e.NVAR), legende(e, e.NVAR));
+    copierDansPCI(e, e.NVAR);
+    Initialisations(k);
+}
+
+void HSDT_Change(Contexte& k) {
+    Etat& e = k.e;
+    e.PCI[5] = 0.1 * k.ui->valeur(Ctl::HSDT);  // s
+    k.ui->definirTexte(Ctl::TextDT5, "d t =" + formeStr(e.PCI[5]) + " s");
+    e.DT = e.PCI[5];
+}
+
+void CmdInvAzim_Click(Contexte& k) {
+    Etat& e = k.e;
+    e.IVV = 1;  // the old initial-velocity arrow drawn in black
+    dessiner(k);
+    double azimut = e.VALVAR[4] - 180;
+    if (azimut < -180) azimut += 360;
+    e.VALVAR[4] = azimut;
+    Initialisations(k);
+    e.IVV = 0;
+    dessiner(k);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,57 @@
+// Every control's event reaches its handler; the menu entries of the cases reach theirs.
+#include "panel/Panneau.h"
+
+namespace kestrune {
+namespace {
+
+using Routage = Panneau;
+
+TEST_F(Routage, LesBoutonsCmdVarPortentLeurIndice) {
+    for (int i : {3, 0, 5, 2}) {
+        evenement(k, CmdVar(i));
+        EXPECT_EQ(k.e.NVAR, i);
+    }
+}
+
+TEST_F(Routage, LesGestionnairesEnregistres) {
+    int appels = 0;
+    Contexte* recu = nullptr;
+    enregistrer(Ctl::Menu7pétales, [&](Contexte& c) {
+        ++appels;
+        recu = &c;
+    });
+    ui.cliquer(Ctl::Menu7pétales);
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(recu, &k);
+    enregistrer(Ctl::Menu7pétales, nullptr);
+    ui.cliquer(Ctl::Menu7pétales);  // nothing registered any more: nothing happens
+    EXPECT_EQ(appels, 1);
+}
+
+TEST_F(Routage, CasesACocher) {
+    ui.cliquer(Ctl::CheckTrajectoire);
+    EXPECT_EQ(k.e.MODAF, 1);
+    ui.cliquer(Ctl::CheckAPD);
+    EXPECT_EQ(k.e.AR1T, 1);
+    ui.cliquer(Ctl::CommandRef);  // to the terrestrial frame: the ground-track boxes open
+    EXPECT_EQ(k.e.REF, 1);
+    ui.cliquer(Ctl::Checktrace);
+    EXPECT_EQ(k.e.ATR, 1);
+    ui.cliquer(Ctl::ChecktraceSeule);
+    EXPECT_EQ(k.e.PST, 1);
+    EXPECT_EQ(k.e.ATR, 0);
+}
+
+TEST_F(Routage, QuitterFermeLaFenetre) {
+    ui.cliquer(Ctl::mnuQuitter);
+    EXPECT_TRUE(ui.ferme);
+}
+
+TEST_F(Routage, CentrageDeLImage) {
+    ui.reponses.push_back("1.5");
+    ui.cliquer(Ctl::MnuAjustHoriz);
+    EXPECT_DOUBLE_EQ(k.e.XXM, 20250);
+}
+
+}  // namespace
+}  // namespace kestrune
