@@ -80,10 +80,17 @@ public:
     // Where the handlers of clicks and changes go: set by the window's logic.
     std::function<void(Ctl)> gestionnaire;
 
+    // Grows each time a handler runs: tells the flight loop whether its event pass did anything.
+    unsigned long evenements() const { return evenements_; }
+
 protected:
     void declencher(Ctl c) {
+        ++evenements_;
         if (gestionnaire) gestionnaire(c);
     }
+
+private:
+    unsigned long evenements_ = 0;
 };
 
 }  // namespace kestrune

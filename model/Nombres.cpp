@@ -9,12 +9,9 @@
 namespace kestrune {
 
 double nearest(double x) {
-    if (!std::isfinite(x)) return x;
-    double bas = std::floor(x);
-    double ecart = x - bas;
-    if (ecart < 0.5) return bas;
-    if (ecart > 0.5) return bas + 1;
-    return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;  // a tie goes to the even neighbour
+    // The floating-point environment rounds to nearest, ties to even, unless told otherwise;
+    // the program never changes it.
+    return std::nearbyint(x);
 }
 
 namespace {

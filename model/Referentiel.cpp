@@ -35,7 +35,10 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
         // A jump after a frame switch could give anything: such a speed is not shown.
         if (e.VIRT <= 300000) {
             e.VIRTAF = 0.01 * nearest(e.VIRT / 10);
-            k.ui->definirTexte(Ctl::TextVit2, formePlain(e.VIRTAF));
+            if (!r.vit2Ecrite || r.vit2 != e.VIRTAF)  // formatted only when it changes
+                k.ui->definirTexte(Ctl::TextVit2, formePlain(e.VIRTAF));
+            r.vit2Ecrite = true;
+            r.vit2 = e.VIRTAF;
         }
     }
     e.XTA = r.xt;
@@ -50,26 +53,46 @@ void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {
     r.z = r.zt * echelle;
 }
 
-void lectures(Contexte& k, double t, double distance, double vitesse) {
-    Etat& e = k.e;
-    Controles& ui = *k.ui;
-    double jours = std::floor(t / 86400);
-    ui.definirTexte(Ctl::TextJ, jours > 0 ? formePlain(jours) + " J" : "");
-    double reste = t - jours * 86400;
-    double heures = std::floor(reste / 3600);
-    double minutes = nearest((reste - heures * 3600) / 60);
-    if (minutes == 60) {
-        minutes = 0;
-        heures += 1;
+namespace {
+
+// The readouts' values: days, hours, minutes (with the minute-60 carry), altitude in multiples of
+// 20 km, speed in km/s to 10 m/s.
+DernieresLectures valeursLectures(const Etat& e, double t, double distance, double vitesse) {
+    DernieresLectures v;
+    v.valides = true;
+    v.jours = std::floor(t / 86400);  // days of 86400 s
+    double reste = t - v.jours * 86400;
+    v.heures = std::floor(reste / 3600);
+    v.minutes = nearest((reste - v.heures * 3600) / 60);
+    if (v.minutes == 60) {
+        v.minutes = 0;
+        v.heures += 1;
     }
-    ui.definirTexte(Ctl::TextTh, formeStr(heures) + " h");
-    ui.definirTexte(Ctl::TextOM, formeStr(minutes) + " min");
+    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km, halves upwards
+    v.altitude = std::floor(altitude / 20 + 0.5) * 20;
+    v.vitesse = 0.01 * nearest(vitesse / 1000 * 100);
+    return v;
+}
 
-    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km
-    ui.definirTexte(Ctl::TextAlt, formePlain(std::floor(altitude / 20 + 0.5) * 20));
+}  // namespace
 
-    e.VAF = vitesse / 1000;
-    ui.definirTexte(Ctl::TextVit, formePlain(0.01 * nearest(e.VAF * 100)));
+void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse) {
+    Controles& ui = *k.ui;
+    k.e.VAF = vitesse / 1000;
+    DernieresLectures v = valeursLectures(k.e, t, distance, vitesse);
+    bool tout = !d.valides;
+    if (tout || v.jours != d.jours)
+        ui.definirTexte(Ctl::TextJ, v.jours > 0 ? formePlain(v.jours) + " J" : "");
+    if (tout || v.heures != d.heures) ui.definirTexte(Ctl::TextTh, formeStr(v.heures) + " h");
+    if (tout || v.minutes != d.minutes) ui.definirTexte(Ctl::TextOM, formeStr(v.minutes) + " min");
+    if (tout || v.altitude != d.altitude) ui.definirTexte(Ctl::TextAlt, formePlain(v.altitude));
+    if (tout || v.vitesse != d.vitesse) ui.definirTexte(Ctl::TextVit, formePlain(v.vitesse));
+    d = v;
+}
+
+void lectures(Contexte& k, double t, double distance, double vitesse) {
+    DernieresLectures neuves;
+    lectures(k, neuves, t, distance, vitesse);
 }
 
 void captureDepart(Contexte& k) {

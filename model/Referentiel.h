@@ -9,6 +9,8 @@ namespace kestrune {
 struct EtatReferentiel {
     double z = 0;                         // third coordinate of the display point, m
     double xt = 0, yt = 0, zt = 0;        // terrestrial position, m
+    bool vit2Ecrite = false;              // TextVit2 holds the text of vit2 (written by this run)
+    double vit2 = 0;                      // km/s
 };
 
 // Polar angle of (x, y) with the program's PI: PI·sign(y)/2 when x = 0, else atan(y/x) (+PI for x < 0).
@@ -23,6 +25,14 @@ void pointAuSol(Contexte& k, EtatReferentiel& r, double distance);
 
 // TextJ, TextTh, TextOM, TextAlt, TextVit from run time t (s), step distance (m), speed (m/s).
 void lectures(Contexte& k, double t, double distance, double vitesse);
+
+// The same readouts as last written by a run, so that a text is formatted and written only when
+// its value changes (the time readouts change once a minute of run time, not at every step).
+struct DernieresLectures {
+    bool valides = false;
+    double jours = 0, heures = 0, minutes = 0, altitude = 0, vitesse = 0;
+};
+void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse);
 
 // After the run time has been advanced: the first geocentric point becomes the departure point.
 void captureDepart(Contexte& k);

@@ -24,6 +24,7 @@ struct Vol {
     EtatMiseAPoste mise;
     EtatReferentiel ref;
     EtatTrace trace;
+    DernieresLectures lectures;  // what the readouts show, as this run last wrote them
 };
 
 // Controls that would recompute the initial state are kept out of reach during a run, so that a
@@ -136,7 +137,12 @@ enum class Issue { Continue, Arret, Impact, Fermeture };
 
 Issue pas(Contexte& k, Vol& vol, long numero) {
     Etat& e = k.e;
+    unsigned long avant = k.ui->evenements();
     if (!k.ui->passeEvenements()) return Issue::Fermeture;
+    if (k.ui->evenements() != avant) {  // a handler may have rewritten a readout
+        vol.lectures.valides = false;
+        vol.ref.vit2Ecrite = false;
+    }
     if (e.STP == 1) {
         e.STP = 0;
         return Issue::Arret;
@@ -150,7 +156,7 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
         pointAuSol(k, vol.ref, vol.distance);
         tracer(k, vol, 1);
     }
-    lectures(k, vol.t, vol.distance, vol.vitesse);
+    lectures(k, vol.lectures, vol.t, vol.distance, vol.vitesse);
     vol.t += e.DT;
     captureDepart(k);
     if (k.apresPas) {
