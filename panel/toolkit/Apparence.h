@@ -1,0 +1,36 @@
+#pragma once
+// How a control looks: its style sheet (colours, border) and its font.
+//
+// Fonts: "MS Sans Serif" is not available here; the nearest is "Liberation Sans" (the metrics of
+// Arial) at the same size and weight. Its letters are a little wider than those of the bitmap
+// font the window was designed with, so a text that would not fit its control at that size is
+// shown in "Liberation Sans Narrow" at the same size and weight instead. "Arial Narrow" is shown
+// in "Liberation Sans Narrow".
+#include <QFont>
+#include <QString>
+
+#include "Disposition.h"
+
+class QWidget;
+
+namespace kestrune {
+
+struct Apparence {
+    Genre genre = Genre::Bouton;
+    Teintes teintes;
+    Police police;
+    bool bordure = true;
+};
+
+QFont policeQt(const Police& police, bool etroite);
+
+// Gives the widget its colours and border: a style sheet for buttons, text boxes and labels; the
+// palette for check boxes, whose square the style then draws as usual. systeme: the button
+// colour of the system, for a button not coloured yet.
+void habiller(QWidget& widget, const Apparence& apparence, Couleur systeme);
+
+// Gives the widget the regular face of its font when the text fits its width, the narrow face
+// otherwise.
+void ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte);
+
+}  // namespace kestrune

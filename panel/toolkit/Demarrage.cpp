@@ -1,0 +1,19 @@
+#include "Demarrage.h"
+
+#include "Programme.h"
+
+namespace kestrune {
+
+std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
+    auto fenetre = std::make_unique<Fenetre>(k);
+    brancher(k);
+    return fenetre;
+}
+
+void ouvrirFenetre(Fenetre& fenetre, Contexte& k) {
+    fenetre.showMaximized();
+    Form_Load(k);
+    if (QWidget* lance = fenetre.widget(Ctl::Cmd_MA)) lance->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kestrune

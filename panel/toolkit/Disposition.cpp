@@ -1,0 +1,176 @@
+#include "Disposition.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr Couleur BLANC = RGB(255, 255, 255);
+constexpr Couleur NOIR = RGB(0, 0, 0);
+constexpr Couleur MARINE = RGB(0, 0, 128);
+
+constexpr Police P825{8.25, false, false};
+constexpr Police P825G{8.25, true, false};
+constexpr Police P975{9.75, false, false};
+constexpr Police FEN = POLICE_FENETRE;
+constexpr Police NARROW1125G{11.25, true, true};
+
+constexpr Teintes bouton(Couleur fond) { return {fond, NOIR, false}; }
+constexpr Teintes boutonSysteme() { return {0, NOIR, true}; }
+constexpr Teintes sur(Couleur fond, Couleur encre) { return {fond, encre, false}; }
+
+constexpr Alignement G = Alignement::Gauche;
+constexpr Alignement C = Alignement::Centre;
+constexpr Alignement D = Alignement::Droite;
+
+}  // namespace
+
+const std::vector<DescriptionControle>& controlesDessines() {
+    using Gn = Genre;
+    // clang-format off
+    static const std::vector<DescriptionControle> table = {
+        {Ctl::CmdVar0, Gn::Bouton, "Altitude Initiale", {0, 240, 2295, 255}, bouton(BLANC), P825, C,
+         true, nullptr, nullptr},
+        {Ctl::CmdVar1, Gn::Bouton, "Vitesse Init. / Réf.Géoc.", {0, 600, 2295, 255}, bouton(BLANC),
+         P825, C, true, nullptr, nullptr},
+        {Ctl::CmdVar2, Gn::Bouton, "Vit. Init. / Réf. Ter.", {0, 960, 2295, 255}, boutonSysteme(),
+         P825, C, true, nullptr, nullptr},
+        {Ctl::CmdVar3, Gn::Bouton, "Latitude du pt. de départ", {9600, 240, 1935, 255},
+         bouton(BLANC), P825, C, true,
+         "Latitude de la projection du point de lancement sur la sphère terrestre", nullptr},
+        {Ctl::CmdVar4, Gn::Bouton, "Azimut", {9600, 600, 1575, 255}, bouton(BLANC), P825, C, true,
+         "Repérage angulaire par rapport au méridien local", nullptr},
+        {Ctl::CmdVar5, Gn::Bouton, "Angle de tir", {9600, 960, 1935, 255}, bouton(BLANC), P825, C,
+         true, "Repérage par rapport au plan horizontal du poinr de lancement.", nullptr},
+        {Ctl::HSDT, Gn::Defilement, "", {2400, 120, 1335, 255}, {}, FEN, G, true, nullptr,
+         "Réglage du pas d'intégration"},
+        {Ctl::TextDT5, Gn::Texte, " d t (s)", {2400, 480, 1335, 285}, sur(MARINE, BLANC), FEN, C,
+         true, "Pas d'intégration relatif au calcul numérique", "Pas d'intégration"},
+        {Ctl::TextVmin, Gn::Texte, "Vmin", {4200, 120, 600, 300}, sur(RGB(0, 0, 192), BLANC), P825,
+         C, true, nullptr, "Borne inférieure"},
+        {Ctl::HSU, Gn::Defilement, "", {5040, 120, 3255, 255}, {}, FEN, G, true, nullptr,
+         "Réglage de la valeur"},
+        {Ctl::TextVmax, Gn::Texte, "Vmax", {8640, 120, 600, 300}, sur(MARINE, BLANC), P825, C, true,
+         nullptr, "Borne supérieure"},
+        {Ctl::TextComment, Gn::Texte, "", {4440, 480, 3135, 285}, sur(RGB(0, 0, 255), BLANC), P825,
+         C, true, nullptr, "Grandeur modifiée"},
+        {Ctl::TextSaisie, Gn::Texte, "", {7680, 480, 855, 285}, sur(RGB(0, 0, 255), BLANC), P825G,
+         G, true, nullptr, "Saisie de la valeur"},
+        {Ctl::CmdValidation, Gn::Bouton, "Valid.", {8640, 480, 615, 285}, bouton(RGB(255, 128, 0)),
+         P825, C, true, nullptr, nullptr},
+        {Ctl::CmdInvAzim, Gn::Bouton, "+/-", {11160, 600, 375, 255}, bouton(RGB(192, 255, 192)),
+         P975, C, true, "Inversion du vecteur vitesse initiale dans le référentiel choisi",
+         nullptr},
+        {Ctl::CommandRef, Gn::Bouton, "Ref.Géoc.", {2400, 840, 1095, 375},
+         bouton(RGB(192, 255, 255)), NARROW1125G, C, true,
+         "Cliquer ici pour modifier le référentiel d'observation", nullptr},
+        {Ctl::CommandVmoins, Gn::Bouton, "V -", {3600, 840, 615, 335}, bouton(RGB(255, 224, 192)),
+         FEN, C, true, nullptr, nullptr},
+        {Ctl::CommandVplus, Gn::Bouton, "V +", {4320, 840, 615, 335}, bouton(RGB(192, 255, 192)),
+         FEN, C, true, nullptr, nullptr},
+        {Ctl::Cmd_MA, Gn::Bouton, "Lance", {5400, 840, 855, 375}, bouton(RGB(128, 255, 128)), P825G,
+         C, true, nullptr, nullptr},
+        {Ctl::Cmdstop, Gn::Bouton, "Stop", {6480, 840, 855, 375}, bouton(BLANC), P825G, C, true,
+         nullptr, nullptr},
+        {Ctl::CmdReprise, Gn::Bouton, "Reprise", {7560, 840, 855, 375}, boutonSysteme(), P825G, C,
+         true, nullptr, nullptr},
+        {Ctl::CmdEfface, Gn::Bouton, "Efface", {8640, 840, 855, 375}, bouton(RGB(192, 255, 255)),
+         P825G, C, true, nullptr, nullptr},
+        {Ctl::CheckTrajectoire, Gn::Case, "Affiche trajectoire seule", {11760, 120, 2655, 375},
+         sur(MARINE, BLANC), P825, G, false, "Trajectoire seule ou Mobile + Trajectoire", nullptr},
+        {Ctl::CheckRot_Terre, Gn::Case, "Rotation Terre (Ref.Géoc.)", {11760, 480, 2655, 375},
+         sur(MARINE, BLANC), P825, G, false, nullptr, nullptr},
+        {Ctl::CheckAPD, Gn::Case, "Arrêt au Pt. de Départ (Réf G.)", {11760, 960, 2655, 255},
+         sur(MARINE, BLANC), P825, G, false, nullptr, nullptr},
+        {Ctl::Checktrace, Gn::Case, "Projection sur globe terrestre", {11760, 1200, 2655, 495},
+         sur(MARINE, BLANC), P825, G, false, nullptr, nullptr},
+        {Ctl::ChecktraceSeule, Gn::Case, "Projection sans trajectoire", {11760, 1680, 2415, 255},
+         sur(MARINE, BLANC), P825, G, false, nullptr, nullptr},
+        {Ctl::TextJ, Gn::Texte, "", {120, 1320, 615, 300}, sur(MARINE, BLANC), FEN, C, true,
+         nullptr, "Jours"},
+        {Ctl::TextTh, Gn::Texte, "", {720, 1320, 615, 300}, sur(MARINE, BLANC), P825G, C, true,
+         nullptr, "Heures"},
+        {Ctl::TextOM, Gn::Texte, "", {1320, 1320, 735, 300}, sur(MARINE, BLANC), P825G, C, true,
+         nullptr, "Minutes"},
+        {Ctl::Label1, Gn::Etiquette, "Altitude", {2400, 1320, 735, 300}, sur(MARINE, BLANC), P825G,
+         D, false, nullptr, nullptr},
+        {Ctl::TextAlt, Gn::Texte, "", {3240, 1320, 615, 300}, sur(MARINE, BLANC), P825G, G, false,
+         nullptr, "Altitude"},
+        {Ctl::Label2, Gn::Etiquette, "km", {3960, 1320, 495, 300}, sur(MARINE, BLANC), P825G, G,
+         false, nullptr, nullptr},
+        {Ctl::Label6, Gn::Etiquette, "Vit. / Ref.Géoc.", {4440, 1320, 1215, 375},
+         sur(MARINE, BLANC), P825, D, false, nullptr, nullptr},
+        {Ctl::TextVit, Gn::Texte, "", {5640, 1320, 615, 375}, sur(MARINE, BLANC), P825G, C, true,
+         nullptr, "Vitesse / Réf.Géoc."},
+        {Ctl::Label5, Gn::Etiquette, "km/s", {6240, 1320, 495, 375}, sur(MARINE, BLANC), FEN, G,
+         false, nullptr, nullptr},
+        {Ctl::Label8, Gn::Etiquette, "Vit. / Ref.Terre.", {6960, 1320, 1215, 375},
+         sur(MARINE, RGB(255, 255, 128)), P825, D, false, nullptr, nullptr},
+        {Ctl::TextVit2, Gn::Texte, "", {8160, 1320, 735, 375}, sur(MARINE, RGB(255, 255, 0)), P825G,
+         C, false, nullptr, "Vitesse / Réf.Terr."},
+        {Ctl::Label7, Gn::Etiquette, "km/s", {8880, 1320, 495, 375},
+         sur(MARINE, RGB(255, 255, 128)), FEN, G, false, nullptr, nullptr},
+        {Ctl::TextVlib, Gn::Texte, "", {9840, 1320, 855, 375}, sur(MARINE, BLANC), P825G, D, false,
+         "Vitesse de libération / Réf.Géocentrique", "Vitesse de libération"},
+        {Ctl::Label11, Gn::Etiquette, "km/s", {10800, 1320, 495, 375}, sur(MARINE, BLANC), FEN, G,
+         false, nullptr, nullptr},
+        {Ctl::TextVcir, Gn::Texte, "", {9840, 1680, 855, 375}, sur(MARINE, BLANC), P825G, C, false,
+         "Vitesse de circularisation / Ref.Géocentrique", "Vitesse de circularisation"},
+        {Ctl::Label10, Gn::Etiquette, "km/s", {10800, 1680, 495, 375}, sur(MARINE, BLANC), FEN, G,
+         false, nullptr, nullptr},
+        {Ctl::TextMAP, Gn::Texte, "", {240, 1800, 3135, 375},
+         sur(RGB(64, 64, 64), RGB(255, 255, 0)), P975, G, false, nullptr, "Cas en cours"},
+    };
+    // clang-format on
+    return table;
+}
+
+const std::vector<DescriptionDefilement>& defilementsDessines() {
+    static const std::vector<DescriptionDefilement> table = {
+        {Ctl::HSDT, 1, 100, 5},
+        {Ctl::HSU, 0, 180, 0},
+    };
+    return table;
+}
+
+const std::vector<DescriptionMenu>& menusDessines() {
+    const Ctl barre = Ctl::Form1;
+    static const std::vector<DescriptionMenu> table = {
+        {Ctl::mnuQuitter, "&Quitter", barre, false},
+        {Ctl::MenuComment, "Informations", barre, false},
+        {Ctl::MnuCaspart, "Cas Particuliers", barre, true},
+        {Ctl::MnuGeostat, "Satellite Géostationnaire", Ctl::MnuCaspart, false},
+        {Ctl::MnuMAPSGéo, "Mise à poste d'un Sat.Géost.", Ctl::MnuCaspart, false},
+        {Ctl::MenuGéosynchrone, "Satellite Géosynchrone", Ctl::MnuCaspart, false},
+        {Ctl::MnuSpothélio, "Satellite Héliosynchrone", Ctl::MnuCaspart, false},
+        {Ctl::MnuTirVertic, "Tir à la verticale", Ctl::MnuCaspart, false},
+        {Ctl::MenuOrbCirc, "Orbite circulaire", Ctl::MnuCaspart, true},
+        {Ctl::MenuOrbCircE, "Tir vers l' Est", Ctl::MenuOrbCirc, false},
+        {Ctl::MenuOrbCircW, "Tir vers l' Ouest", Ctl::MenuOrbCirc, false},
+        {Ctl::MenuMissile, "Missile Balistique", Ctl::MnuCaspart, false},
+        {Ctl::Menu7pétales, "Exple de chute d'une  hypertour", Ctl::MnuCaspart, false},
+        {Ctl::MnuMVT, "Modif.de vit.sur trajectoire", barre, true},
+        {Ctl::MnuCMVAct, "Commandes Actives", Ctl::MnuMVT, false},
+        {Ctl::MnuCmVinact, "Commandes Inactives", Ctl::MnuMVT, false},
+        {Ctl::mnuRaz, "Raz", barre, false},
+        {Ctl::MnuAdaptEcran, "Adaptation à l'écran", barre, true},
+        {Ctl::MnuAjustHoriz, "Centrage de l'imagel", Ctl::MnuAdaptEcran, false},
+    };
+    return table;
+}
+
+const std::vector<Ctl>& ordreTabulation() {
+    // clang-format off
+    static const std::vector<Ctl> ordre = {
+        Ctl::Cmd_MA, Ctl::TextDT5, Ctl::Cmdstop, Ctl::CmdEfface, Ctl::TextTh,
+        Ctl::TextVit, Ctl::TextOM, Ctl::CmdReprise, Ctl::TextVit2, Ctl::TextVcir,
+        Ctl::TextVlib, Ctl::CheckAPD, Ctl::Checktrace, Ctl::CommandVplus, Ctl::CommandVmoins,
+        Ctl::CommandRef, Ctl::CmdVar5, Ctl::CmdVar4, Ctl::CmdVar3, Ctl::CmdVar2,
+        Ctl::CmdVar1, Ctl::CmdVar0, Ctl::CmdValidation, Ctl::TextComment, Ctl::TextVmax,
+        Ctl::TextVmin, Ctl::TextSaisie, Ctl::HSU, Ctl::HSDT, Ctl::TextMAP,
+        Ctl::CheckRot_Terre, Ctl::CmdInvAzim, Ctl::CheckTrajectoire, Ctl::TextAlt,
+        Ctl::ChecktraceSeule, Ctl::TextJ};
+    // clang-format on
+    return ordre;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,189 @@
+#include "Fenetre.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <map>
+
+#include "ControleVue.h"
+#include "ZoneDessin.h"
+
+namespace kestrune {
+
+namespace {
+
+double dpiDeLEcran() {
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->logicalDotsPerInchX() : 96.0;
+}
+
+Qt::Alignment alignementQt(Alignement a) {
+    switch (a) {
+        case Alignement::Centre:
+            return Qt::AlignHCenter;
+        case Alignement::Droite:
+            return Qt::AlignRight;
+        case Alignement::Gauche:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+Fenetre::Fenetre(Contexte& k) : k_(k) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setObjectName(QString::fromUtf8(nomControle(Ctl::Form1)));
+    Echelle echelle{dpiDeLEcran()};
+    QSize client(echelle.pixelsEntiers(PLACE_FENETRE.largeur),
+                 echelle.pixelsEntiers(PLACE_FENETRE.hauteur));
+    surface_ =
+        std::make_unique<QtSurface>(client.width(), client.height(), echelle.dpi, FOND_FENETRE);
+    zone_ = new ZoneDessin(*surface_, client, this);
+    zone_->setObjectName(QStringLiteral("surface"));
+    zone_->setFont(policeQt(POLICE_FENETRE, false));
+    setCentralWidget(zone_);
+    elements_.fenetre = this;
+    elements_.zone = zone_;
+
+    creerControles();
+    creerDefilements();
+    creerMenus();
+    controles_ = std::make_unique<QtControles>(elements_, *surface_, k_);
+    ordonnerTabulation();
+
+    zone_->mouvementSouris = [this](int boutons, int maj, double x, double y) {
+        Form_MouseMove(k_, boutons, maj, x, y);
+    };
+    k_.ui = controles_.get();
+    k_.surface = surface_.get();
+}
+
+Fenetre::~Fenetre() {
+    if (k_.ui == controles_.get()) k_.ui = nullptr;
+    if (k_.surface == surface_.get()) k_.surface = nullptr;
+    // The widgets go before the adapter and the surface they report to.
+    delete takeCentralWidget();
+    controles_.reset();
+}
+
+void Fenetre::creerControles() {
+    for (const DescriptionControle& d : controlesDessines()) {
+        if (d.genre == Genre::Defilement) continue;
+        QWidget* w = creerControle(d);
+        w->setObjectName(QString::fromUtf8(nomControle(d.ctl)));
+        if (d.bulle) w->setToolTip(QString::fromUtf8(d.bulle));
+        if (d.role) w->setAccessibleName(QString::fromUtf8(d.role));
+        elements_.widgets[static_cast<int>(d.ctl)] = w;
+    }
+}
+
+QWidget* Fenetre::creerControle(const DescriptionControle& d) {
+    Ctl c = d.ctl;
+    switch (d.genre) {
+        case Genre::Bouton: {
+            auto* b = new QPushButton(zone_);
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::StrongFocus);
+            connect(b, &QPushButton::clicked, this, [this, c] { controles_->action(c); });
+            return b;
+        }
+        case Genre::Case: {
+            auto* b = new QCheckBox(zone_);
+            b->setFocusPolicy(Qt::StrongFocus);
+            connect(b, &QCheckBox::clicked, this, [this, c] { controles_->action(c); });
+            return b;
+        }
+        case Genre::Texte: {
+            auto* t = new QLineEdit(zone_);
+            t->setAlignment(alignementQt(d.alignement) | Qt::AlignVCenter);
+            t->setFrame(d.bordure);
+            return t;
+        }
+        case Genre::Etiquette: {
+            auto* l = new QLabel(zone_);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(alignementQt(d.alignement) | Qt::AlignTop);
+            return l;
+        }
+        case Genre::Defilement:
+            break;
+    }
+    return nullptr;
+}
+
+void Fenetre::creerDefilements() {
+    for (const DescriptionDefilement& d : defilementsDessines()) {
+        auto* barre = new QScrollBar(Qt::Horizontal, zone_);
+        barre->setRange(d.minimum, d.maximum);
+        barre->setValue(d.position);
+        // One unit per click on an arrow or in the trough; a thumb drag counts when released.
+        barre->setSingleStep(1);
+        barre->setPageStep(1);
+        barre->setTracking(false);
+        barre->setFocusPolicy(Qt::StrongFocus);
+        barre->setObjectName(QString::fromUtf8(nomControle(d.ctl)));
+        Ctl c = d.ctl;
+        connect(barre, &QScrollBar::valueChanged, this, [this, c] { controles_->action(c); });
+        elements_.widgets[static_cast<int>(c)] = barre;
+    }
+    for (const DescriptionControle& d : controlesDessines()) {
+        QWidget* w = elements_.widgets[static_cast<int>(d.ctl)];
+        if (d.genre == Genre::Defilement && w && d.role) {
+            w->setAccessibleName(QString::fromUtf8(d.role));
+        }
+    }
+}
+
+void Fenetre::creerMenus() {
+    std::map<Ctl, QMenu*> sousMenus;
+    for (const DescriptionMenu& d : menusDessines()) {
+        QString legende = QString::fromUtf8(d.legende);
+        QString nom = QString::fromUtf8(nomControle(d.ctl));
+        QAction* entree = nullptr;
+        if (d.sousMenu) {
+            QMenu* menu = d.parent == Ctl::Form1 ? menuBar()->addMenu(legende)
+                                                 : sousMenus.at(d.parent)->addMenu(legende);
+            menu->setObjectName(nom);
+            sousMenus[d.ctl] = menu;
+            entree = menu->menuAction();
+        } else {
+            entree = d.parent == Ctl::Form1 ? menuBar()->addAction(legende)
+                                            : sousMenus.at(d.parent)->addAction(legende);
+            Ctl c = d.ctl;
+            connect(entree, &QAction::triggered, this, [this, c] { controles_->action(c); });
+        }
+        entree->setObjectName(nom);
+        elements_.actions[static_cast<int>(d.ctl)] = entree;
+    }
+}
+
+void Fenetre::ordonnerTabulation() {
+    const std::vector<Ctl>& ordre = ordreTabulation();
+    for (size_t i = 1; i < ordre.size(); ++i) {
+        setTabOrder(widget(ordre[i - 1]), widget(ordre[i]));
+    }
+}
+
+QString Fenetre::texteAffiche(Ctl c) const {
+    QWidget* w = widget(c);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+    if (QAction* a = action(c)) return a->text();
+    return c == Ctl::Form1 ? windowTitle() : QString();
+}
+
+void Fenetre::closeEvent(QCloseEvent* evenement) {
+    controles_->fenetreFermee();
+    evenement->accept();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,49 @@
+#pragma once
+// The window Form1: a fixed tool window whose client area is the drawing surface, with every
+// control of the layout on top of it and the menu bar above. It creates the surface and the
+// controls' adapter and hands them to the context (k.ui, k.surface) for its whole life.
+#include <QMainWindow>
+#include <memory>
+
+#include "Contexte.h"
+#include "QtControles.h"
+#include "QtSurface.h"
+
+class QMenu;
+
+namespace kestrune {
+
+class ZoneDessin;
+
+class Fenetre : public QMainWindow {
+  public:
+    explicit Fenetre(Contexte& k);
+    ~Fenetre() override;
+
+    QtControles& controles() { return *controles_; }
+    QtSurface& surface() { return *surface_; }
+    ZoneDessin* zone() const { return zone_; }
+    // The widget or the menu entry of a control (nullptr when it has none of that kind).
+    QWidget* widget(Ctl c) const { return elements_.widgets[static_cast<int>(c)]; }
+    QAction* action(Ctl c) const { return elements_.actions[static_cast<int>(c)]; }
+    // The text a control shows on screen now (during a run it may lag behind texte()).
+    QString texteAffiche(Ctl c) const;
+
+  protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    void creerControles();
+    QWidget* creerControle(const DescriptionControle& d);
+    void creerDefilements();
+    void creerMenus();
+    void ordonnerTabulation();
+
+    Contexte& k_;
+    std::unique_ptr<QtSurface> surface_;
+    ZoneDessin* zone_ = nullptr;
+    ElementsFenetre elements_;
+    std::unique_ptr<QtControles> controles_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,130 @@
+#include "QtSurface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "Geometrie2D.h"
+
+namespace kestrune {
+
+namespace {
+
+// Largest magnitude of a coordinate, twips: what a 32-bit integer holds.
+constexpr double LIMITE_TWIPS = 2147483647.0;
+// Largest circle radius the rasterizer is given, pixels (its fixed-point range is limited).
+constexpr double RAYON_MAX_PIXELS = 1 << 20;
+
+bool representable(double v) { return std::isfinite(v) && std::abs(v) <= LIMITE_TWIPS; }
+
+QRgb pixel(Couleur c) { return 0xff000000u | (c & 0xffffffu); }
+
+QColor couleurQt(Couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
+
+QPen plume(Couleur c, int largeur) {
+    QPen p(couleurQt(c));
+    p.setWidth(largeur);
+    p.setCapStyle(largeur > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+}  // namespace
+
+QtSurface::QtSurface(int largeurPixels, int hauteurPixels, double dpi, Couleur fondInitial)
+    : image_(std::max(1, largeurPixels), std::max(1, hauteurPixels), QImage::Format_RGB32),
+      echelle_{dpi},
+      fond_(fondInitial) {
+    image_.fill(pixel(fond_));
+}
+
+void QtSurface::largeurPlume(int pixels) { plume_ = std::max(1, pixels); }
+
+void QtSurface::point(double x, double y, Couleur c) {
+    if (!representable(x) || !representable(y)) return;
+    cx_ = x, cy_ = y;
+    int gauche = echelle_.pixelsEntiers(x) - plume_ / 2;
+    int haut = echelle_.pixelsEntiers(y) - plume_ / 2;
+    QRect tache = QRect(gauche, haut, plume_, plume_) & image_.rect();
+    if (tache.isEmpty()) return;
+    QRgb valeur = pixel(c);
+    for (int j = tache.top(); j <= tache.bottom(); ++j) {
+        QRgb* ligneImage = reinterpret_cast<QRgb*>(image_.scanLine(j));
+        std::fill(ligneImage + tache.left(), ligneImage + tache.right() + 1, valeur);
+    }
+    signaler(tache);
+}
+
+void QtSurface::ligne(double x1, double y1, double x2, double y2, Couleur c) {
+    if (!representable(x1) || !representable(y1) || !representable(x2) || !representable(y2)) {
+        return;
+    }
+    cx_ = x2, cy_ = y2;
+    tracerSegment(x1, y1, x2, y2, c);
+}
+
+void QtSurface::ligneVers(double x, double y, Couleur c) { ligne(cx_, cy_, x, y, c); }
+
+void QtSurface::tracerSegment(double x1, double y1, double x2, double y2, Couleur c) {
+    // Ends rounded to pixels first, so the visible part does not depend on the clipping.
+    double a = echelle_.pixelsEntiers(x1), b = echelle_.pixelsEntiers(y1);
+    double e = echelle_.pixelsEntiers(x2), f = echelle_.pixelsEntiers(y2);
+    QRectF cadre = QRectF(image_.rect()).adjusted(-plume_ - 2, -plume_ - 2, plume_ + 2, plume_ + 2);
+    if (!couperSegment(a, b, e, f, cadre)) return;
+    QPointF debut(std::round(a), std::round(b)), fin(std::round(e), std::round(f));
+    {
+        QPainter peintre(&image_);
+        peintre.setRenderHint(QPainter::Antialiasing, false);
+        peintre.setPen(plume(c, plume_));
+        peintre.drawLine(debut, fin);
+    }
+    QRect zone = QRectF(debut, fin).normalized().toAlignedRect();
+    signaler(zone.adjusted(-plume_, -plume_, plume_, plume_) & image_.rect());
+}
+
+void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
+    if (!representable(x) || !representable(y) || !representable(rayon) || rayon < 0) return;
+    cx_ = x, cy_ = y;
+    double px = echelle_.pixelsEntiers(x), py = echelle_.pixelsEntiers(y);
+    double r = echelle_.pixels(rayon);
+    if (r > RAYON_MAX_PIXELS || !cercleCoupe(px, py, r, plume_, image_.rect())) return;
+    {
+        QPainter peintre(&image_);
+        peintre.setRenderHint(QPainter::Antialiasing, false);
+        peintre.setPen(plume(c, plume_));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawEllipse(QPointF(px, py), r, r);
+    }
+    QRectF boite(px - r, py - r, 2 * r, 2 * r);
+    signaler(boite.toAlignedRect().adjusted(-plume_, -plume_, plume_, plume_) & image_.rect());
+}
+
+void QtSurface::effacer() {
+    image_.fill(pixel(fond_));
+    signaler(image_.rect());
+}
+
+void QtSurface::fond(Couleur c) {
+    if (c == fond_) return;
+    fond_ = c;
+    effacer();
+}
+
+void QtSurface::redimensionner(int largeurPixels, int hauteurPixels) {
+    QSize taille(std::max(1, largeurPixels), std::max(1, hauteurPixels));
+    if (taille == image_.size()) return;
+    QImage nouvelle(taille, QImage::Format_RGB32);
+    nouvelle.fill(pixel(fond_));
+    {
+        QPainter peintre(&nouvelle);
+        peintre.drawImage(0, 0, image_);
+    }
+    image_ = std::move(nouvelle);
+    signaler(image_.rect());
+}
+
+void QtSurface::signaler(const QRect& zone) {
+    if (apresDessin && !zone.isEmpty()) apresDessin(zone);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,30 @@
+#pragma once
+// The client area of the window: shows the drawing surface's picture behind the controls and
+// reports the mouse moves over it in twips.
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+namespace kestrune {
+
+class QtSurface;
+
+class ZoneDessin : public QWidget {
+  public:
+    // tailleMinimale: the client area as designed, pixels; the picture is never smaller.
+    ZoneDessin(QtSurface& surface, QSize tailleMinimale, QWidget* parent = nullptr);
+
+    // boutons: 1 left + 2 right + 4 middle; maj: 1 shift + 2 control + 4 alt; x, y in twips.
+    std::function<void(int boutons, int maj, double x, double y)> mouvementSouris;
+
+  protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+  private:
+    QtSurface& surface_;
+    QSize tailleMinimale_;
+};
+
+}  // namespace kestrune
