@@ -53,6 +53,20 @@ void BM_PasseEvenementsSeule(benchmark::State& state) {
 }
 BENCHMARK(BM_PasseEvenementsSeule);
 
+// From nothing to the window on screen: built, laid out, start-up sequence run, first picture
+// drawn and painted.
+void BM_OuvertureFenetre(benchmark::State& state) {
+    for (auto _ : state) {
+        Contexte k;
+        auto fenetre = construireFenetre(k);
+        installerCas(k);
+        ouvrirFenetre(*fenetre, k);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(fenetre->grab());
+    }
+}
+BENCHMARK(BM_OuvertureFenetre)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

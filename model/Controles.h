@@ -88,6 +88,8 @@ protected:
         ++evenements_;
         if (gestionnaire) gestionnaire(c);
     }
+    // The user changed a control without a handler (typing in a text box).
+    void signalerModification() { ++evenements_; }
 
 private:
     unsigned long evenements_ = 0;

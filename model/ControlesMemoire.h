@@ -36,6 +36,11 @@ public:
 
     // A user's click on a control: runs its handler (nothing when the control is disabled).
     void cliquer(Ctl c);
+    // A user's typing into a text box.
+    void taper(Ctl c, const std::string& texte) {
+        definirTexte(c, texte);
+        signalerModification();
+    }
 
     // Test hooks: what happens during each event pass (return false to close the window),
     // answers of the input box (front first; "" once empty), where the window background goes.

@@ -47,10 +47,9 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
 }
 
 void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {
-    double echelle = k.e.RT / distance;
-    k.e.X = r.xt * echelle;
-    k.e.Y = r.yt * echelle;
-    r.z = r.zt * echelle;
+    k.e.X = r.xt * k.e.RT / distance;
+    k.e.Y = r.yt * k.e.RT / distance;
+    r.z = r.zt * k.e.RT / distance;
 }
 
 namespace {

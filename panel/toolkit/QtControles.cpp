@@ -52,6 +52,14 @@ QtControles::QtControles(const ElementsFenetre& elements, QtSurface& surface, Co
         if (QWidget* w = widget(d.ctl)) w->setFont(policeQt(d.police, false));
         styler(d.ctl);
         ecrire(d.ctl, d.legende);
+        if (auto* t = qobject_cast<QLineEdit*>(widget(d.ctl))) {
+            // Typing replaces what the program wrote: the flight loop writes its readouts again.
+            Ctl c = d.ctl;
+            QObject::connect(t, &QLineEdit::textEdited, [this, c] {
+                textesEnAttente_[static_cast<int>(c)].reset();
+                signalerModification();
+            });
+        }
     }
     ecrire(Ctl::Form1, TITRE_FENETRE);
 }

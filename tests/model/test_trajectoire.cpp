@@ -243,3 +243,18 @@ TEST(ReferentielTerrestre, ConversionTourneAvecLaTerre) {
     EXPECT_NEAR(std::sqrt(b.e.X * b.e.X + b.e.Y * b.e.Y + r.z * r.z),
                 b.e.RT * std::sqrt(49e12 + 1e12) / 7e6, 1e-6);
 }
+
+TEST(Lectures, UnTexteTapeDansUneLectureEstRemplaceAuPasSuivant) {
+    Banc b;
+    b.conditions(35785, 3.08, 0, 90, 0, 20);  // a geostationary orbit: the altitude never changes
+    std::string apresFrappe;
+    b.ui.pendantPasse = [&] {  // the user types into the altitude readout during the 10th pass
+        if (b.ui.passes == 10) b.ui.taper(Ctl::TextAlt, "abc");
+        return true;
+    };
+    b.k.apresPas = [&](Contexte& k, const Pas& p) {
+        if (p.numero == 10) apresFrappe = b.ui.texte(Ctl::TextAlt), k.e.STP = 1;
+    };
+    b.lancer();
+    EXPECT_EQ(apresFrappe, "35780");
+}
