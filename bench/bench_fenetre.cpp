@@ -45,6 +45,21 @@ void BM_VolDansLaFenetre(benchmark::State& state) {
 }
 BENCHMARK(BM_VolDansLaFenetre)->Unit(benchmark::kMillisecond);
 
+// What a class sees: one revolution of the geostationary satellite (dt 2 s, 43 082 steps) in
+// marker mode, pauses of the animation included, in wall-clock time.
+void BM_RevolutionGeostationnaire(benchmark::State& state) {
+    Contexte& k = programme().k;
+    evenement(k, Ctl::MnuGeostat);
+    k.ui->definirValeur(Ctl::CheckTrajectoire, 0);
+    k.apresPas = [](Contexte& c, const Pas& p) {
+        if (p.t >= c.e.JSD) c.e.STP = 1;
+    };
+    for (auto _ : state) evenement(k, Ctl::Cmd_MA);
+    k.apresPas = nullptr;
+    evenement(k, Ctl::mnuRaz);
+}
+BENCHMARK(BM_RevolutionGeostationnaire)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 // The floor of every step: one event pass of the same window, idle.
 void BM_PasseEvenementsSeule(benchmark::State& state) {
     Controles& ui = *programme().k.ui;
