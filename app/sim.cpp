@@ -1,0 +1,315 @@
+// kestrune-sim: one flight of Kestrune without a window, from the command line. It reads and
+// checks every option first, then flies the situation with the program's own code (Simulation)
+// and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
+#include <QImage>
+#include <QString>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "QtSurface.h"
+#include "Simulation.h"
+
+using namespace kestrune;
+
+namespace {
+
+constexpr const char* PROGRAMME = "kestrune-sim";
+constexpr int LARGEUR_DEFAUT = 1054;  // the window's drawing area, 15810 x 12120 twips at 96 dpi
+constexpr int HAUTEUR_DEFAUT = 808;
+constexpr int COTE_MAX = 8192;  // pixels
+constexpr double DPI = 96;      // 15 twips a pixel
+
+struct Options {
+    Situation situation;
+    bool csv = false;
+    long tous = 1;
+    std::string png;
+    int largeur = LARGEUR_DEFAUT;
+    int hauteur = HAUTEUR_DEFAUT;
+};
+
+// A bad command line: the one line printed on standard error.
+struct Usage {
+    std::string texte;
+};
+
+// The whole text must be a decimal number (strtod alone would also take blanks, hex and inf).
+bool lireDecimal(const std::string& texte, double& x) {
+    if (texte.empty() || texte.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return false;
+    char* fin = nullptr;
+    x = std::strtod(texte.c_str(), &fin);
+    return fin == texte.c_str() + texte.size() && std::isfinite(x);
+}
+
+bool lireEntier(const std::string& texte, long& n) {
+    if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* fin = nullptr;
+    errno = 0;
+    n = std::strtol(texte.c_str(), &fin, 10);
+    return errno == 0 && fin == texte.c_str() + texte.size();
+}
+
+std::string bornes(double min, double max) {
+    char texte[80];
+    std::snprintf(texte, sizeof texte, "from %g to %g", min, max);
+    return texte;
+}
+
+double nombreBorne(const std::string& nom, const std::string& valeur, double min, double max,
+                   const std::string& unite) {
+    double x;
+    if (!lireDecimal(valeur, x) || x < min || x > max)
+        throw Usage{nom + ": expected a number " + bornes(min, max) + " " + unite + ", got '" +
+                    valeur + "'"};
+    return x;
+}
+
+double pasDeTemps(const std::string& nom, const std::string& valeur) {
+    double dt;
+    // The scroll bar of the time step: positions 1 to 100, 0.1 s each.
+    bool grille = lireDecimal(valeur, dt) && std::abs(dt * 10 - std::round(dt * 10)) < 1e-9;
+    if (!grille || std::round(dt * 10) < 1 || std::round(dt * 10) > 100)
+        throw Usage{nom + ": expected a time step from 0.1 to 10 s in steps of 0.1 s, got '" +
+                    valeur + "'"};
+    return dt;
+}
+
+void taille(Options& o, const std::string& nom, const std::string& valeur) {
+    std::string::size_type x = valeur.find_first_of("xX");
+    long l = 0, h = 0;
+    bool lu = x != std::string::npos && lireEntier(valeur.substr(0, x), l) &&
+              lireEntier(valeur.substr(x + 1), h);
+    if (!lu || l < 1 || h < 1 || l > COTE_MAX || h > COTE_MAX)
+        throw Usage{nom + ": expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                    std::to_string(COTE_MAX) + " (e.g. 1054x808), got '" + valeur + "'"};
+    o.largeur = static_cast<int>(l);
+    o.hauteur = static_cast<int>(h);
+}
+
+std::string nomsDesCas() {
+    std::string noms;
+    for (const CasNomme& c : casNommes()) noms += (noms.empty() ? "" : ", ") + std::string(c.nom);
+    return noms;
+}
+
+// One option: its name, the name of its value ("" for a switch), its help and what it does.
+struct Option {
+    const char* nom;
+    const char* valeur;
+    const char* aide;
+    void (*appliquer)(Options&, const std::string& nom, const std::string& valeur);
+};
+
+const std::vector<Option>& optionsConnues() {
+    static const std::vector<Option> table = {
+        {"--case", "NAME", "preset case (see below)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             if (!trouverCas(v))
+                 throw Usage{n + ": unknown case '" + v + "', expected one of " + nomsDesCas()};
+             o.situation.cas = v;
+         }},
+        {"--altitude", "KM", "initial altitude, 40 to 40000 km",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.altitude = nombreBorne(n, v, 40, 40000, "km");
+         }},
+        {"--speed-rg", "KM/S", "initial speed in the geocentric frame, 0 to 15 km/s",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.vitesseRG = nombreBorne(n, v, 0, 15, "km/s");
+         }},
+        {"--speed-rt", "KM/S", "initial speed relative to the Earth, 0 to 15 km/s",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.vitesseRT = nombreBorne(n, v, 0, 15, "km/s");
+         }},
+        {"--latitude", "DEG", "latitude of the launch point, -90 to 90 degrees",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.latitude = nombreBorne(n, v, -90, 90, "degrees");
+         }},
+        {"--azimuth", "DEG", "azimuth of the shot from north towards east, -180 to 180 degrees",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.azimut = nombreBorne(n, v, -180, 180, "degrees");
+         }},
+        {"--angle", "DEG", "firing angle above the horizontal, -90 to 90 degrees",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.angle = nombreBorne(n, v, -90, 90, "degrees");
+         }},
+        {"--dt", "S", "time step, 0.1 to 10 s in steps of 0.1 s (default: the case's, else 0.5)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.dt = pasDeTemps(n, v);
+         }},
+        {"--frame", "geo|terr", "frame shown (default: the case's, else geo)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             if (v != "geo" && v != "terr")
+                 throw Usage{n + ": expected geo or terr, got '" + v + "'"};
+             o.situation.referentiel =
+                 v == "geo" ? Referentiel::Geocentrique : Referentiel::Terrestre;
+         }},
+        {"--marker", "", "moving body marker (default: the case's mode, else the marker)",
+         [](Options& o, const std::string&, const std::string&) {
+             o.situation.affichage = Affichage::Mobile;
+         }},
+        {"--trace", "", "trace of dots only",
+         [](Options& o, const std::string&, const std::string&) {
+             o.situation.affichage = Affichage::Trace;
+         }},
+        {"--rotation", "", "Earth's rotation shown in the geocentric frame",
+         [](Options& o, const std::string&, const std::string&) { o.situation.rotation = true; }},
+        {"--stop-at-departure", "", "stop when the body is back at its departure point (geo only)",
+         [](Options& o, const std::string&, const std::string&) {
+             o.situation.arretDepart = true;
+         }},
+        {"--duration", "SECONDS", "longest run time, > 0 s (default 2592000 = 30 days)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             double d;
+             if (!lireDecimal(v, d) || d <= 0)
+                 throw Usage{n + ": expected a positive number of seconds, got '" + v + "'"};
+             o.situation.duree = d;
+         }},
+        {"--csv", "", "print a CSV row of the readouts after the steps, before the summary",
+         [](Options& o, const std::string&, const std::string&) { o.csv = true; }},
+        {"--every", "N", "CSV rows after steps N, 2N, 3N... (N >= 1, default 1) and the last step",
+         [](Options& o, const std::string& n, const std::string& v) {
+             if (!lireEntier(v, o.tous) || o.tous < 1)
+                 throw Usage{n + ": expected a whole number of steps >= 1, got '" + v + "'"};
+         }},
+        {"--png", "FILE", "save the picture of the window after the run as a PNG file",
+         [](Options& o, const std::string& n, const std::string& v) {
+             if (v.empty()) throw Usage{n + ": expected a file name"};
+             o.png = v;
+         }},
+        {"--size", "WxH", "size of the picture in pixels (default 1054x808, 15 twips a pixel)",
+         taille},
+    };
+    return table;
+}
+
+const Option* trouverOption(const std::string& nom) {
+    for (const Option& o : optionsConnues())
+        if (nom == o.nom) return &o;
+    return nullptr;
+}
+
+// Options that cannot go together, and the stop at the departure point, geocentric only.
+void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
+    if (vues.count("--speed-rg") && vues.count("--speed-rt"))
+        throw Usage{"--speed-rg, --speed-rt: give one initial speed only, in one frame"};
+    if (vues.count("--marker") && vues.count("--trace"))
+        throw Usage{"--marker, --trace: choose one display mode"};
+    if (o.situation.arretDepart && referentielDuVol(o.situation) == 1)
+        throw Usage{
+            "--stop-at-departure: accepted in the geocentric frame only (here the frame "
+            "is terr; add --frame geo)"};
+}
+
+Options lireOptions(int argc, char** argv) {
+    Options o;
+    std::set<std::string> vues;
+    for (int i = 1; i < argc; ++i) {
+        std::string mot = argv[i], nom = mot, valeur;
+        bool valeurJointe = false;
+        std::string::size_type egal = mot.find('=');
+        if (mot.rfind("--", 0) == 0 && egal != std::string::npos) {
+            nom = mot.substr(0, egal);
+            valeur = mot.substr(egal + 1);
+            valeurJointe = true;
+        }
+        const Option* option = trouverOption(nom);
+        if (!option) throw Usage{"unknown option '" + mot + "' (see " + PROGRAMME + " --help)"};
+        if (!vues.insert(nom).second) throw Usage{nom + ": given twice"};
+        bool attendValeur = *option->valeur != '\0';
+        if (!attendValeur && valeurJointe) throw Usage{nom + ": takes no value"};
+        if (attendValeur && !valeurJointe) {
+            if (i + 1 >= argc) throw Usage{nom + ": missing value " + option->valeur};
+            valeur = argv[++i];
+        }
+        option->appliquer(o, nom, valeur);
+    }
+    verifierEnsemble(o, vues);
+    return o;
+}
+
+void aide() {
+    std::printf("Usage: %s [OPTION]...\n", PROGRAMME);
+    std::printf(
+        "Flies one run of Kestrune without a window, with the program's own code, and prints\n"
+        "its summary (and, with --csv, its readouts step by step) on standard output.\n\n");
+    for (const Option& o : optionsConnues()) {
+        std::string gauche = std::string(o.nom) + (*o.valeur ? std::string(" ") + o.valeur : "");
+        std::printf("  %-22s %s\n", gauche.c_str(), o.aide);
+    }
+    std::printf("  %-22s %s\n", "--help", "print this help and exit");
+    std::printf(
+        "\nCases (the values of the menu \"Cas Particuliers\", exactly):\n  %s\n"
+        "Conditions not given keep the case's values, else those of the start-up (15000 km, 0 "
+        "km/s,\n"
+        "latitude 0, azimuth 90, angle 0). The options act in the order a user would in the\n"
+        "window: case, time step, rotation, frame, conditions, display mode, stop at departure.\n"
+        "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
+        "departure point with --stop-at-departure: 'depart') or once its run time reaches the\n"
+        "duration ('duration').\n"
+        "\nCSV (--csv): a header line, then one row every N steps and the last step:\n"
+        "  t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message\n"
+        "  t_s run time after the step (s); x..vz geocentric position (m) and velocity (m/s)\n"
+        "  after the step, in full precision; altitude (km), speed_rg and speed_rt (km/s): the\n"
+        "  window's readouts; message: the message line on the first row and where it changed\n"
+        "  since the row before (empty otherwise).\n"
+        "\nSummary: always the last %d lines, 'key: value':\n"
+        "  end: impact|depart|duration\n"
+        "  steps: number of steps flown\n"
+        "  time: the time readouts (days J, hours h, minutes min) as the window shows them\n"
+        "  time_s: run time after the last step, s\n"
+        "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
+        "  message: the message line\n"
+        "\nExit status: 0 done; 1 the PNG file could not be written; 2 bad usage (one line on\n"
+        "standard error, nothing run or written).\n",
+        nomsDesCas().c_str(), NB_LIGNES_RESUME);
+}
+
+bool demandeAide(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string mot = argv[i];
+        if (mot == "--help" || mot == "-h") return true;
+    }
+    return false;
+}
+
+void ecrireLigne(const std::string& ligne) {
+    std::fwrite(ligne.data(), 1, ligne.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "C");  // a point in the readouts and in the numbers read
+    if (demandeAide(argc, argv)) {
+        aide();
+        return 0;
+    }
+    Options o;
+    try {
+        o = lireOptions(argc, argv);
+    } catch (const Usage& u) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAMME, u.texte.c_str());
+        return 2;
+    }
+    std::unique_ptr<QtSurface> surface;
+    if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
+    SuiviVol::Sortie sortie;
+    if (o.csv) sortie = ecrireLigne;
+    Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
+    std::fputs(resume(b).c_str(), stdout);
+    std::fflush(stdout);
+    if (surface && !surface->image().save(QString::fromLocal8Bit(o.png.c_str()), "PNG")) {
+        std::fprintf(stderr, "%s: --png: cannot write '%s'\n", PROGRAMME, o.png.c_str());
+        return 1;
+    }
+    return 0;
+}

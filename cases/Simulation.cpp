@@ -1,0 +1,232 @@
+#include "Simulation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Cas.h"
+#include "ControleVue.h"
+#include "Initialisations.h"
+#include "SansFenetre.h"
+
+namespace kestrune {
+
+const std::vector<CasNomme>& casNommes() {
+    static const std::vector<CasNomme> cas = {
+        {"geostationnaire", Ctl::MnuGeostat, 0},    {"mise-a-poste", Ctl::MnuMAPSGéo, -1},
+        {"geosynchrone", Ctl::MenuGéosynchrone, 0}, {"heliosynchrone", Ctl::MnuSpothélio, 0},
+        {"tir-vertical", Ctl::MnuTirVertic, 1},     {"orbite-est", Ctl::MenuOrbCircE, 1},
+        {"orbite-ouest", Ctl::MenuOrbCircW, 1},     {"missile", Ctl::MenuMissile, 1},
+        {"hypertour", Ctl::Menu7pétales, 1},
+    };
+    return cas;
+}
+
+const CasNomme* trouverCas(const std::string& nom) {
+    for (const CasNomme& c : casNommes())
+        if (nom == c.nom) return &c;
+    return nullptr;
+}
+
+int referentielDuVol(const Situation& s) {
+    if (s.referentiel == Referentiel::Geocentrique) return 0;
+    if (s.referentiel == Referentiel::Terrestre) return 1;
+    const CasNomme* c = trouverCas(s.cas);
+    return c && c->referentiel == 1 ? 1 : 0;  // the start-up frame is the geocentric one
+}
+
+namespace {
+
+// A user's click on a check box that is not ticked yet.
+void cocher(ControlesMemoire& ui, Ctl c) {
+    if (ui.valeur(c) == 0) ui.cliquer(c);
+}
+
+// The slots given, the speed's frame (MDVI) with them; then the initial state and the picture
+// are recomputed as after an edit.
+void poserConditions(Contexte& k, const Situation& s) {
+    bool pose = false;
+    auto poser = [&](int slot, const std::optional<double>& valeur) {
+        if (!valeur) return;
+        k.e.VALVAR[slot] = *valeur;
+        pose = true;
+    };
+    poser(0, s.altitude);
+    poser(1, s.vitesseRG);
+    poser(2, s.vitesseRT);
+    poser(3, s.latitude);
+    poser(4, s.azimut);
+    poser(5, s.angle);
+    if (s.vitesseRG) k.e.MDVI = 0;
+    if (s.vitesseRT) k.e.MDVI = 1;
+    if (!pose) return;
+    Initialisations(k);
+    Efface(k);
+}
+
+void poserAffichage(ControlesMemoire& ui, Affichage a) {
+    if (a == Affichage::DuCas) return;  // the case's mode, or the start-up marker mode
+    int trace = a == Affichage::Trace ? 1 : 0;
+    if (ui.valeur(Ctl::CheckTrajectoire) != trace) ui.cliquer(Ctl::CheckTrajectoire);
+}
+
+}  // namespace
+
+void poserSituation(SansFenetre& programme, const Situation& s) {
+    ControlesMemoire& ui = programme.ui;
+    Contexte& k = programme.k;
+    if (const CasNomme* c = trouverCas(s.cas)) {
+        ui.cliquer(c->menu);
+        ui.cliquer(c->menu);  // the scroll bar stays put: the slots keep the case's values
+    }
+    if (s.dt)
+        ui.definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
+    if (s.rotation) cocher(ui, Ctl::CheckRot_Terre);
+    if (k.e.REF != referentielDuVol(s)) ui.cliquer(Ctl::CommandRef);
+    poserConditions(k, s);
+    poserAffichage(ui, s.affichage);
+    if (s.arretDepart) cocher(ui, Ctl::CheckAPD);
+}
+
+Releve relever(const Contexte& k, const Pas& p) {
+    const Controles& ui = *k.ui;
+    return {p, ui.texte(Ctl::TextAlt), ui.texte(Ctl::TextVit), ui.texte(Ctl::TextVit2),
+            ui.texte(Ctl::TextMAP)};
+}
+
+std::string enteteCSV() {
+    return "t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message";
+}
+
+namespace {
+
+std::string nombre(double x) {
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.17g", x);
+    return texte;
+}
+
+// A text field, quoted when it holds a separator, a quote or a line break (quotes doubled).
+std::string champ(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+}  // namespace
+
+std::string ligneCSV(const Releve& r, bool avecMessage) {
+    const Pas& p = r.pas;
+    std::string ligne;
+    for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne += nombre(x) + ',';
+    ligne += champ(r.altitude) + ',' + champ(r.vitesseRG) + ',' + champ(r.vitesseRT) + ',';
+    if (avecMessage) ligne += champ(r.message);
+    return ligne;
+}
+
+SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
+    : duree_(duree), tous_(tous < 1 ? 1 : tous), sortie_(std::move(sortie)) {}
+
+void SuiviVol::apresPas(Contexte& k, const Pas& p) {
+    pas_ = p.numero;
+    temps_ = p.t;
+    if (sortie_) {
+        Releve r = relever(k, p);
+        if (p.numero % tous_ == 0) {
+            ecrire(r);
+        } else {
+            dernier_ = std::move(r);
+            dernierEcrit_ = false;
+        }
+    }
+    // The sums of DT carry rounding errors far below a billionth of the duration.
+    if (p.t >= duree_ * (1 - 1e-9)) k.e.STP = 1;
+}
+
+void SuiviVol::terminer() {
+    if (sortie_ && !dernierEcrit_) ecrire(dernier_);
+}
+
+void SuiviVol::ecrire(const Releve& r) {
+    bool nouveau = r.message != messagePrecedent_;
+    sortie_(ligneCSV(r, nouveau));
+    messagePrecedent_ = r.message;
+    dernierEcrit_ = true;
+}
+
+Bilan bilan(const Contexte& k, const SuiviVol& suivi) {
+    const Controles& ui = *k.ui;
+    Bilan b;
+    b.fin = k.fin;
+    b.pas = suivi.pas();
+    b.temps = suivi.temps();
+    b.jours = ui.texte(Ctl::TextJ);
+    b.heures = ui.texte(Ctl::TextTh);
+    b.minutes = ui.texte(Ctl::TextOM);
+    b.altitude = ui.texte(Ctl::TextAlt);
+    b.vitesseRG = ui.texte(Ctl::TextVit);
+    b.vitesseRT = ui.texte(Ctl::TextVit2);
+    b.message = ui.texte(Ctl::TextMAP);
+    return b;
+}
+
+const char* nomFin(FinVol fin) {
+    switch (fin) {
+        case FinVol::Impact:
+            return "impact";
+        case FinVol::Depart:
+            return "depart";
+        case FinVol::Arret:
+            return "duration";
+        default:
+            return "stop";
+    }
+}
+
+namespace {
+
+// The readout texts side by side, without their leading blanks: "1 J 2 h 30 min".
+std::string tempsAffiche(const Bilan& b) {
+    std::string t;
+    for (const std::string* morceau : {&b.jours, &b.heures, &b.minutes}) {
+        std::string m = *morceau;
+        m.erase(0, m.find_first_not_of(' '));
+        if (m.empty()) continue;
+        if (!t.empty()) t += ' ';
+        t += m;
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string resume(const Bilan& b) {
+    std::string r;
+    r += std::string("end: ") + nomFin(b.fin) + '\n';
+    r += "steps: " + std::to_string(b.pas) + '\n';
+    r += "time: " + tempsAffiche(b) + '\n';
+    r += "time_s: " + nombre(b.temps) + '\n';
+    r += "altitude_km: " + b.altitude + '\n';
+    r += "speed_rg_kms: " + b.vitesseRG + '\n';
+    r += "speed_rt_kms: " + b.vitesseRT + '\n';
+    r += "message: " + b.message + '\n';
+    return r;
+}
+
+Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie) {
+    SansFenetre programme(surface);
+    installerCas(programme.k);
+    programme.demarrer();
+    poserSituation(programme, s);
+    if (sortie) sortie(enteteCSV());
+    SuiviVol suivi(s.duree, tous, sortie);
+    programme.k.apresPas = [&suivi](Contexte& k, const Pas& p) { suivi.apresPas(k, p); };
+    programme.ui.cliquer(Ctl::Cmd_MA);
+    suivi.terminer();
+    return bilan(programme.k, suivi);
+}
+
+}  // namespace kestrune

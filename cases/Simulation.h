@@ -1,0 +1,117 @@
+#pragma once
+// One flight of the program without a window, as the command-line runner kestrune-sim makes it:
+// the situation set through the program's own controls and editor slots, the run started by a
+// click on "Lance", the rows of readouts taken after every step, and the summary of the run.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Contexte.h"
+
+namespace kestrune {
+
+class SansFenetre;
+class Surface;
+
+// A preset case under the runner's name, with the menu entry that sets it.
+struct CasNomme {
+    const char* nom;  // "missile"
+    Ctl menu;         // Ctl::MenuMissile
+    int referentiel;  // frame the case switches to: 0 geocentric, 1 terrestrial, -1 none
+};
+const std::vector<CasNomme>& casNommes();
+const CasNomme* trouverCas(const std::string& nom);  // nullptr when unknown
+
+enum class Referentiel { DuCas, Geocentrique, Terrestre };
+enum class Affichage { DuCas, Mobile, Trace };
+
+constexpr double DUREE_DEFAUT = 2592000;  // 30 days of run time, s
+
+// What to fly. Conditions left unset keep the values of the case, or those of the start-up.
+struct Situation {
+    std::string cas;                                // runner's name of a preset case, "" for none
+    std::optional<double> altitude;                 // km
+    std::optional<double> vitesseRG;                // km/s, geocentric frame (MDVI = 0)
+    std::optional<double> vitesseRT;                // km/s, terrestrial frame (MDVI = 1)
+    std::optional<double> latitude, azimut, angle;  // degrees
+    std::optional<double> dt;                       // s, 0.1 to 10 in steps of 0.1 (HSDT)
+    Referentiel referentiel = Referentiel::DuCas;
+    Affichage affichage = Affichage::DuCas;
+    bool rotation = false;        // "Rotation Terre (Ref.Géoc.)" ticked
+    bool arretDepart = false;     // "Arrêt au Pt. de Départ (Réf G.)" ticked
+    double duree = DUREE_DEFAUT;  // the run is stopped once its run time reaches this, s
+};
+
+// Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).
+int referentielDuVol(const Situation& s);
+
+// Sets the situation on a started program, in the order a user would in the window: the case's
+// menu entry (twice, so that the editor's scroll bar leaves the case's values exact), the time
+// step, the Earth's rotation, the frame, the conditions (then Initialisations and Efface), the
+// display mode and the stop at the departure point.
+void poserSituation(SansFenetre& programme, const Situation& s);
+
+// What the program shows after one step.
+struct Releve {
+    Pas pas;
+    std::string altitude;   // TextAlt, km
+    std::string vitesseRG;  // TextVit, km/s
+    std::string vitesseRT;  // TextVit2, km/s
+    std::string message;    // TextMAP
+};
+Releve relever(const Contexte& k, const Pas& p);
+
+std::string enteteCSV();
+// One CSV row (numbers in full precision); the message column is filled only when asked.
+std::string ligneCSV(const Releve& r, bool avecMessage);
+
+// Follows a run through Contexte::apresPas: stops it once its run time reaches the duration and,
+// with an output, writes one CSV row every `tous` steps (the message where it changed since the
+// row before).
+class SuiviVol {
+  public:
+    using Sortie = std::function<void(const std::string&)>;
+    SuiviVol(double duree, long tous, Sortie sortie);
+
+    void apresPas(Contexte& k, const Pas& p);
+    // The row of the last step, when the rhythm of the rows left it out.
+    void terminer();
+
+    long pas() const { return pas_; }
+    double temps() const { return temps_; }  // run time after the last step, s
+
+  private:
+    void ecrire(const Releve& r);
+
+    double duree_;
+    long tous_;
+    Sortie sortie_;
+    long pas_ = 0;
+    double temps_ = 0;
+    Releve dernier_;
+    bool dernierEcrit_ = true;
+    std::string messagePrecedent_;
+};
+
+// How a run went, read from the program at its end.
+struct Bilan {
+    FinVol fin = FinVol::Aucune;
+    long pas = 0;
+    double temps = 0;                    // run time after the last step, s
+    std::string jours, heures, minutes;  // TextJ, TextTh, TextOM
+    std::string altitude, vitesseRG, vitesseRT, message;
+};
+Bilan bilan(const Contexte& k, const SuiviVol& suivi);
+
+// "impact", "depart" or "duration".
+const char* nomFin(FinVol fin);
+// The summary: NB_LIGNES_RESUME lines "key: value".
+constexpr int NB_LIGNES_RESUME = 8;
+std::string resume(const Bilan& b);
+
+// Sets the situation on a new program drawing on `surface` (nullptr: nowhere), flies it and
+// returns how it went. With an output, the CSV header and rows go there, line by line.
+Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie);
+
+}  // namespace kestrune

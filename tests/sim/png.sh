@@ -1,0 +1,53 @@
+# --png: a PNG of the window's drawing after the run, at the window's designed size or --size,
+# on the background of the frame shown; a file that cannot be written is reported.
+source "$(dirname "$0")/commun.bash"
+
+# Colour of the top left pixel of a PNG (8-bit RGB or RGBA, as Qt writes them): "R G B".
+coin_png() {
+    python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, idat = 8, b""
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    if kind == b"IDAT":
+        idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+# The first pixel of the first row is stored as it is whatever the row's filter.
+print(raw[1], raw[2], raw[3])
+PY
+}
+
+PNG_SIGNATURE="137 80 78 71 13 10 26 10"
+
+"$SIM" --altitude 40 --png "$TMP/defaut.png" >"$TMP/out" 2>"$TMP/err"
+egal "$?" 0 "default size: exit status"
+egal "$(od -An -tu1 -N8 "$TMP/defaut.png" | xargs)" "$PNG_SIGNATURE" "PNG signature"
+egal "$(taille_png "$TMP/defaut.png")" "1054 808" "the window's drawing area"
+egal "$(cle end "$TMP/out")" "impact" "summary with --png"
+
+"$SIM" --altitude 40 --png "$TMP/petit.png" --size 320x200 >/dev/null
+egal "$(taille_png "$TMP/petit.png")" "320 200" "--size 320x200"
+"$SIM" --altitude 40 --png="$TMP/haut.png" --size=600X1200 >/dev/null
+egal "$(taille_png "$TMP/haut.png")" "600 1200" "--size=600X1200"
+
+if command -v python3 >/dev/null; then
+    "$SIM" --case missile --png "$TMP/terr.png" >/dev/null
+    egal "$(coin_png "$TMP/terr.png")" "0 0 128" "terrestrial frame: blue background"
+    egal "$(coin_png "$TMP/defaut.png")" "0 0 0" "geocentric frame: black background"
+fi
+
+# The same run draws the same picture; another run another one.
+"$SIM" --altitude 40 --png "$TMP/encore.png" >/dev/null
+cmp -s "$TMP/defaut.png" "$TMP/encore.png" || echec "the same run gave another picture"
+"$SIM" --altitude 400 --speed-rg 7.7 --duration 3000 --png "$TMP/orbite.png" >/dev/null
+cmp -s "$TMP/defaut.png" "$TMP/orbite.png" && echec "an orbit drew the picture of a fall"
+
+# A file that cannot be written: status 1, the option named, the summary printed all the same.
+"$SIM" --altitude 40 --png "$TMP/pas/de/dossier.png" >"$TMP/out" 2>"$TMP/err"
+egal "$?" 1 "unwritable PNG: exit status"
+grep -qF -- "--png" "$TMP/err" || echec "unwritable PNG: $(cat "$TMP/err")"
+egal "$(cle end "$TMP/out")" "impact" "unwritable PNG: summary"
+
+bilan_des_tests
