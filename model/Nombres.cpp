@@ -9,8 +9,10 @@
 namespace kestrune {
 
 double nearest(double x) {
-    // The floating-point environment rounds to nearest, ties to even, unless told otherwise;
-    // the program never changes it.
+    // Adding and removing 1.5·2^52 leaves the integer nearest to x, ties to even, in the
+    // default rounding of the floating-point environment (which the program never changes).
+    constexpr double DECALAGE = 6755399441055744.0;
+    if (std::fabs(x) < 1e15) return (x + DECALAGE) - DECALAGE;
     return std::nearbyint(x);
 }
 
