@@ -8,6 +8,7 @@
 #include "Editeur.h"
 #include "Initialisations.h"
 #include "Nombres.h"
+#include "Projection.h"
 
 namespace kestrune {
 
@@ -103,15 +104,6 @@ void editeurSurVitesse(Contexte& k) {
     ui.definirTexte(Ctl::TextComment, "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s");
 }
 
-void trigonometrieVue(Etat& e) {
-    e.AR = -e.AD * e.PI / 180;
-    e.AR2 = e.AE * e.PI / 180;
-    e.SN = std::sin(e.AR);
-    e.CS = std::cos(e.AR);
-    e.SN2 = std::sin(e.AR2);
-    e.CS2 = std::cos(e.AR2);
-}
-
 }  // namespace
 
 void Form_Load(Contexte& k) {
@@ -133,7 +125,7 @@ void Form_Load(Contexte& k) {
     e.CLT = QBColor(12);
     ui.activer(Ctl::Checktrace, false);
     ui.activer(Ctl::ChecktraceSeule, false);
-    trigonometrieVue(e);
+    calculTrigo(e);
     dessiner(k);
     e.DX = 10;  // the first drawing above is made with no offset
 }
