@@ -104,18 +104,21 @@ bool evaluerForce(Contexte& k, const double q[3], double f[3], double& d2) {
 // False on impact; the run position is then left as it was.
 bool integrer(Contexte& k, Vol& vol) {
     Etat& e = k.e;
+    // Velocity change of an impulse x (N·s): x / M. The body's mass is 1, and x / 1 is x exactly,
+    // so the division is skipped then.
+    auto surMasse = [m = e.M](double x) { return m == 1 ? x : x / m; };
     double v0[3] = {e.VX, e.VY, e.VZ};
     double f[3], d2;
     if (!evaluerForce(k, vol.p, f, d2)) return false;
-    e.VX += 0.5 * e.DT * f[0] / e.M;
-    e.VY += 0.5 * e.DT * f[1] / e.M;
-    e.VZ += 0.5 * e.DT * f[2] / e.M;
+    e.VX += surMasse(0.5 * e.DT * f[0]);
+    e.VY += surMasse(0.5 * e.DT * f[1]);
+    e.VZ += surMasse(0.5 * e.DT * f[2]);
     double p1[3] = {vol.p[0] + e.DT * e.VX, vol.p[1] + e.DT * e.VY, vol.p[2] + e.DT * e.VZ};
     double milieu[3] = {(p1[0] + vol.p[0]) / 2, (p1[1] + vol.p[1]) / 2, (p1[2] + vol.p[2]) / 2};
     if (!evaluerForce(k, milieu, f, d2)) return false;
-    e.VX = v0[0] + e.DT * f[0] / e.M;
-    e.VY = v0[1] + e.DT * f[1] / e.M;
-    e.VZ = v0[2] + e.DT * f[2] / e.M;
+    e.VX = v0[0] + surMasse(e.DT * f[0]);
+    e.VY = v0[1] + surMasse(e.DT * f[1]);
+    e.VZ = v0[2] + surMasse(e.DT * f[2]);
     vol.vitesse = std::sqrt(e.VX * e.VX + e.VY * e.VY + e.VZ * e.VZ);
     vol.p[0] = p1[0], vol.p[1] = p1[1], vol.p[2] = p1[2];
     vol.distance = std::sqrt(d2);
