@@ -3,6 +3,8 @@
 // and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
 #include <QImage>
 #include <QString>
+#include <unistd.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -94,6 +96,13 @@ void taille(Options& o, const std::string& nom, const std::string& valeur) {
     o.hauteur = static_cast<int>(h);
 }
 
+// The folder that would receive the file exists and may be written into.
+bool dossierInscriptible(const std::string& fichier) {
+    std::string::size_type barre = fichier.rfind('/');
+    std::string dossier = barre == std::string::npos ? "." : fichier.substr(0, barre + 1);
+    return access(dossier.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string nomsDesCas() {
     std::string noms;
     for (const CasNomme& c : casNommes()) noms += (noms.empty() ? "" : ", ") + std::string(c.nom);
@@ -179,9 +188,16 @@ const std::vector<Option>& optionsConnues() {
              if (!lireEntier(v, o.tous) || o.tous < 1)
                  throw Usage{n + ": expected a whole number of steps >= 1, got '" + v + "'"};
          }},
+        {"--zoom", "F", "zoom factor of the picture, 0.25 to 5 (default 2.5, as at start-up)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.zoom = nombreBorne(n, v, 0.25, 5, "");
+         }},
         {"--png", "FILE", "save the picture of the window after the run as a PNG file",
          [](Options& o, const std::string& n, const std::string& v) {
-             if (v.empty()) throw Usage{n + ": expected a file name"};
+             if (v.empty() || v.rfind("--", 0) == 0)
+                 throw Usage{n + ": expected a file name, got '" + v + "'"};
+             if (!dossierInscriptible(v))
+                 throw Usage{n + ": cannot write into the folder of '" + v + "'"};
              o.png = v;
          }},
         {"--size", "WxH", "size of the picture in pixels (default 1054x808, 15 twips a pixel)",
@@ -202,6 +218,8 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
         throw Usage{"--speed-rg, --speed-rt: give one initial speed only, in one frame"};
     if (vues.count("--marker") && vues.count("--trace"))
         throw Usage{"--marker, --trace: choose one display mode"};
+    if (vues.count("--every") && !o.csv) throw Usage{"--every: goes with --csv"};
+    if (vues.count("--size") && o.png.empty()) throw Usage{"--size: goes with --png"};
     if (o.situation.arretDepart && referentielDuVol(o.situation) == 1)
         throw Usage{
             "--stop-at-departure: accepted in the geocentric frame only (here the frame "
@@ -246,14 +264,17 @@ void aide() {
     }
     std::printf("  %-22s %s\n", "--help", "print this help and exit");
     std::printf(
-        "\nCases (the values of the menu \"Cas Particuliers\", exactly):\n  %s\n"
+        "\nCases (the values of the menu \"Cas Particuliers\", exactly: 7.39 km/s and 45 degrees\n"
+        "where the window's first choice of a case puts 7.4 and 44 on its scroll bar's grid):\n"
+        "  %s\n"
         "Conditions not given keep the case's values, else those of the start-up (15000 km, 0 "
         "km/s,\n"
         "latitude 0, azimuth 90, angle 0). The options act in the order a user would in the\n"
         "window: case, time step, rotation, frame, conditions, display mode, stop at departure.\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
         "departure point with --stop-at-departure: 'depart') or once its run time reaches the\n"
-        "duration ('duration').\n"
+        "duration ('duration'). As in the window, the departure point is seen on the picture:\n"
+        "an orbit that leaves the picture never comes back to it (zoom out with --zoom).\n"
         "\nCSV (--csv): a header line, then one row every N steps and the last step:\n"
         "  t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message\n"
         "  t_s run time after the step (s); x..vz geocentric position (m) and velocity (m/s)\n"
@@ -267,8 +288,8 @@ void aide() {
         "  time_s: run time after the last step, s\n"
         "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
         "  message: the message line\n"
-        "\nExit status: 0 done; 1 the PNG file could not be written; 2 bad usage (one line on\n"
-        "standard error, nothing run or written).\n",
+        "\nExit status: 0 done; 1 the output or the PNG file could not be written; 2 bad usage\n"
+        "(one line on standard error, nothing run or written).\n",
         nomsDesCas().c_str(), NB_LIGNES_RESUME);
 }
 
@@ -306,7 +327,10 @@ int main(int argc, char** argv) {
     if (o.csv) sortie = ecrireLigne;
     Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
     std::fputs(resume(b).c_str(), stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: cannot write the standard output\n", PROGRAMME);
+        return 1;
+    }
     if (surface && !surface->image().save(QString::fromLocal8Bit(o.png.c_str()), "PNG")) {
         std::fprintf(stderr, "%s: --png: cannot write '%s'\n", PROGRAMME, o.png.c_str());
         return 1;

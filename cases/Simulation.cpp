@@ -85,6 +85,12 @@ void poserSituation(SansFenetre& programme, const Situation& s) {
     poserConditions(k, s);
     poserAffichage(ui, s.affichage);
     if (s.arretDepart) cocher(ui, Ctl::CheckAPD);
+    if (s.zoom) {
+        // The right button held at the abscissa that gives this factor: F = HSF / 200 with
+        // HSF = 500 + (x − XXI) / 10.
+        double x = k.e.XXI + (200 * *s.zoom - 500) * 10;
+        Form_MouseMove(k, 2, 0, x, k.e.YYI);
+    }
 }
 
 Releve relever(const Contexte& k, const Pas& p) {

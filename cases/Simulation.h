@@ -40,6 +40,7 @@ struct Situation {
     Affichage affichage = Affichage::DuCas;
     bool rotation = false;        // "Rotation Terre (Ref.Géoc.)" ticked
     bool arretDepart = false;     // "Arrêt au Pt. de Départ (Réf G.)" ticked
+    std::optional<double> zoom;   // zoom factor F, 0.25 to 5, set as a right-button drag does
     double duree = DUREE_DEFAUT;  // the run is stopped once its run time reaches this, s
 };
 
@@ -49,7 +50,7 @@ int referentielDuVol(const Situation& s);
 // Sets the situation on a started program, in the order a user would in the window: the case's
 // menu entry (twice, so that the editor's scroll bar leaves the case's values exact), the time
 // step, the Earth's rotation, the frame, the conditions (then Initialisations and Efface), the
-// display mode and the stop at the departure point.
+// display mode, the stop at the departure point and the zoom.
 void poserSituation(SansFenetre& programme, const Situation& s);
 
 // What the program shows after one step.

@@ -48,7 +48,13 @@ egal "$(lignes_csv "$TMP/out" | cut -d, -f11 | grep -v '^$' | tr '\n' '/')" \
     "phases of the positioning"
 
 # Without --csv, only the summary.
-"$SIM" --altitude 40 --every 10 >"$TMP/out"
+"$SIM" --altitude 40 >"$TMP/out"
 egal "$(wc -l <"$TMP/out")" 8 "summary only"
+
+# Standard output that cannot be written (a full device): status 1, not a silent loss.
+if [ -w /dev/full ]; then
+    "$SIM" --altitude 40 --csv >/dev/full 2>"$TMP/err"
+    egal "$?" 1 "output on a full device: exit status"
+fi
 
 bilan_des_tests

@@ -44,10 +44,21 @@ cmp -s "$TMP/defaut.png" "$TMP/encore.png" || echec "the same run gave another p
 "$SIM" --altitude 400 --speed-rg 7.7 --duration 3000 --png "$TMP/orbite.png" >/dev/null
 cmp -s "$TMP/defaut.png" "$TMP/orbite.png" && echec "an orbit drew the picture of a fall"
 
-# A file that cannot be written: status 1, the option named, the summary printed all the same.
+# A file in a folder that does not exist: bad usage, seen before anything runs.
 "$SIM" --altitude 40 --png "$TMP/pas/de/dossier.png" >"$TMP/out" 2>"$TMP/err"
-egal "$?" 1 "unwritable PNG: exit status"
+egal "$?" 2 "unwritable PNG: exit status"
 grep -qF -- "--png" "$TMP/err" || echec "unwritable PNG: $(cat "$TMP/err")"
-egal "$(cle end "$TMP/out")" "impact" "unwritable PNG: summary"
+[ -s "$TMP/out" ] && echec "unwritable PNG: something was run and printed"
+
+# A folder that exists but a file that cannot be written (a folder of that name): status 1
+# after the summary.
+mkdir -p "$TMP/occupe.png"
+"$SIM" --altitude 40 --png "$TMP/occupe.png" >"$TMP/out" 2>"$TMP/err"
+egal "$?" 1 "PNG over a folder: exit status"
+egal "$(cle end "$TMP/out")" "impact" "PNG over a folder: summary"
+
+# The zoom brings a geostationary orbit back into the picture: its departure point is seen.
+"$SIM" --case geostationnaire --stop-at-departure --zoom 1.5 --duration 200000 >"$TMP/out"
+egal "$(cle end "$TMP/out")" "depart" "geostationary orbit zoomed out: end"
 
 bilan_des_tests

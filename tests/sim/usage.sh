@@ -44,6 +44,8 @@ CAS=(
     "--duration|--duration 0"
     "--duration|--duration inf"
     "--duration|--duration=abc"
+    "--zoom|--zoom 0.2"
+    "--zoom|--zoom 5.5"
     "extra|extra"
 )
 
@@ -66,11 +68,21 @@ done
 egal "$?" 2 "--png without a value: exit status"
 grep -qF -- "--png" "$TMP/err" || echec "--png without a value: $(cat "$TMP/err")"
 
+# The next option is not taken for the PNG's file name; a folder that does not exist is refused.
+for args in "--duration 10 --png --csv" "--duration 10 --png /nonexistent-folder/x.png" \
+    "--duration 10 --every 3" "--duration 10 --size 10x10"; do
+    (cd "$TMP" && "$SIM" $args >"$TMP/out" 2>"$TMP/err")
+    egal "$?" 2 "kestrune-sim $args: exit status"
+    [ -s "$TMP/out" ] && echec "kestrune-sim $args: wrote on standard output"
+    [ -e "$TMP/--csv" ] && echec "kestrune-sim $args: wrote a file named --csv"
+done
+
 # The bounds themselves are accepted.
 for args in "--altitude 40 --duration 1" "--altitude 40000 --duration 1" "--speed-rg 15 --duration 1" \
     "--speed-rt 0 --duration 1" "--latitude -90 --azimuth 180 --angle -90 --duration 1" \
     "--latitude 90 --azimuth -180 --angle 90 --duration 1" "--dt 0.1 --duration 1" \
-    "--dt 10 --duration 10" "--dt 0.3 --duration 1" "--altitude=500 --duration=1e1"; do
+    "--dt 10 --duration 10" "--dt 0.3 --duration 1" "--altitude=500 --duration=1e1" \
+    "--zoom 0.25 --duration 1" "--zoom 5 --duration 1"; do
     "$SIM" $args >"$TMP/out" 2>"$TMP/err"
     egal "$?" 0 "kestrune-sim $args: exit status"
     [ -s "$TMP/err" ] && echec "kestrune-sim $args: $(cat "$TMP/err")"
