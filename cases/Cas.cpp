@@ -1,7 +1,6 @@
 #include "Cas.h"
 
 #include "ControleVue.h"
-#include "Dessin.h"
 #include "Editeur.h"
 #include "Informations.h"
 #include "Initialisations.h"
@@ -10,13 +9,6 @@
 namespace kestrune {
 
 namespace {
-
-void dessiner(Contexte& k) {
-    if (k.Dessin)
-        k.Dessin(k);
-    else
-        Dessin(k);
-}
 
 // Checking or unchecking a box runs its handler when its state changes.
 void cocher(Contexte& k, Ctl c, int etat) { k.ui->definirValeur(c, etat); }

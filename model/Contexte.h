@@ -46,4 +46,9 @@ struct Contexte {
     FinVol fin = FinVol::Aucune;
 };
 
+// Draws the scene (Dessin) when the view is plugged in; the flight model alone draws nothing.
+inline void dessiner(Contexte& k) {
+    if (k.Dessin) k.Dessin(k);
+}
+
 }  // namespace kestrune

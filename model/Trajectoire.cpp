@@ -61,10 +61,6 @@ void miseEnPlace(Contexte& k, Vol& vol) {
     }
 }
 
-void dessiner(Contexte& k) {
-    if (k.Dessin) k.Dessin(k);
-}
-
 void finDeVol(Contexte& k, const Vol& vol) {
     Etat& e = k.e;
     Controles& ui = *k.ui;

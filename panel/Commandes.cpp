@@ -4,7 +4,6 @@
 #include "Couleur.h"
 #include "Editeur.h"
 #include "Initialisations.h"
-#include "Surface.h"
 #include "Trajectoire.h"
 
 namespace kestrune {
@@ -13,10 +12,6 @@ namespace {
 
 constexpr Couleur MAGENTA_VIF = RGB(250, 0, 150);  // the two trajectory colours of a run
 constexpr Couleur ORANGE_CLAIR = RGB(255, 210, 100);
-
-void dessiner(Contexte& k) {
-    if (k.Dessin) k.Dessin(k);
-}
 
 void preparerMiseAPoste(Contexte& k) {
     if (k.MAPSG) k.MAPSG(k);
@@ -137,7 +132,7 @@ void CheckRot_Terre_Click(Contexte& k) {
 }
 
 void mnuRaz_Click(Contexte& k) {
-    if (k.surface) k.surface->effacer();
+    effacerSurface(k);
     Raz(k);
 }
 

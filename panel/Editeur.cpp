@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "ControleVue.h"
 #include "Couleur.h"
 #include "Initialisations.h"
 #include "Nombres.h"
-#include "Surface.h"
 
 namespace kestrune {
 
@@ -39,14 +39,6 @@ void copierDansPCI(Etat& e, int slot) {
     if (i >= 0) e.PCI[i] = e.VALVAR[slot];
 }
 
-void dessiner(Contexte& k) {
-    if (k.Dessin) k.Dessin(k);
-}
-
-void effacerSurface(Contexte& k) {
-    if (k.surface) k.surface->effacer();
-}
-
 std::string legende(const Etat& e, int slot) {
     const Emplacement& v = e.VALVAR[slot];
     return e.LIBVAR[slot] + (v.vide ? std::string() : formePlain(v.v)) + e.UNITVAR[slot];
@@ -56,7 +48,6 @@ std::string legende(const Etat& e, int slot) {
 // the value had to be brought back.
 double borner(Contexte& k, double v) {
     const Etat& e = k.e;
-    if (std::isnan(v)) v = 0;
     if (v < e.XDMIN) {
         v = e.XDMIN;
         k.ui->definirTexte(Ctl::TextSaisie, "");

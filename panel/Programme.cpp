@@ -19,10 +19,6 @@ std::array<Gestionnaire, NB_CTL>& tableGestionnaires() {
     return table;
 }
 
-void dessiner(Contexte& k) {
-    if (k.Dessin) k.Dessin(k);
-}
-
 // Screen mapping of the scene: the drawing window in twips and the normalised image it shows.
 void fenetreDessin(Etat& e) {
     e.XX0 = 1000;

@@ -13,18 +13,23 @@ SansFenetre::SansFenetre(Surface* surface) {
     k.ui = &ui;
     k.surface = surface;
     ui.fondFenetre = [surface](Couleur c) { surface->fond(c); };
-    // The controls as designed: captions, places, colours, scroll bar positions.
+    disposerCommeLaFenetre(ui);
+    brancher(k);
+}
+
+void disposerCommeLaFenetre(ControlesMemoire& ui) {
+    auto gestionnaire = std::move(ui.gestionnaire);
+    ui.gestionnaire = nullptr;  // no handler runs while the layout is set
     for (const DescriptionControle& d : controlesDessines()) {
         ui.placer(d.ctl, d.place);
         ui.definirTexte(d.ctl, d.legende ? d.legende : "");
         ui.definirFond(d.ctl, d.teintes.fond);
     }
     ui.definirFond(Ctl::Form1, RGB(0, 0, 64));
-    ui.gestionnaire = nullptr;  // no handler runs while the layout is set
     for (const DescriptionDefilement& d : defilementsDessines()) ui.definirValeur(d.ctl, d.position);
     for (const DescriptionMenu& d : menusDessines()) ui.definirTexte(d.ctl, d.legende);
     ui.definirTexte(Ctl::Form1, "Kestrune");
-    brancher(k);
+    ui.gestionnaire = std::move(gestionnaire);
 }
 
 void SansFenetre::demarrer() { Form_Load(k); }

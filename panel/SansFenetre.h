@@ -10,6 +10,10 @@
 
 namespace kestrune {
 
+// The controls as the window lays them out before start-up: captions, places, colours, scroll
+// bar positions, menu captions. No handler runs meanwhile.
+void disposerCommeLaFenetre(ControlesMemoire& ui);
+
 class SansFenetre {
 public:
     // surface: where the scene and the flight are drawn (nullptr: a surface that draws nothing).

@@ -14,13 +14,13 @@ namespace {
 
 double borner(double v, double bas, double haut) { return v > haut ? haut : (v < bas ? bas : v); }
 
-void effacerSurface(Contexte& k) {
-    if (k.surface) k.surface->effacer();
-}
-
 constexpr double RAYON_ROTATION = 3500;  // twips around the centre where a left drag turns
 
 }  // namespace
+
+void effacerSurface(Contexte& k) {
+    if (k.surface) k.surface->effacer();
+}
 
 void Form_MouseMove(Contexte& k, int boutons, int /*shift*/, double x, double y) {
     Etat& e = k.e;

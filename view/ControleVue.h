@@ -6,6 +6,9 @@
 namespace kestrune {
 
 // boutons: 1 left + 2 right; x, y in twips of the drawing surface.
+// Clears the drawing surface to its background colour.
+void effacerSurface(Contexte& k);
+
 void Form_MouseMove(Contexte& k, int boutons, int shift, double x, double y);
 void MnuAjustHoriz_Click(Contexte& k);
 void Efface(Contexte& k);

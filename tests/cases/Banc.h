@@ -9,6 +9,7 @@
 #include "Cas.h"
 #include "ControlesMemoire.h"
 #include "Programme.h"
+#include "SansFenetre.h"
 #include "Surface.h"
 
 namespace kestrune {
@@ -28,6 +29,7 @@ class Banc : public ::testing::Test {
     void SetUp() override {
         k.ui = &ui;
         k.surface = &s;
+        disposerCommeLaFenetre(ui);
         brancher(k);
         installerCas(k);
         Form_Load(k);

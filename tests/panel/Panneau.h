@@ -9,23 +9,17 @@
 
 #include "ControlesMemoire.h"
 #include "Programme.h"
+#include "SansFenetre.h"
 #include "Surface.h"
 
 namespace kestrune {
-
-// The designed places of the range row that start-up rearranges (twips).
-inline void maquetteRangeeBornes(ControlesMemoire& ui) {
-    ui.placer(Ctl::TextVmin, {4200, 120, 600, 300});
-    ui.placer(Ctl::HSU, {5040, 120, 3255, 255});
-    ui.placer(Ctl::TextVmax, {8640, 120, 600, 300});
-}
 
 class Panneau : public ::testing::Test {
 protected:
     void SetUp() override {
         k.ui = &ui;
         k.surface = &s;
-        maquetteRangeeBornes(ui);
+        disposerCommeLaFenetre(ui);
         brancher(k);
         auto vue = k.Dessin;
         k.Dessin = [this, vue](Contexte& c) {  // every scene drawing, with its erase flags

@@ -102,7 +102,7 @@ TEST(DemarrageOrdre, PremierDessinSansDecalage) {
     SurfaceNulle s;
     k.ui = &ui;
     k.surface = &s;
-    maquetteRangeeBornes(ui);
+    disposerCommeLaFenetre(ui);
     brancher(k);
     int dessins = 0;
     Etat vu;

@@ -32,11 +32,9 @@ egal "$(taille_png "$TMP/petit.png")" "320 200" "--size 320x200"
 "$SIM" --altitude 40 --png="$TMP/haut.png" --size=600X1200 >/dev/null
 egal "$(taille_png "$TMP/haut.png")" "600 1200" "--size=600X1200"
 
-if command -v python3 >/dev/null; then
-    "$SIM" --case missile --png "$TMP/terr.png" >/dev/null
-    egal "$(coin_png "$TMP/terr.png")" "0 0 128" "terrestrial frame: blue background"
-    egal "$(coin_png "$TMP/defaut.png")" "0 0 0" "geocentric frame: black background"
-fi
+"$SIM" --case missile --png "$TMP/terr.png" >/dev/null
+egal "$(coin_png "$TMP/terr.png")" "0 0 128" "terrestrial frame: blue background"
+egal "$(coin_png "$TMP/defaut.png")" "0 0 0" "geocentric frame: black background"
 
 # The same run draws the same picture; another run another one.
 "$SIM" --altitude 40 --png "$TMP/encore.png" >/dev/null

@@ -72,7 +72,9 @@ TEST(Trace, LAnneauRepartACellZero) {
     for (int i = 1; i <= 1002; ++i) {
         b.e.X = i, b.e.Y = 0;
         stockerPoint(b.k, b.t, 0);
-        if (i == 1001) EXPECT_EQ(b.e.TABX[1000], 1001);
+        if (i == 1001) {
+            EXPECT_EQ(b.e.TABX[1000], 1001);
+        }
     }
     EXPECT_EQ(b.e.TABX[0], 1002);
     EXPECT_EQ(b.t.indice, 1);
