@@ -1,7 +1,9 @@
 #pragma once
 // Everything a procedure of the program works on: the state record, the window's controls, the
 // drawing surface, and the procedures of the upper layers that the flight loop calls.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "Controles.h"
 #include "Etat.h"
@@ -30,6 +32,24 @@ struct Pas {
 // How the last run ended.
 enum class FinVol { Aucune, Arret, Impact, Depart, Fermeture };
 
+struct Contexte;
+
+// Follows the runs: recorders (series, timelines) and the command-line runner listen here.
+// Every call comes from the flight loop or a handler, on the one thread of the program.
+class Observateur {
+  public:
+    virtual ~Observateur() = default;
+    // A run starts ("Lance", reprise = false) or goes on ("Reprise", reprise = true), before its
+    // first step.
+    virtual void debutVol(Contexte&, bool /*reprise*/) {}
+    // After every completed step, once the readouts are written.
+    virtual void apresPas(Contexte&, const Pas&) {}
+    // After the end-of-run sequence (not when the window was closed during the run).
+    virtual void finVol(Contexte&) {}
+    // The drawing was cleared (Efface): what was recorded of the runs shown goes with it.
+    virtual void effacement(Contexte&) {}
+};
+
 struct Contexte {
     Etat e;
     Controles* ui = nullptr;
@@ -41,6 +61,20 @@ struct Contexte {
     std::function<void(Contexte&)> MAPSG;
     // Called after every completed step (tests and the command-line runner listen here).
     std::function<void(Contexte&, const Pas&)> apresPas;
+    // Observers of the runs, called in the order they were added (after apresPas).
+    std::vector<Observateur*> observateurs;
+
+    void ajouterObservateur(Observateur* o) { observateurs.push_back(o); }
+    void retirerObservateur(Observateur* o) {
+        observateurs.erase(std::remove(observateurs.begin(), observateurs.end(), o),
+                           observateurs.end());
+    }
+    template <class Appel>
+    void notifier(Appel appel) {
+        // A copy: an observer may remove itself while it is called.
+        std::vector<Observateur*> liste = observateurs;
+        for (Observateur* o : liste) appel(*o);
+    }
 
     bool volEnCours = false;  // a run is in progress (there is never more than one)
     FinVol fin = FinVol::Aucune;

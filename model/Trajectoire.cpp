@@ -158,9 +158,10 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
     lectures(k, vol.lectures, vol.t, vol.distance, vol.vitesse);
     vol.t += e.DT;
     captureDepart(k);
-    if (k.apresPas) {
+    if (k.apresPas || !k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
-        k.apresPas(k, info);
+        if (k.apresPas) k.apresPas(k, info);
+        k.notifier([&](Observateur& o) { o.apresPas(k, info); });
     }
     return Issue::Continue;
 }
@@ -173,6 +174,8 @@ void Trajectoire(Contexte& k) {
     k.fin = FinVol::Aucune;
     Vol vol;
     miseEnPlace(k, vol);
+    bool reprise = k.e.REPR == 1;
+    k.notifier([&](Observateur& o) { o.debutVol(k, reprise); });
     Issue issue = Issue::Continue;
     for (long numero = 1; issue == Issue::Continue; ++numero) issue = pas(k, vol, numero);
     k.volEnCours = false;
@@ -183,6 +186,7 @@ void Trajectoire(Contexte& k) {
     if (issue == Issue::Impact) k.fin = FinVol::Impact;
     if (issue == Issue::Arret && k.fin != FinVol::Depart) k.fin = FinVol::Arret;
     finDeVol(k, vol);
+    k.notifier([&](Observateur& o) { o.finVol(k); });
 }
 
 }  // namespace kestrune

@@ -68,6 +68,7 @@ void Efface(Contexte& k) {
     k.ui->activer(Ctl::HSDT, true);
     // Moving HSU recomputes the initial state: during a run it stays out of reach.
     k.ui->activer(Ctl::HSU, !k.volEnCours);
+    k.notifier([&](Observateur& o) { o.effacement(k); });
 }
 
 void CommandRef_Click(Contexte& k) {

@@ -7,6 +7,7 @@ namespace kestrune {
 std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     auto fenetre = std::make_unique<Fenetre>(k);
     brancher(k);
+    // The menus and windows beyond the designed window, in the order of their menus.
     return fenetre;
 }
 

@@ -172,6 +172,13 @@ void Fenetre::ordonnerTabulation() {
     }
 }
 
+QMenu* Fenetre::ajouterMenu(const QString& titre, const QString& nomObjet) {
+    QMenu* menu = menuBar()->addMenu(titre);
+    menu->setObjectName(nomObjet);
+    menu->menuAction()->setObjectName(nomObjet);
+    return menu;
+}
+
 QString Fenetre::texteAffiche(Ctl c) const {
     QWidget* w = widget(c);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();

@@ -28,6 +28,8 @@ class Fenetre : public QMainWindow {
     QAction* action(Ctl c) const { return elements_.actions[static_cast<int>(c)]; }
     // The text a control shows on screen now (during a run it may lag behind texte()).
     QString texteAffiche(Ctl c) const;
+    // A menu of the menu bar after the documented ones (features beyond the designed window).
+    QMenu* ajouterMenu(const QString& titre, const QString& nomObjet);
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
