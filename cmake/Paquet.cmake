@@ -13,15 +13,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching simulator of ballistic and orbital motion near the Earth")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kestrune launches a body near the Earth with six initial conditions chosen by the
-student (altitude, speed in the geocentric or in the terrestrial frame,
-latitude, azimuth, firing angle) and draws its flight live around a wire-frame
-globe in 3D perspective, with its ground track and readouts of time, altitude
-and speeds. Nine preset teaching cases come with their explanation: the
-geostationary satellite and its automatic positioning, geosynchronous and
-sun-synchronous satellites, a vertical shot, circular orbits fired east or
-west, a ballistic missile, the fall from a very tall tower. The window is in
-French.
+    "Kestrune launches a body near the Earth with six initial conditions chosen
+by the student (altitude, speed in the geocentric or in the terrestrial
+frame, latitude, azimuth, firing angle) and draws its flight live around a
+wire-frame globe in 3D perspective, with its ground track and readouts of
+time, altitude and speeds. Nine preset teaching cases come with their
+explanation: the geostationary satellite and its automatic positioning,
+geosynchronous and sun-synchronous satellites, a vertical shot, circular
+orbits fired east or west, a ballistic missile, the fall from a very tall
+tower. The window is in French.
 
 kestrune-sim flies the same runs without a window, as a CSV table of the
 readouts or a PNG picture, for spreadsheets and worksheets.")
