@@ -59,9 +59,11 @@ grep -q 'type="application/x-kestrune"' "$usr/share/mime/packages/kestrune.xml" 
     grep -q 'pattern="\*.kestrune"' "$usr/share/mime/packages/kestrune.xml" ||
     echec "the situation file type"
 
-# Software-centre description: valid (no network), naming the menu entry and the licence.
+# Software-centre description: valid (no network), naming the menu entry and the licence ...
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 sortie=$(appstreamcli validate --no-net "$metainfo" 2>&1) || echec "appstreamcli: $sortie"
+# ... and with its menu entry and icons, as a software centre reads the installed tree.
+sortie=$(appstreamcli validate-tree --no-net "$usr" 2>&1) || echec "appstreamcli tree: $sortie"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     echec "metainfo launchable"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
