@@ -13,9 +13,9 @@ QString dossierPartage(const QString& dossierProgramme) {
 QStringList fichiersIcone(const QString& dossierProgramme) {
     const QString theme = dossierPartage(dossierProgramme) + "/icons/hicolor/";
     const QString nom = QString("/apps/") + ID_BUREAU;
-    const QStringList candidats = {theme + "scalable" + nom + ".svg",
-                                   theme + "256x256" + nom + ".png",
-                                   theme + "128x128" + nom + ".png", theme + "48x48" + nom + ".png"};
+    const QStringList candidats = {
+        theme + "scalable" + nom + ".svg", theme + "256x256" + nom + ".png",
+        theme + "128x128" + nom + ".png", theme + "48x48" + nom + ".png"};
     QStringList presents;
     for (const QString& f : candidats)
         if (QFileInfo::exists(f)) presents << f;
