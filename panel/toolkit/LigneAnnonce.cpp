@@ -1,7 +1,5 @@
 #include "LigneAnnonce.h"
 
-#include <QAccessible>
-
 namespace kestrune {
 
 LigneAnnonce::LigneAnnonce(QWidget* parent) : QLabel(parent) {
@@ -13,9 +11,8 @@ LigneAnnonce::LigneAnnonce(QWidget* parent) : QLabel(parent) {
 
 void LigneAnnonce::annoncer(const QString& texte) {
     if (texte.isEmpty()) return;
+    // Setting the name sends the screen reader one name change, even for the same text.
     setAccessibleName(texte);
-    QAccessibleEvent changement(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changement);
     ++annonces_;
 }
 

@@ -9,7 +9,7 @@ class LigneAnnonce : public QLabel {
   public:
     explicit LigneAnnonce(QWidget* parent);
 
-    // Gives the line its new name and tells the screen reader once, also when the text is the
+    // Gives the line its new name: the screen reader is told once, also when the text is the
     // same as the last one (a second run that ends as the first did).
     void annoncer(const QString& texte);
 
