@@ -1,5 +1,6 @@
 #include "ZoneDessin.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,6 +35,10 @@ void ZoneDessin::paintEvent(QPaintEvent* evenement) {
     QPainter peintre(this);
     QRect zone = evenement->rect();
     peintre.drawImage(zone.topLeft(), surface_.image(), zone);
+    if (hasFocus()) {  // a thin frame round the drawing: the keys turn and zoom the view
+        peintre.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        peintre.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement) {
@@ -43,6 +48,16 @@ void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement) {
     mouvementSouris(boutonsTenus(evenement->buttons()), touchesTenues(evenement->modifiers()),
                     e.twips(p.x()), e.twips(p.y()));
 }
+
+void ZoneDessin::keyPressEvent(QKeyEvent* evenement) {
+    // Keys typed into a control come up here when the control leaves them: not for the view.
+    if (hasFocus() && toucheClavier && toucheClavier(evenement)) return;
+    QWidget::keyPressEvent(evenement);
+}
+
+void ZoneDessin::focusInEvent(QFocusEvent*) { update(); }
+
+void ZoneDessin::focusOutEvent(QFocusEvent*) { update(); }
 
 void ZoneDessin::resizeEvent(QResizeEvent*) {
     surface_.redimensionner(std::max(width(), tailleMinimale_.width()),

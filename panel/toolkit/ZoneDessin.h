@@ -16,11 +16,17 @@ class ZoneDessin : public QWidget {
 
     // boutons: 1 left + 2 right + 4 middle; maj: 1 shift + 2 control + 4 alt; x, y in twips.
     std::function<void(int boutons, int maj, double x, double y)> mouvementSouris;
+    // A key pressed while the drawing area itself has the focus (not one of its controls);
+    // returns whether the key was used.
+    std::function<bool(QKeyEvent* evenement)> toucheClavier;
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
 
   private:
     QtSurface& surface_;

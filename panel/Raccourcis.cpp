@@ -1,0 +1,77 @@
+#include "Raccourcis.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr const char* TITRE_RACCOURCIS = "Raccourcis clavier";
+
+// " 1 h" -> "1 h": the readouts of the time start with a blank for positive numbers.
+std::string sansBlancs(const std::string& s) {
+    size_t debut = s.find_first_not_of(' ');
+    size_t fin = s.find_last_not_of(' ');
+    return debut == std::string::npos ? "" : s.substr(debut, fin - debut + 1);
+}
+
+std::string tempsEcoule(const Controles& ui) {
+    std::string t;
+    for (Ctl c : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM}) {
+        std::string partie = sansBlancs(ui.texte(c));
+        if (partie.empty()) continue;
+        t += (t.empty() ? "" : " ") + partie;
+    }
+    return t;
+}
+
+}  // namespace
+
+const std::vector<Raccourci>& raccourcisDesCommandes() {
+    static const std::vector<Raccourci> table = {
+        {"F5", "F5", Ctl::Cmd_MA},
+        {"Esc", "Échap", Ctl::Cmdstop},
+        {"F6", "F6", Ctl::CmdReprise},
+        {"Ctrl++", "Ctrl + +", Ctl::CommandVplus},
+        {"Ctrl+-", "Ctrl + -", Ctl::CommandVmoins},
+        {"Ctrl+E", "Ctrl + E", Ctl::CmdEfface},
+    };
+    return table;
+}
+
+std::string texteRaccourcis(const Controles& ui) {
+    std::string t = "Commandes du vol (quand le bouton est disponible) :\r";
+    for (const Raccourci& r : raccourcisDesCommandes())
+        t += std::string(r.touches) + " : " + ui.texte(r.bouton) + "\r";
+    t += "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
+         "après les commandes) :\r"
+         "Flèches gauche et droite : tourner la vue de 5° (azimut)\r"
+         "Flèches haut et bas : incliner la vue de 5° (élévation)\r"
+         "Maj + flèche : pas de 15°\r"
+         "+ ou Page précédente : agrandir ; - ou Page suivante : réduire\r"
+         "Origine : vue de départ\r"
+         "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.";
+    return t;
+}
+
+std::string annonceFinVol(const Contexte& k) {
+    std::string debut;
+    switch (k.fin) {
+        case FinVol::Impact:
+            debut = "Fin du vol : le mobile est descendu à 35 km d'altitude";
+            break;
+        case FinVol::Depart:
+            debut = "Fin du vol : retour au point de départ";
+            break;
+        case FinVol::Arret:
+            debut = "Vol arrêté";
+            break;
+        case FinVol::Aucune:
+        case FinVol::Fermeture:
+            return "";
+    }
+    std::string temps = tempsEcoule(*k.ui);
+    return temps.empty() ? debut + "." : debut + ", après " + temps + ".";
+}
+
+void MnuRaccourcis_Click(Contexte& k) { k.ui->message(TITRE_RACCOURCIS, texteRaccourcis(*k.ui)); }
+
+}  // namespace kestrune
