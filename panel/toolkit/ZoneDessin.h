@@ -1,7 +1,7 @@
 #pragma once
 // The client area of the window: shows the drawing surface's picture behind the controls and
-// reports the mouse moves over it in twips.
-#include <QSize>
+// reports the mouse moves over it in twips. Its size is the window's; the window chooses the
+// scale and the picture's size from it (tailleChangee).
 #include <QWidget>
 #include <functional>
 
@@ -11,11 +11,12 @@ class QtSurface;
 
 class ZoneDessin : public QWidget {
   public:
-    // tailleMinimale: the client area as designed, pixels; the picture is never smaller.
-    ZoneDessin(QtSurface& surface, QSize tailleMinimale, QWidget* parent = nullptr);
+    ZoneDessin(QtSurface& surface, QWidget* parent = nullptr);
 
     // boutons: 1 left + 2 right + 4 middle; maj: 1 shift + 2 control + 4 alt; x, y in twips.
     std::function<void(int boutons, int maj, double x, double y)> mouvementSouris;
+    // Told after every change of the widget's size.
+    std::function<void()> tailleChangee;
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -24,7 +25,6 @@ class ZoneDessin : public QWidget {
 
   private:
     QtSurface& surface_;
-    QSize tailleMinimale_;
 };
 
 }  // namespace kestrune
