@@ -24,9 +24,9 @@ double dpiDeLEcran() {
     return ecran ? ecran->logicalDotsPerInchX() : 96.0;
 }
 
-// Room left around the client area of a window that is not maximised: its frame and title bar,
-// logical pixels (the window manager's, not known before the window is shown).
-constexpr int CADRE_ESTIME = 40;
+// Share of the screen's available area that a window that is not maximised takes, frame and
+// title bar included (the window manager's, not known before the window is shown).
+constexpr double PART_NORMALE = 0.9;
 
 Qt::Alignment alignementQt(Alignement a) {
     switch (a) {
@@ -81,9 +81,9 @@ QSize Fenetre::tailleNormale() const {
     int menus = menuBar()->sizeHint().height();
     Echelle e{dpi};
     if (ecran) {
-        QRect dispo = ecran->availableGeometry();
-        e = echelleQuiTient(dispo.width() - CADRE_ESTIME, dispo.height() - menus - CADRE_ESTIME,
-                            dpi, PLACE_FENETRE.largeur, PLACE_FENETRE.hauteur);
+        QSize dispo = ecran->availableGeometry().size() * PART_NORMALE;
+        e = echelleQuiTient(dispo.width(), dispo.height() - menus, dpi, PLACE_FENETRE.largeur,
+                            PLACE_FENETRE.hauteur);
     }
     return QSize(e.pixelsEntiers(PLACE_FENETRE.largeur),
                  e.pixelsEntiers(PLACE_FENETRE.hauteur) + menus);
