@@ -28,9 +28,12 @@ struct Programme {
     }
 };
 
+// Made at the first benchmark that needs it, gone before the application object.
+std::unique_ptr<Programme> programmeUnique;
+
 Programme& programme() {
-    static Programme p;
-    return p;
+    if (!programmeUnique) programmeUnique = std::make_unique<Programme>();
+    return *programmeUnique;
 }
 
 // The window restored and sized so that its client area is the designed one times s.
@@ -117,5 +120,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    programmeUnique.reset();
     return 0;
 }

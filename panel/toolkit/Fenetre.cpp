@@ -55,7 +55,6 @@ Fenetre::Fenetre(Contexte& k) : k_(k) {
     zone_ = new ZoneDessin(*surface_, this);
     zone_->setObjectName(QStringLiteral("surface"));
     zone_->setFont(policeQt(POLICE_FENETRE, false));
-    zone_->resize(client);
     setCentralWidget(zone_);
     elements_.fenetre = this;
     elements_.zone = zone_;

@@ -88,7 +88,9 @@ void QtSurface::tracerSegment(double x1, double y1, double x2, double y2, Couleu
     // Ends rounded to pixels first, so the visible part does not depend on the clipping.
     double a = echelleImage_.pixelXEntier(x1), b = echelleImage_.pixelYEntier(y1);
     double e = echelleImage_.pixelXEntier(x2), f = echelleImage_.pixelYEntier(y2);
-    QRectF cadre = QRectF(image_.rect()).adjusted(-plumeDessin_ - 2, -plumeDessin_ - 2, plumeDessin_ + 2, plumeDessin_ + 2);
+    QRectF cadre =
+        QRectF(image_.rect())
+            .adjusted(-plumeDessin_ - 2, -plumeDessin_ - 2, plumeDessin_ + 2, plumeDessin_ + 2);
     if (!couperSegment(a, b, e, f, cadre)) return;
     QPointF debut(std::round(a), std::round(b)), fin(std::round(e), std::round(f));
     dessinee_ = true;
@@ -99,7 +101,8 @@ void QtSurface::tracerSegment(double x1, double y1, double x2, double y2, Couleu
         peintre.drawLine(debut, fin);
     }
     QRect zone = QRectF(debut, fin).normalized().toAlignedRect();
-    signaler(zone.adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) & image_.rect());
+    signaler(zone.adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) &
+             image_.rect());
 }
 
 void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
@@ -117,7 +120,9 @@ void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
         peintre.drawEllipse(QPointF(px, py), r, r);
     }
     QRectF boite(px - r, py - r, 2 * r, 2 * r);
-    signaler(boite.toAlignedRect().adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) & image_.rect());
+    signaler(
+        boite.toAlignedRect().adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) &
+        image_.rect());
 }
 
 void QtSurface::effacer() {

@@ -65,8 +65,8 @@ class QtSurface : public Surface {
     Echelle echelle_;
     Echelle echelleImage_;
     double ratio_ = 1;
-    int plume_ = 1;         // the program's pen width, pixels at scale 1
-    int plumeDessin_ = 1;   // the width drawn, device pixels
+    int plume_ = 1;        // the program's pen width, pixels at scale 1
+    int plumeDessin_ = 1;  // the width drawn, device pixels
     Couleur fond_ = 0;
     double cx_ = 0, cy_ = 0;  // current position, twips
     bool dessinee_ = false;

@@ -22,8 +22,7 @@ int touchesTenues(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-ZoneDessin::ZoneDessin(QtSurface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface) {
+ZoneDessin::ZoneDessin(QtSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

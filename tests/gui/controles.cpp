@@ -202,7 +202,8 @@ class TestControles : public QObject {
         ui().placer(Ctl::TextVmax, Geometrie{8000, 120, 600, 300});
         const Echelle& e = fenetre->surface().echelle();
         QRect attendu(e.pixelXEntier(8000), e.pixelYEntier(120),
-                      e.pixelXEntier(8600) - e.pixelXEntier(8000), e.pixelYEntier(420) - e.pixelYEntier(120));
+                      e.pixelXEntier(8600) - e.pixelXEntier(8000),
+                      e.pixelYEntier(420) - e.pixelYEntier(120));
         QCOMPARE(fenetre->widget(Ctl::TextVmax)->geometry(), attendu);
         QCOMPARE(ui().geometrie(Ctl::TextVmax).gauche, 8000.0);
     }

@@ -248,9 +248,10 @@ class TestEchelle : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QString chemin = QDir(QDir::tempPath())
-                         .filePath(QStringLiteral("kestrune-ecran-%1.json")
-                                       .arg(QCoreApplication::applicationPid()));
+    QString chemin =
+        QDir(QDir::tempPath())
+            .filePath(
+                QStringLiteral("kestrune-ecran-%1.json").arg(QCoreApplication::applicationPid()));
     QFile config(chemin);
     if (!config.open(QIODevice::WriteOnly)) return 2;
     config.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": %1,

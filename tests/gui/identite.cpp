@@ -28,7 +28,7 @@ using Lignes = std::vector<std::string>;
 struct Vol {
     Lignes lignes;  // CSV rows, one per step
     FinVol fin = FinVol::Aucune;
-    QImage image;  // the drawing at the end of the run
+    QImage image;     // the drawing at the end of the run
     Echelle echelle;  // twips to the picture's pixels
 };
 
