@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <cmath>
 #include <map>
 
@@ -235,6 +236,17 @@ QString Fenetre::texteAffiche(Ctl c) const {
     if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
     if (QAction* a = action(c)) return a->text();
     return c == Ctl::Form1 ? windowTitle() : QString();
+}
+
+// Moved to a screen of another resolution (device pixels a logical pixel), or of another size:
+// the picture and the scale follow it as they follow a resize.
+void Fenetre::showEvent(QShowEvent* evenement) {
+    QMainWindow::showEvent(evenement);
+    QWindow* fenetre = windowHandle();
+    if (fenetre && !suitEcran_) {
+        suitEcran_ = true;
+        connect(fenetre, &QWindow::screenChanged, this, [this] { suivreLaTaille(); });
+    }
 }
 
 void Fenetre::closeEvent(QCloseEvent* evenement) {

@@ -40,6 +40,7 @@ class Fenetre : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
   private:
     void creerControles();
@@ -55,6 +56,7 @@ class Fenetre : public QMainWindow {
     ZoneDessin* zone_ = nullptr;
     ElementsFenetre elements_;
     std::unique_ptr<QtControles> controles_;
+    bool suitEcran_ = false;  // the native window's change of screen is followed
 };
 
 }  // namespace kestrune

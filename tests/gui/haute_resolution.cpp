@@ -1,8 +1,11 @@
 // The window on a screen that shows each logical pixel with 2 x 2 device pixels (Qt's scaling at
 // 200 %): the picture is drawn at the device's resolution and shown one to one, so its dots and
-// lines stay sharp. The screen is an offscreen one, configured below.
+// lines stay sharp. The screens are offscreen ones, configured below: the first at 200 %, a
+// second one at 100 % beside it.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
@@ -64,6 +67,15 @@ class TestHauteResolution : public QObject {
         QCOMPARE(vue.size(), attendu.size());
         QVERIFY(vue == attendu);
     }
+
+    // Moved to the screen at 100 %, the window draws its picture at that screen's resolution.
+    void changementDEcran() {
+        QList<QScreen*> ecrans = QGuiApplication::screens();
+        QCOMPARE(ecrans.size(), 2);
+        fenetre->windowHandle()->setScreen(ecrans[1]);
+        QTRY_COMPARE(fenetre->surface().ratio(), 1.0);
+        QCOMPARE(fenetre->surface().image().size(), fenetre->zone()->size());
+    }
 };
 
 int main(int argc, char** argv) {
@@ -73,7 +85,9 @@ int main(int argc, char** argv) {
     QFile config(chemin);
     if (!config.open(QIODevice::WriteOnly)) return 2;
     config.write(R"({"screens": [{"name": "hd", "x": 0, "y": 0, "width": 3840, "height": 2160,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "simple", "x": 3840, "y": 0, "width": 1920, "height": 1080,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + chemin).toUtf8());
     int statut = 0;
