@@ -67,6 +67,15 @@ void BM_Dessin(benchmark::State& state) {
 }
 BENCHMARK(BM_Dessin)->Unit(benchmark::kMicrosecond);
 
+// The same on a 1920 x 1080 image with the client area at scale 1.8 (pens 1.8 times as wide).
+void BM_DessinEchelle18(benchmark::State& state) {
+    QtSurface surface(1920, 1080, Echelle{96, 1.8, 11});
+    SansFenetre programme(&surface);
+    programme.demarrer();
+    for (auto _ : state) Dessin(programme.k);
+}
+BENCHMARK(BM_DessinEchelle18)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

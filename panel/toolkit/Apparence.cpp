@@ -13,7 +13,8 @@ QString nomCouleur(Couleur c) {
     return QStringLiteral("#%1").arg(static_cast<uint>(c & 0xffffffu), 6, 16, QLatin1Char('0'));
 }
 
-// Room the control leaves to its text, pixels (borders, margins, the check box's square).
+// Room the control leaves to its text, pixels (borders, margins, the check box's square, whose
+// size the style gives whatever the scale).
 int placePourTexte(const QWidget& widget, const Apparence& a) {
     int largeur = widget.width();
     switch (a.genre) {
@@ -74,7 +75,7 @@ QString feuilleDeStyle(const Apparence& a, Couleur systeme) {
 
 }  // namespace
 
-QFont policeQt(const Police& police, bool etroite) {
+QFont policeQt(const Police& police, bool etroite, double facteur) {
     QFont f;
     if (etroite || police.etroite) {
         f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
@@ -83,7 +84,7 @@ QFont policeQt(const Police& police, bool etroite) {
         f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                        QStringLiteral("DejaVu Sans")});
     }
-    f.setPointSizeF(police.points);
+    f.setPointSizeF(police.points * facteur);
     f.setBold(police.gras);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
@@ -98,11 +99,11 @@ void habiller(QWidget& widget, const Apparence& a, Couleur systeme) {
     widget.setStyleSheet(feuilleDeStyle(a, systeme));
 }
 
-void ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte) {
+void ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte, double facteur) {
     if (a.genre == Genre::Defilement) return;
-    QFont ordinaire = policeQt(a.police, false);
+    QFont ordinaire = policeQt(a.police, false, facteur);
     bool tient = QFontMetricsF(ordinaire).horizontalAdvance(texte) <= placePourTexte(widget, a);
-    QFont voulue = tient ? ordinaire : policeQt(a.police, true);
+    QFont voulue = tient ? ordinaire : policeQt(a.police, true, facteur);
     if (widget.font() != voulue) widget.setFont(voulue);
 }
 

@@ -22,15 +22,17 @@ struct Apparence {
     bool bordure = true;
 };
 
-QFont policeQt(const Police& police, bool etroite);
+// The font at the client area's scale (facteur 1: the designed size in points).
+QFont policeQt(const Police& police, bool etroite, double facteur = 1);
 
 // Gives the widget its colours and border: a style sheet for buttons, text boxes and labels; the
 // palette for check boxes, whose square the style then draws as usual. systeme: the button
 // colour of the system, for a button not coloured yet.
 void habiller(QWidget& widget, const Apparence& apparence, Couleur systeme);
 
-// Gives the widget the regular face of its font when the text fits its width, the narrow face
-// otherwise.
-void ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte);
+// Gives the widget the regular face of its font (at the scale facteur) when the text fits its
+// width, the narrow face otherwise.
+void ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte,
+                   double facteur = 1);
 
 }  // namespace kestrune

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
+#include <cmath>
 #include <map>
 
 #include "ControleVue.h"
@@ -22,6 +24,10 @@ double dpiDeLEcran() {
     QScreen* ecran = QGuiApplication::primaryScreen();
     return ecran ? ecran->logicalDotsPerInchX() : 96.0;
 }
+
+// Share of the screen's available area that a window that is not maximised takes, frame and
+// title bar included (the window manager's, not known before the window is shown).
+constexpr double PART_NORMALE = 0.9;
 
 Qt::Alignment alignementQt(Alignement a) {
     switch (a) {
@@ -38,15 +44,16 @@ Qt::Alignment alignementQt(Alignement a) {
 }  // namespace
 
 Fenetre::Fenetre(Contexte& k) : k_(k) {
+    // A tool window that the user may restore and maximise again: the client area follows.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setObjectName(QString::fromUtf8(nomControle(Ctl::Form1)));
     Echelle echelle{dpiDeLEcran()};
     QSize client(echelle.pixelsEntiers(PLACE_FENETRE.largeur),
                  echelle.pixelsEntiers(PLACE_FENETRE.hauteur));
     surface_ =
         std::make_unique<QtSurface>(client.width(), client.height(), echelle.dpi, FOND_FENETRE);
-    zone_ = new ZoneDessin(*surface_, client, this);
+    zone_ = new ZoneDessin(*surface_, this);
     zone_->setObjectName(QStringLiteral("surface"));
     zone_->setFont(policeQt(POLICE_FENETRE, false));
     setCentralWidget(zone_);
@@ -62,8 +69,51 @@ Fenetre::Fenetre(Contexte& k) : k_(k) {
     zone_->mouvementSouris = [this](int boutons, int maj, double x, double y) {
         Form_MouseMove(k_, boutons, maj, x, y);
     };
+    zone_->tailleChangee = [this] { suivreLaTaille(); };
     k_.ui = controles_.get();
     k_.surface = surface_.get();
+    resize(tailleNormale());
+}
+
+QSize Fenetre::tailleNormale() const {
+    QScreen* ecran = screen();
+    double dpi = surface_->echelle().dpi;
+    int menus = menuBar()->sizeHint().height();
+    Echelle e{dpi};
+    if (ecran) {
+        QSize dispo = ecran->availableGeometry().size() * PART_NORMALE;
+        e = echelleQuiTient(dispo.width(), dispo.height() - menus, dpi, PLACE_FENETRE.largeur,
+                            PLACE_FENETRE.hauteur);
+    }
+    return QSize(e.pixelsEntiers(PLACE_FENETRE.largeur),
+                 e.pixelsEntiers(PLACE_FENETRE.hauteur) + menus);
+}
+
+// The picture covers the client area, bounded by the size of the screen (a window may be made
+// larger than the screen; the picture, 4 bytes a device pixel, does not follow it there).
+void Fenetre::suivreLaTaille() {
+    QSize taille = zone_->size();
+    if (QScreen* ecran = zone_->screen()) taille = taille.boundedTo(ecran->virtualSize());
+    double ratio = zone_->devicePixelRatioF();
+    Echelle e = echelleQuiTient(taille.width(), taille.height(), surface_->echelle().dpi,
+                                PLACE_FENETRE.largeur, PLACE_FENETRE.hauteur);
+    bool nouvelle = e != surface_->echelle() || ratio != surface_->ratio();
+    bool scene = surface_->dessinee();
+    surface_->changerEchelle(e, ratio);
+    surface_->redimensionner(static_cast<int>(std::lround(taille.width() * ratio)),
+                             static_cast<int>(std::lround(taille.height() * ratio)));
+    if (!nouvelle) return;
+    zone_->setFont(policeQt(POLICE_FENETRE, false, e.facteur));
+    if (controles_) controles_->reechelonner();
+    if (scene) redessiner();
+}
+
+// The scene at the new scale, from the stored points, as after a turn of the view. During a run
+// this happens in the loop's event pass and the run goes on from its next step. (Before the
+// start-up sequence has drawn the scene there is nothing to draw again.)
+void Fenetre::redessiner() {
+    effacerSurface(k_);
+    dessiner(k_);
 }
 
 Fenetre::~Fenetre() {
@@ -186,6 +236,17 @@ QString Fenetre::texteAffiche(Ctl c) const {
     if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
     if (QAction* a = action(c)) return a->text();
     return c == Ctl::Form1 ? windowTitle() : QString();
+}
+
+// Moved to a screen of another resolution (device pixels a logical pixel), or of another size:
+// the picture and the scale follow it as they follow a resize.
+void Fenetre::showEvent(QShowEvent* evenement) {
+    QMainWindow::showEvent(evenement);
+    QWindow* fenetre = windowHandle();
+    if (fenetre && !suitEcran_) {
+        suitEcran_ = true;
+        connect(fenetre, &QWindow::screenChanged, this, [this] { suivreLaTaille(); });
+    }
 }
 
 void Fenetre::closeEvent(QCloseEvent* evenement) {

@@ -1,7 +1,11 @@
 #pragma once
-// The window Form1: a fixed tool window whose client area is the drawing surface, with every
-// control of the layout on top of it and the menu bar above. It creates the surface and the
-// controls' adapter and hands them to the context (k.ui, k.surface) for its whole life.
+// The window Form1: a tool window whose client area is the drawing surface, with every control
+// of the layout on top of it and the menu bar above. It creates the surface and the controls'
+// adapter and hands them to the context (k.ui, k.surface) for its whole life.
+//
+// Size: the client area follows the window's size at one scale, the largest at which the
+// designed client area fits (Echelle); the controls, their fonts and the picture follow it, and
+// the scene is drawn again at the new scale. The picture never grows beyond the screen.
 #include <QMainWindow>
 #include <memory>
 
@@ -30,9 +34,13 @@ class Fenetre : public QMainWindow {
     QString texteAffiche(Ctl c) const;
     // A menu of the menu bar after the documented ones (features beyond the designed window).
     QMenu* ajouterMenu(const QString& titre, const QString& nomObjet);
+    // The size the window takes when it is not maximised: the designed client area at the scale
+    // that fits the screen's available area.
+    QSize tailleNormale() const;
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
   private:
     void creerControles();
@@ -40,12 +48,15 @@ class Fenetre : public QMainWindow {
     void creerDefilements();
     void creerMenus();
     void ordonnerTabulation();
+    void suivreLaTaille();
+    void redessiner();
 
     Contexte& k_;
     std::unique_ptr<QtSurface> surface_;
     ZoneDessin* zone_ = nullptr;
     ElementsFenetre elements_;
     std::unique_ptr<QtControles> controles_;
+    bool suitEcran_ = false;  // the native window's change of screen is followed
 };
 
 }  // namespace kestrune

@@ -49,7 +49,7 @@ QtControles::QtControles(const ElementsFenetre& elements, QtSurface& surface, Co
     for (const DescriptionControle& d : controlesDessines()) {
         apparence(d.ctl) = Apparence{d.genre, d.teintes, d.police, d.bordure};
         placer(d.ctl, d.place);
-        if (QWidget* w = widget(d.ctl)) w->setFont(policeQt(d.police, false));
+        if (QWidget* w = widget(d.ctl)) w->setFont(policeQt(d.police, false, facteur()));
         styler(d.ctl);
         ecrire(d.ctl, d.legende);
         if (auto* t = qobject_cast<QLineEdit*>(widget(d.ctl))) {
@@ -103,7 +103,7 @@ void QtControles::ecrire(Ctl c, const std::string& texte) {
     } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (t->text() != q) t->setText(q);
     }
-    ajusterPolice(*w, apparence(c), q);
+    ajusterPolice(*w, apparence(c), q, facteur());
     Genre g = apparence(c).genre;
     if (g != Genre::Texte && g != Genre::Defilement) w->setAccessibleName(q);
 }
@@ -173,10 +173,18 @@ void QtControles::placer(Ctl c, const Geometrie& g) {
     geometries_[static_cast<int>(c)] = g;
     QWidget* w = widget(c);
     if (!w) return;
+    // Both edges rounded to pixels, so that neighbours stay edge to edge at any scale.
     const Echelle& e = surface_.echelle();
-    w->setGeometry(e.pixelsEntiers(g.gauche), e.pixelsEntiers(g.haut), e.pixelsEntiers(g.largeur),
-                   e.pixelsEntiers(g.hauteur));
-    ajusterPolice(*w, apparence(c), texteDuWidget(w));
+    int gauche = e.pixelXEntier(g.gauche), haut = e.pixelYEntier(g.haut);
+    w->setGeometry(gauche, haut, e.pixelXEntier(g.gauche + g.largeur) - gauche,
+                   e.pixelYEntier(g.haut + g.hauteur) - haut);
+    ajusterPolice(*w, apparence(c), texteDuWidget(w), facteur());
+}
+
+double QtControles::facteur() const { return surface_.echelle().facteur; }
+
+void QtControles::reechelonner() {
+    for (const DescriptionControle& d : controlesDessines()) placer(d.ctl, geometrie(d.ctl));
 }
 
 Geometrie QtControles::geometrie(Ctl c) const { return geometries_[static_cast<int>(c)]; }

@@ -68,6 +68,9 @@ class QtControles : public Controles {
     void pointeur(Pointeur p) override;
     void fermer() override;
 
+    // The scale of the client area changed (QtSurface::echelle): every control takes its place,
+    // size and font again.
+    void reechelonner();
     // A user's action on control c: runs its handler, then shows what it left when no run is on.
     void action(Ctl c);
     // Writes the texts kept back during a run into their controls and repaints the drawing.
@@ -79,6 +82,7 @@ class QtControles : public Controles {
   private:
     void ecrire(Ctl c, const std::string& texte);
     void styler(Ctl c);
+    double facteur() const;
     void surfaceChangee(const QRect& zone);
     void demanderRafraichissement();
     QWidget* widget(Ctl c) const { return elements_.widgets[static_cast<int>(c)]; }

@@ -32,21 +32,40 @@ QPen plume(Couleur c, int largeur) {
 }  // namespace
 
 QtSurface::QtSurface(int largeurPixels, int hauteurPixels, double dpi, Couleur fondInitial)
+    : QtSurface(largeurPixels, hauteurPixels, Echelle{dpi}, 1, fondInitial) {}
+
+QtSurface::QtSurface(int largeurPixels, int hauteurPixels, const Echelle& echelle, double ratio,
+                     Couleur fondInitial)
     : image_(std::max(1, largeurPixels), std::max(1, hauteurPixels), QImage::Format_RGB32),
-      echelle_{dpi},
+      echelle_(echelle),
+      echelleImage_(echelleDesPixels(echelle, ratio)),
+      ratio_(ratio),
       fond_(fondInitial) {
     image_.fill(pixel(fond_));
 }
 
-void QtSurface::largeurPlume(int pixels) { plume_ = std::max(1, pixels); }
+void QtSurface::largeurPlume(int pixels) {
+    plume_ = std::max(1, pixels);
+    plumeDessin_ = echelleImage_.plume(plume_);
+}
+
+void QtSurface::changerEchelle(const Echelle& echelle, double ratio) {
+    if (echelle == echelle_ && ratio == ratio_) return;
+    echelle_ = echelle;
+    ratio_ = ratio;
+    echelleImage_ = echelleDesPixels(echelle, ratio);
+    plumeDessin_ = echelleImage_.plume(plume_);
+    effacer();
+}
 
 void QtSurface::point(double x, double y, Couleur c) {
     if (!representable(x) || !representable(y)) return;
     cx_ = x, cy_ = y;
-    int gauche = echelle_.pixelsEntiers(x) - plume_ / 2;
-    int haut = echelle_.pixelsEntiers(y) - plume_ / 2;
-    QRect tache = QRect(gauche, haut, plume_, plume_) & image_.rect();
+    int gauche = echelleImage_.pixelXEntier(x) - plumeDessin_ / 2;
+    int haut = echelleImage_.pixelYEntier(y) - plumeDessin_ / 2;
+    QRect tache = QRect(gauche, haut, plumeDessin_, plumeDessin_) & image_.rect();
     if (tache.isEmpty()) return;
+    dessinee_ = true;
     QRgb valeur = pixel(c);
     for (int j = tache.top(); j <= tache.bottom(); ++j) {
         QRgb* ligneImage = reinterpret_cast<QRgb*>(image_.scanLine(j));
@@ -67,36 +86,43 @@ void QtSurface::ligneVers(double x, double y, Couleur c) { ligne(cx_, cy_, x, y,
 
 void QtSurface::tracerSegment(double x1, double y1, double x2, double y2, Couleur c) {
     // Ends rounded to pixels first, so the visible part does not depend on the clipping.
-    double a = echelle_.pixelsEntiers(x1), b = echelle_.pixelsEntiers(y1);
-    double e = echelle_.pixelsEntiers(x2), f = echelle_.pixelsEntiers(y2);
-    QRectF cadre = QRectF(image_.rect()).adjusted(-plume_ - 2, -plume_ - 2, plume_ + 2, plume_ + 2);
+    double a = echelleImage_.pixelXEntier(x1), b = echelleImage_.pixelYEntier(y1);
+    double e = echelleImage_.pixelXEntier(x2), f = echelleImage_.pixelYEntier(y2);
+    QRectF cadre =
+        QRectF(image_.rect())
+            .adjusted(-plumeDessin_ - 2, -plumeDessin_ - 2, plumeDessin_ + 2, plumeDessin_ + 2);
     if (!couperSegment(a, b, e, f, cadre)) return;
     QPointF debut(std::round(a), std::round(b)), fin(std::round(e), std::round(f));
+    dessinee_ = true;
     {
         QPainter peintre(&image_);
         peintre.setRenderHint(QPainter::Antialiasing, false);
-        peintre.setPen(plume(c, plume_));
+        peintre.setPen(plume(c, plumeDessin_));
         peintre.drawLine(debut, fin);
     }
     QRect zone = QRectF(debut, fin).normalized().toAlignedRect();
-    signaler(zone.adjusted(-plume_, -plume_, plume_, plume_) & image_.rect());
+    signaler(zone.adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) &
+             image_.rect());
 }
 
 void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
     if (!representable(x) || !representable(y) || !representable(rayon) || rayon < 0) return;
     cx_ = x, cy_ = y;
-    double px = echelle_.pixelsEntiers(x), py = echelle_.pixelsEntiers(y);
-    double r = echelle_.pixels(rayon);
-    if (r > RAYON_MAX_PIXELS || !cercleCoupe(px, py, r, plume_, image_.rect())) return;
+    double px = echelleImage_.pixelXEntier(x), py = echelleImage_.pixelYEntier(y);
+    double r = echelleImage_.pixels(rayon);
+    if (r > RAYON_MAX_PIXELS || !cercleCoupe(px, py, r, plumeDessin_, image_.rect())) return;
+    dessinee_ = true;
     {
         QPainter peintre(&image_);
         peintre.setRenderHint(QPainter::Antialiasing, false);
-        peintre.setPen(plume(c, plume_));
+        peintre.setPen(plume(c, plumeDessin_));
         peintre.setBrush(Qt::NoBrush);
         peintre.drawEllipse(QPointF(px, py), r, r);
     }
     QRectF boite(px - r, py - r, 2 * r, 2 * r);
-    signaler(boite.toAlignedRect().adjusted(-plume_, -plume_, plume_, plume_) & image_.rect());
+    signaler(
+        boite.toAlignedRect().adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) &
+        image_.rect());
 }
 
 void QtSurface::effacer() {
@@ -124,7 +150,14 @@ void QtSurface::redimensionner(int largeurPixels, int hauteurPixels) {
 }
 
 void QtSurface::signaler(const QRect& zone) {
-    if (apresDessin && !zone.isEmpty()) apresDessin(zone);
+    if (!apresDessin || zone.isEmpty()) return;
+    if (ratio_ == 1) {
+        apresDessin(zone);
+        return;
+    }
+    QRectF logique(zone.x() / ratio_, zone.y() / ratio_, zone.width() / ratio_,
+                   zone.height() / ratio_);
+    apresDessin(logique.toAlignedRect());
 }
 
 }  // namespace kestrune

@@ -3,9 +3,12 @@
 // on the image only (no fonts, no widgets), so it also works without a QApplication: the
 // command-line runner draws its PNG with it.
 //
-// Pixels: pixel n across holds the twips that round to n, pixels = twips * dpi / 1440.
+// Pixels: pixel n across holds the twips that round to n, pixels = origin + twips * dpi / 1440
+// * scale (Echelle). The image holds device pixels: on a screen that shows a logical pixel with
+// several device pixels (ratio above 1), the picture is drawn at the device's resolution.
 // Points: a square dot as wide as the pen, centred on the point (width 1 = one pixel; width 5 =
-// the point and two pixels on each side; width 2 = the point and the pixel before it).
+// the point and two pixels on each side; width 2 = the point and the pixel before it). The pen
+// widths the program gives are those of scale 1; the surface draws them times the scale.
 // Lines and circles: aliased, drawn with the pen width in force, round caps for wide pens.
 // An operation whose coordinates cannot be represented (NaN, infinite, beyond the range of a
 // 32-bit integer of twips) is skipped: nothing is drawn and the current position stays.
@@ -21,6 +24,9 @@ namespace kestrune {
 class QtSurface : public Surface {
   public:
     QtSurface(int largeurPixels, int hauteurPixels, double dpi, Couleur fondInitial = 0);
+    // An image of the given size in device pixels, drawn at the given scale and ratio.
+    QtSurface(int largeurPixels, int hauteurPixels, const Echelle& echelle, double ratio = 1,
+              Couleur fondInitial = 0);
 
     void largeurPlume(int pixels) override;
     int largeurPlume() const override { return plume_; }
@@ -32,15 +38,23 @@ class QtSurface : public Surface {
     void fond(Couleur c) override;
     Couleur fond() const override { return fond_; }
 
-    // New size in pixels; the drawing is kept at its place, new parts take the background.
+    // New size in device pixels; the drawing is kept at its place, new parts take the background.
     void redimensionner(int largeurPixels, int hauteurPixels);
+    // New scale (logical pixels) and device pixel ratio. A change clears the picture: the
+    // caller draws the scene again at the new scale.
+    void changerEchelle(const Echelle& echelle, double ratio);
     const QImage& image() const { return image_; }
     QImage& image() { return image_; }
+    // Twips to the logical pixels of the widget (controls, mouse) and to the image's pixels.
     const Echelle& echelle() const { return echelle_; }
+    const Echelle& echelleImage() const { return echelleImage_; }
+    double ratio() const { return ratio_; }
+    // Something has been drawn (a point, a line, a circle) since the surface was made.
+    bool dessinee() const { return dessinee_; }
     double courantX() const { return cx_; }
     double courantY() const { return cy_; }
 
-    // Told after every change of the picture, with the rectangle of pixels that changed.
+    // Told after every change of the picture, with the rectangle of logical pixels that changed.
     std::function<void(const QRect&)> apresDessin;
 
   private:
@@ -49,9 +63,13 @@ class QtSurface : public Surface {
 
     QImage image_;
     Echelle echelle_;
-    int plume_ = 1;
+    Echelle echelleImage_;
+    double ratio_ = 1;
+    int plume_ = 1;        // the program's pen width, pixels at scale 1
+    int plumeDessin_ = 1;  // the width drawn, device pixels
     Couleur fond_ = 0;
     double cx_ = 0, cy_ = 0;  // current position, twips
+    bool dessinee_ = false;
 };
 
 }  // namespace kestrune

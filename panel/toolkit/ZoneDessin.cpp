@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "QtSurface.h"
 
@@ -24,17 +23,29 @@ int touchesTenues(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-ZoneDessin::ZoneDessin(QtSurface& surface, QSize tailleMinimale, QWidget* parent)
-    : QWidget(parent), surface_(surface), tailleMinimale_(tailleMinimale) {
+ZoneDessin::ZoneDessin(QtSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(tailleMinimale);
 }
 
+// The picture holds device pixels: each logical pixel of the widget shows ratio x ratio of them,
+// one to one on the screen. Beyond the picture (a window larger than the screen) the background.
 void ZoneDessin::paintEvent(QPaintEvent* evenement) {
     QPainter peintre(this);
-    QRect zone = evenement->rect();
-    peintre.drawImage(zone.topLeft(), surface_.image(), zone);
+    const QImage& image = surface_.image();
+    double r = surface_.ratio();
+    QRectF zone = evenement->rect();
+    QRectF imageLogique(0, 0, image.width() / r, image.height() / r);
+    QRectF montree = zone & imageLogique;
+    if (!montree.isEmpty()) {
+        QRectF source(montree.x() * r, montree.y() * r, montree.width() * r, montree.height() * r);
+        peintre.drawImage(montree, image, source);
+    }
+    QRegion reste = QRegion(evenement->rect()) - QRegion(imageLogique.toAlignedRect());
+    Couleur fond = surface_.fond();
+    for (const QRect& bande : reste) {
+        peintre.fillRect(bande, QColor(rouge(fond), vert(fond), bleu(fond)));
+    }
     if (hasFocus()) {  // a thin frame round the drawing: the keys turn and zoom the view
         peintre.setPen(QPen(palette().color(QPalette::Highlight), 2));
         peintre.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -46,7 +57,7 @@ void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement) {
     const Echelle& e = surface_.echelle();
     QPointF p = evenement->position();
     mouvementSouris(boutonsTenus(evenement->buttons()), touchesTenues(evenement->modifiers()),
-                    e.twips(p.x()), e.twips(p.y()));
+                    e.twipsX(p.x()), e.twipsY(p.y()));
 }
 
 void ZoneDessin::keyPressEvent(QKeyEvent* evenement) {
@@ -60,8 +71,7 @@ void ZoneDessin::focusInEvent(QFocusEvent*) { update(); }
 void ZoneDessin::focusOutEvent(QFocusEvent*) { update(); }
 
 void ZoneDessin::resizeEvent(QResizeEvent*) {
-    surface_.redimensionner(std::max(width(), tailleMinimale_.width()),
-                            std::max(height(), tailleMinimale_.height()));
+    if (tailleChangee) tailleChangee();
 }
 
 }  // namespace kestrune

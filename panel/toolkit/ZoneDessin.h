@@ -1,7 +1,7 @@
 #pragma once
 // The client area of the window: shows the drawing surface's picture behind the controls and
-// reports the mouse moves over it in twips.
-#include <QSize>
+// reports the mouse moves over it in twips. Its size is the window's; the window chooses the
+// scale and the picture's size from it (tailleChangee).
 #include <QWidget>
 #include <functional>
 
@@ -11,14 +11,15 @@ class QtSurface;
 
 class ZoneDessin : public QWidget {
   public:
-    // tailleMinimale: the client area as designed, pixels; the picture is never smaller.
-    ZoneDessin(QtSurface& surface, QSize tailleMinimale, QWidget* parent = nullptr);
+    ZoneDessin(QtSurface& surface, QWidget* parent = nullptr);
 
     // boutons: 1 left + 2 right + 4 middle; maj: 1 shift + 2 control + 4 alt; x, y in twips.
     std::function<void(int boutons, int maj, double x, double y)> mouvementSouris;
     // A key pressed while the drawing area itself has the focus (not one of its controls);
     // returns whether the key was used.
     std::function<bool(QKeyEvent* evenement)> toucheClavier;
+    // Told after every change of the widget's size.
+    std::function<void()> tailleChangee;
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -30,7 +31,6 @@ class ZoneDessin : public QWidget {
 
   private:
     QtSurface& surface_;
-    QSize tailleMinimale_;
 };
 
 }  // namespace kestrune

@@ -163,11 +163,12 @@ class TestControles : public QObject {
     // The readouts and the picture left by a run are on screen when its handler returns.
     void finDeVolAffichee() {
         QtSurface& s = fenetre->surface();
-        k->ui->gestionnaire = [this, &s](Ctl) {
+        const Echelle& e = s.echelle();
+        k->ui->gestionnaire = [this, &s, &e](Ctl) {
             k->volEnCours = true;
             for (int i = 0; i < 50; ++i) {
                 ui().definirTexte(Ctl::TextVit, std::to_string(i));
-                s.point(15.0 * (100 + i), 15.0 * 300, RGB(255, 0, 0));
+                s.point(e.twipsX(100 + i), e.twipsY(300), RGB(255, 0, 0));
                 ui().passeEvenements();
             }
             k->volEnCours = false;
@@ -180,8 +181,9 @@ class TestControles : public QObject {
 
     void fondDeLaFenetreEtDesBoutons() {
         QtSurface& s = fenetre->surface();
+        const Echelle& e = s.echelle();
         ui().definirFond(Ctl::Form1, QBColor(0));
-        s.point(150, 150, QBColor(14));
+        s.point(e.twipsX(10), e.twipsY(10), QBColor(14));
         ui().definirFond(Ctl::Form1, QBColor(0));  // the same colour: the drawing stays
         QCOMPARE(s.image().pixel(10, 10) & 0xffffff, QBColor(14));
         ui().definirFond(Ctl::Form1, QBColor(1));
@@ -198,7 +200,11 @@ class TestControles : public QObject {
 
     void placer() {
         ui().placer(Ctl::TextVmax, Geometrie{8000, 120, 600, 300});
-        QCOMPARE(fenetre->widget(Ctl::TextVmax)->geometry(), QRect(533, 8, 40, 20));
+        const Echelle& e = fenetre->surface().echelle();
+        QRect attendu(e.pixelXEntier(8000), e.pixelYEntier(120),
+                      e.pixelXEntier(8600) - e.pixelXEntier(8000),
+                      e.pixelYEntier(420) - e.pixelYEntier(120));
+        QCOMPARE(fenetre->widget(Ctl::TextVmax)->geometry(), attendu);
         QCOMPARE(ui().geometrie(Ctl::TextVmax).gauche, 8000.0);
     }
 

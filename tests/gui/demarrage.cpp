@@ -24,6 +24,14 @@ namespace {
 
 QColor qt(Couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
 
+// Where a control of place g (twips) stands on the screen at the window's scale: each edge on
+// the pixel its twips round to.
+QRect pixelsDe(const Geometrie& g, const Echelle& e) {
+    int gauche = e.pixelXEntier(g.gauche), haut = e.pixelYEntier(g.haut);
+    return QRect(gauche, haut, e.pixelXEntier(g.gauche + g.largeur) - gauche,
+                 e.pixelYEntier(g.haut + g.hauteur) - haut);
+}
+
 QStringList textesDesEntrees(const QList<QAction*>& entrees) {
     QStringList textes;
     for (QAction* a : entrees)
@@ -130,12 +138,9 @@ class TestDemarrage : public QObject {
         QCOMPARE(hsu.hauteur, 300.0);
         QCOMPARE(k.ui->geometrie(Ctl::TextVmax).gauche, 8000.0);
         const Echelle& e = fenetre->surface().echelle();
-        QCOMPARE(trouver("HSU")->geometry(), QRect(e.pixelsEntiers(4800), e.pixelsEntiers(120),
-                                                   e.pixelsEntiers(3200), e.pixelsEntiers(300)));
-        QCOMPARE(trouver("TextVmax")->x(), e.pixelsEntiers(8000));
-        QCOMPARE(trouver("CmdVar_3")->geometry(),
-                 QRect(e.pixelsEntiers(9600), e.pixelsEntiers(240), e.pixelsEntiers(1935),
-                       e.pixelsEntiers(255)));
+        QCOMPARE(trouver("HSU")->geometry(), pixelsDe(Geometrie{4800, 120, 3200, 300}, e));
+        QCOMPARE(trouver("TextVmax")->x(), e.pixelXEntier(8000));
+        QCOMPARE(trouver("CmdVar_3")->geometry(), pixelsDe(Geometrie{9600, 240, 1935, 255}, e));
     }
 
     // Every button shows its background colour whatever the style.
@@ -179,7 +184,7 @@ class TestDemarrage : public QObject {
         QFETCH(bool, gras);
         QFETCH(bool, etroite);
         QFont f = trouver(nom.toUtf8().constData())->font();
-        QCOMPARE(f.pointSizeF(), points);
+        QCOMPARE(f.pointSizeF(), points * fenetre->surface().echelle().facteur);
         QCOMPARE(f.bold(), gras);
         QCOMPARE(QFontInfo(f).family().contains(QStringLiteral("Narrow")), etroite);
         QVERIFY(QFontInfo(f).family().startsWith(QStringLiteral("Liberation Sans")));
@@ -245,7 +250,7 @@ class TestDemarrage : public QObject {
         QCOMPARE(fenetre->windowTitle(), QStringLiteral("Kestrune"));
         QVERIFY(fenetre->windowFlags() & Qt::Tool);
         QVERIFY(!(fenetre->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(fenetre->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(fenetre->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(fenetre->windowState() & Qt::WindowMaximized);
         QCOMPARE(k.ui->fond(Ctl::Form1), QBColor(0));
         const Echelle& e = fenetre->surface().echelle();

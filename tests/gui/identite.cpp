@@ -28,7 +28,8 @@ using Lignes = std::vector<std::string>;
 struct Vol {
     Lignes lignes;  // CSV rows, one per step
     FinVol fin = FinVol::Aucune;
-    QImage image;  // the drawing at the end of the run
+    QImage image;     // the drawing at the end of the run
+    Echelle echelle;  // twips to the picture's pixels
 };
 
 void cliquer(Fenetre& f, Ctl c) { QTest::mouseClick(f.widget(c), Qt::LeftButton); }
@@ -71,20 +72,20 @@ Vol volDansLaFenetre(const std::function<void(Fenetre&)>& poser, double duree) {
     suivi.terminer();
     vol.fin = k.fin;
     vol.image = fenetre->surface().image().copy();
+    vol.echelle = fenetre->surface().echelleImage();
     return vol;
 }
 
-Vol volDuCoeur(const Situation& s) {
+// The runner's core drawing on a picture of the given size and scale.
+Vol volDuCoeur(const Situation& s, QSize taille, const Echelle& echelle) {
     Vol vol;
-    QtSurface surface(1054, 808, 96);
+    QtSurface surface(taille.width(), taille.height(), echelle);
     Bilan b = executer(s, &surface, 1, [&vol](const std::string& l) { vol.lignes.push_back(l); });
     vol.lignes.erase(vol.lignes.begin());  // the header
     vol.fin = b.fin;
     vol.image = surface.image();
     return vol;
 }
-
-double dpiFenetre() { return QGuiApplication::primaryScreen()->logicalDotsPerInchX(); }
 
 }  // namespace
 
@@ -94,7 +95,7 @@ class TestIdentite : public QObject {
     void comparer(const Situation& s, const std::function<void(Fenetre&)>& poser, FinVol attendue,
                   long pasMinimum) {
         Vol fenetre = volDansLaFenetre(poser, s.duree);
-        Vol coeur = volDuCoeur(s);
+        Vol coeur = volDuCoeur(s, fenetre.image.size(), fenetre.echelle);
         QCOMPARE(coeur.fin, attendue);
         QCOMPARE(fenetre.fin, attendue);
         QVERIFY2(long(coeur.lignes.size()) >= pasMinimum,
@@ -112,13 +113,10 @@ class TestIdentite : public QObject {
         comparerImages(fenetre.image, coeur.image);
     }
 
-    // The runner's picture is the top left part of the window's drawing (same twips a pixel).
+    // The runner's core drawing at the window's scale gives the window's picture.
     void comparerImages(const QImage& fenetre, const QImage& coeur) {
-        if (dpiFenetre() != 96) QSKIP("the window's screen is not at 96 dpi");
-        QVERIFY(fenetre.width() >= coeur.width() && fenetre.height() >= coeur.height());
-        QImage partie =
-            fenetre.copy(0, 0, coeur.width(), coeur.height()).convertToFormat(coeur.format());
-        QVERIFY(partie == coeur);
+        QCOMPARE(fenetre.size(), coeur.size());
+        QVERIFY(fenetre.convertToFormat(coeur.format()) == coeur);
     }
 
   private slots:
