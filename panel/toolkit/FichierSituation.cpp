@@ -47,6 +47,21 @@ std::optional<QString> verifierFichier(const QString& chemin) {
     return std::nullopt;
 }
 
+ClesSituation lireCles(QSettings& ini) {
+    ClesSituation cles;
+    for (const QString& cle : ini.allKeys()) cles[cle.toStdString()] = texteDe(ini.value(cle));
+    return cles;
+}
+
+// QSettings keeps what it wrote in memory under the file's name: the draft is read back through
+// a copy of its bytes.
+bool relireIdentique(const QString& brouillon, const ClesSituation& attendues) {
+    QString copie = brouillon + QStringLiteral(".relu");
+    if (!QFile::copy(brouillon, copie)) return false;
+    QSettings ini(copie, QSettings::IniFormat);
+    return ini.status() == QSettings::NoError && lireCles(ini) == attendues;
+}
+
 }  // namespace
 
 SituationLue lireFichierSituation(const QString& chemin) {
@@ -56,9 +71,7 @@ SituationLue lireFichierSituation(const QString& chemin) {
     if (ini.status() != QSettings::NoError)
         return {std::nullopt,
                 refusOuverture(chemin, QStringLiteral("ce fichier n'est pas une situation Kestrune."))};
-    ClesSituation cles;
-    for (const QString& cle : ini.allKeys()) cles[cle.toStdString()] = texteDe(ini.value(cle));
-    LectureSituation lu = depuisCles(cles);
+    LectureSituation lu = depuisCles(lireCles(ini));
     if (!lu.situation) return {std::nullopt, refusOuverture(chemin, QString::fromStdString(lu.erreur))};
     return {lu.situation, QString()};
 }
@@ -78,6 +91,9 @@ QString ecrireFichierSituation(const QString& chemin, const Situation& s) {
         if (ini.status() != QSettings::NoError)
             return refusEcriture(chemin, QStringLiteral("le brouillon n'a pas pu être écrit."));
     }
+    // QSettings does not always tell a short write (a full disk): the draft is read back.
+    if (!relireIdentique(brouillon, versCles(s)))
+        return refusEcriture(chemin, QStringLiteral("le disque est peut-être plein."));
     QFile f(brouillon);
     if (!f.open(QIODevice::ReadOnly))
         return refusEcriture(chemin, QStringLiteral("le brouillon n'a pas pu être relu."));
@@ -85,6 +101,10 @@ QString ecrireFichierSituation(const QString& chemin, const Situation& s) {
 }
 
 QString ecrireFichier(const QString& chemin, const QByteArray& contenu) {
+    // A device or a folder is never replaced by a file (QSaveFile renames over what is there).
+    QFileInfo cible(chemin);
+    if (cible.exists() && !cible.isFile())
+        return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) return refusEcriture(chemin, f.errorString() + '.');
     if (f.write(contenu) != contenu.size() || !f.commit())
