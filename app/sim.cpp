@@ -37,7 +37,7 @@ struct Options {
     std::string png;
     int largeur = LARGEUR_DEFAUT;
     int hauteur = HAUTEUR_DEFAUT;
-    bool situationLue = false;     // --situation seen
+    bool situationLue = false;    // --situation seen
     std::string ecrireSituation;  // --write-situation FILE
 };
 
@@ -242,9 +242,7 @@ const std::vector<Option>& optionsConnues() {
              o.ecrireSituation = fichierAEcrire(n, v);
          }},
         {"--comment", "TEXT", "comment for the class, kept in the file of --write-situation",
-         [](Options& o, const std::string&, const std::string& v) {
-             o.situation.commentaire = v;
-         }},
+         [](Options& o, const std::string&, const std::string& v) { o.situation.commentaire = v; }},
     };
     return table;
 }

@@ -22,9 +22,9 @@ class Chronologie : public Observateur {
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
 
-    long tous() const { return tous_; }        // N, the rhythm of the rows in steps
-    long pas() const { return pas_; }          // steps recorded since "Lance"
-    bool vide() const { return pas_ == 0; }    // no run yet
+    long tous() const { return tous_; }      // N, the rhythm of the rows in steps
+    long pas() const { return pas_; }        // steps recorded since "Lance"
+    bool vide() const { return pas_ == 0; }  // no run yet
     std::size_t lignes() const { return lignes_.size() + (dernierGarde_ ? 0 : 1); }
 
     // The header and the rows, as kestrune-sim --csv --every N writes them for the same run (the
@@ -33,8 +33,8 @@ class Chronologie : public Observateur {
 
   private:
     struct Ligne {
-        long pas;             // step number since "Lance"
-        bool auRythme;        // a step kN (the others: a change of the message)
+        long pas;       // step number since "Lance"
+        bool auRythme;  // a step kN (the others: a change of the message)
         Releve releve;
     };
     void garder(Ligne l);
@@ -45,7 +45,7 @@ class Chronologie : public Observateur {
     long tous_ = 1;
     long pas_ = 0;
     std::vector<Ligne> lignes_;
-    Ligne dernier_{};             // the last step, a row of its own when no other row holds it
+    Ligne dernier_{};  // the last step, a row of its own when no other row holds it
     bool dernierGarde_ = true;
     std::string messagePrecedent_;  // the message line after the step before
 };

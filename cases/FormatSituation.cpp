@@ -97,10 +97,11 @@ void version(const ClesSituation& c) {
     if (v < 1 || v != std::floor(v)) throw Refus{"ce fichier n'est pas une situation Kestrune."};
     if (v > VERSION_SITUATION) {
         char texte[200];
-        std::snprintf(texte, sizeof texte,
-                      "cette situation vient d'une version plus récente de Kestrune (format %.0f) ; "
-                      "ce programme lit le format %d.",
-                      v, VERSION_SITUATION);
+        std::snprintf(
+            texte, sizeof texte,
+            "cette situation vient d'une version plus récente de Kestrune (format %.0f) ; "
+            "ce programme lit le format %d.",
+            v, VERSION_SITUATION);
         throw Refus{texte};
     }
 }

@@ -41,17 +41,17 @@ struct Situation {
     std::optional<double> latitude, azimut, angle;  // degrees
     // Frame the initial speed is given in (MDVI); unset: that of the speed given, else the case's.
     Referentiel vitesseDans = Referentiel::DuCas;
-    std::optional<double> dt;                       // s, 0.1 to 10 in steps of 0.1 (HSDT)
+    std::optional<double> dt;  // s, 0.1 to 10 in steps of 0.1 (HSDT)
     Referentiel referentiel = Referentiel::DuCas;
     Affichage affichage = Affichage::DuCas;
     TraceSol traceSol = TraceSol::DuCas;
-    bool rotation = false;        // "Rotation Terre (Ref.Géoc.)" ticked (else unticked)
-    bool arretDepart = false;     // "Arrêt au Pt. de Départ (Réf G.)" ticked (else unticked)
+    bool rotation = false;     // "Rotation Terre (Ref.Géoc.)" ticked (else unticked)
+    bool arretDepart = false;  // "Arrêt au Pt. de Départ (Réf G.)" ticked (else unticked)
     std::optional<double> azimutVue, elevationVue;  // view control angles AD, AE, degrees
-    std::optional<double> zoom;   // zoom factor F, 0.25 to 5, set as a right-button drag does
+    std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
     std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)
-    std::string commentaire;      // free text for the class, kept in the situation file
-    double duree = DUREE_DEFAUT;  // the run is stopped once its run time reaches this, s
+    std::string commentaire;         // free text for the class, kept in the situation file
+    double duree = DUREE_DEFAUT;     // the run is stopped once its run time reaches this, s
 };
 
 // Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).

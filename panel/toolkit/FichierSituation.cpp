@@ -19,14 +19,16 @@ QString refusOuverture(const QString& chemin, const QString& raison) {
 }
 
 QString refusEcriture(const QString& chemin, const QString& raison) {
-    return QStringLiteral("Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
-                          "est resté tel quel.")
+    return QStringLiteral(
+               "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
+               "est resté tel quel.")
         .arg(chemin, raison);
 }
 
 // A value as text; an unquoted value with commas is read by QSettings as a list.
 std::string texteDe(const QVariant& v) {
-    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(", ").toStdString();
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(", ").toStdString();
     return v.toString().toStdString();
 }
 
@@ -36,14 +38,16 @@ std::optional<QString> verifierFichier(const QString& chemin) {
     if (!info.exists()) return QStringLiteral("le fichier n'existe pas.");
     if (!info.isFile()) return QStringLiteral("ce n'est pas un fichier.");
     if (info.size() > TAILLE_MAX_SITUATION)
-        return QStringLiteral("le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
+        return QStringLiteral(
+                   "le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
             .arg(info.size())
             .arg(TAILLE_MAX_SITUATION);
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("le fichier ne peut pas être lu (%1).").arg(f.errorString());
     QByteArray contenu = f.read(TAILLE_MAX_SITUATION + 1);
-    if (contenu.contains('\0')) return QStringLiteral("ce fichier n'est pas une situation Kestrune.");
+    if (contenu.contains('\0'))
+        return QStringLiteral("ce fichier n'est pas une situation Kestrune.");
     return std::nullopt;
 }
 
@@ -69,10 +73,12 @@ SituationLue lireFichierSituation(const QString& chemin) {
         return {std::nullopt, refusOuverture(chemin, *raison)};
     QSettings ini(chemin, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        return {std::nullopt,
-                refusOuverture(chemin, QStringLiteral("ce fichier n'est pas une situation Kestrune."))};
+        return {
+            std::nullopt,
+            refusOuverture(chemin, QStringLiteral("ce fichier n'est pas une situation Kestrune."))};
     LectureSituation lu = depuisCles(lireCles(ini));
-    if (!lu.situation) return {std::nullopt, refusOuverture(chemin, QString::fromStdString(lu.erreur))};
+    if (!lu.situation)
+        return {std::nullopt, refusOuverture(chemin, QString::fromStdString(lu.erreur))};
     return {lu.situation, QString()};
 }
 
@@ -80,8 +86,8 @@ QString ecrireFichierSituation(const QString& chemin, const Situation& s) {
     // QSettings writes a fresh file in a folder of its own; its bytes then replace the target.
     QTemporaryDir dossier;
     if (!dossier.isValid())
-        return refusEcriture(chemin, QStringLiteral("pas de dossier temporaire (%1).")
-                                         .arg(dossier.errorString()));
+        return refusEcriture(
+            chemin, QStringLiteral("pas de dossier temporaire (%1).").arg(dossier.errorString()));
     QString brouillon = dossier.filePath(QStringLiteral("situation.kestrune"));
     {
         QSettings ini(brouillon, QSettings::IniFormat);

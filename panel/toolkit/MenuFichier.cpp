@@ -146,8 +146,9 @@ void MenuFichier::copierImage() {
 
 bool MenuFichier::exporterChronologie(const QString& chemin) {
     if (chronologie_.vide()) {
-        message(TITRE_CHRONOLOGIE, QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
-                                                  "chronologie à exporter."));
+        message(TITRE_CHRONOLOGIE,
+                QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
+                               "chronologie à exporter."));
         return false;
     }
     QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv()));

@@ -1,10 +1,10 @@
 // Lesson files: a situation taken from the program, written, read back and set again gives the
 // same situation to the last bit, the same panel and the same run; a bad file changes nothing.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ostream>
 
@@ -35,7 +35,8 @@ std::string decrire(const Situation& s) {
     nombre("AE", s.elevationVue);
     nombre("F", s.zoom);
     nombre("centrage", s.centrage);
-    t += " mdvi=" + std::to_string(int(s.vitesseDans)) + " ref=" + std::to_string(int(s.referentiel)) +
+    t += " mdvi=" + std::to_string(int(s.vitesseDans)) +
+         " ref=" + std::to_string(int(s.referentiel)) +
          " mode=" + std::to_string(int(s.affichage)) + " sol=" + std::to_string(int(s.traceSol)) +
          " rot=" + std::to_string(s.rotation) + " apd=" + std::to_string(s.arretDepart) +
          " commentaire=" + s.commentaire;
@@ -165,8 +166,7 @@ TEST_P(AllerRetour, OuvertDansUnProgrammeUtiliseCommeAuDemarrage) {
     EXPECT_EQ(voler(k, 3000), voler(neuf.k, 3000));
 }
 
-INSTANTIATE_TEST_SUITE_P(NeufCasEtUnFaitMain, AllerRetour, ::testing::Range(0, 10),
-                         nomDuParametre);
+INSTANTIATE_TEST_SUITE_P(NeufCasEtUnFaitMain, AllerRetour, ::testing::Range(0, 10), nomDuParametre);
 
 }  // namespace
 }  // namespace kestrune

@@ -1,10 +1,11 @@
 // Lesson files that cannot be trusted: each bad file is refused with one French message and
 // changes nothing; a value out of its bounds is brought back as the editor does; a file that
 // cannot be written leaves the old one whole.
-#include <QFile>
-#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "Banc.h"
 #include "FichierSituation.h"
@@ -25,7 +26,8 @@ const std::string V1 = "[Kestrune]\nversion=1\n";
 
 const Refuse REFUSES[] = {
     {"vide", "", "n'est pas une situation Kestrune"},
-    {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "n'est pas une situation Kestrune"},
+    {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+     "n'est pas une situation Kestrune"},
     {"octets_sans_sens", "\xff\xfe\x80\x81[[[=]]\n===\n\xc3", "n'est pas une situation Kestrune"},
     {"enorme", V1 + "[Kestrune]\ncommentaire=" + std::string(70000, 'a') + "\n", "trop grand"},
     {"sans_version", "[Conditions]\naltitude_km=400\n", "n'est pas une situation Kestrune"},
@@ -60,8 +62,9 @@ TEST_P(FichierRefuse, UnMessageEtRienNeChange) {
 
     SituationLue lue = lireFichierSituation(chemin);
     ASSERT_FALSE(lue.situation);
-    EXPECT_NE(lue.erreur.toStdString().find("Impossible d'ouvrir la situation « mauvais.kestrune » : "),
-              std::string::npos);
+    EXPECT_NE(
+        lue.erreur.toStdString().find("Impossible d'ouvrir la situation « mauvais.kestrune » : "),
+        std::string::npos);
     EXPECT_NE(lue.erreur.toStdString().find(GetParam().raison), std::string::npos)
         << lue.erreur.toStdString();
     EXPECT_EQ(versCles(capturerSituation(k)), versCles(avant));
@@ -73,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FichierRefuse, ::testing::ValuesIn(REFUSES),
 
 TEST(FichierIllisible, AbsentDossierOuSansDroitDeLecture) {
     QTemporaryDir dossier;
-    EXPECT_NE(lireFichierSituation(dossier.filePath("absent.kestrune")).erreur.indexOf("n'existe pas"), -1);
+    EXPECT_NE(
+        lireFichierSituation(dossier.filePath("absent.kestrune")).erreur.indexOf("n'existe pas"),
+        -1);
     EXPECT_NE(lireFichierSituation(dossier.path()).erreur.indexOf("ce n'est pas un fichier"), -1);
     if (geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
     QString chemin = dossier.filePath("ferme.kestrune");
@@ -206,7 +211,8 @@ TEST(EcritureRatee, MessageEtAncienFichierGarde) {
     EXPECT_NE(message.indexOf("Impossible d'enregistrer"), -1);
     EXPECT_NE(message.indexOf("L'ancien fichier, s'il existait, est resté tel quel."), -1);
     // A folder is never replaced by the file (nor a device: the same test).
-    EXPECT_NE(ecrireFichierSituation(dossier.path(), SITUATION).indexOf("pas un fichier ordinaire"), -1);
+    EXPECT_NE(ecrireFichierSituation(dossier.path(), SITUATION).indexOf("pas un fichier ordinaire"),
+              -1);
     EXPECT_TRUE(QFileInfo(dossier.path()).isDir());
     EXPECT_EQ(contenu(fichier), QByteArray("ancien"));
 }

@@ -96,8 +96,7 @@ class TestFichier : public QObject {
         QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
                                       "Enregistrer l'&image…", "&Copier l'image",
                                       "E&xporter la chronologie (CSV)…"}));
-        QCOMPARE(touches,
-                 QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", ""}));
+        QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", ""}));
     }
 
     // Saved from the window, opened again after other choices: the same situation, the comment
