@@ -2,9 +2,10 @@
 // The timeline of the run in the window: the readouts of kestrune-sim --csv, recorded step by step
 // at a bounded memory cost. It keeps the rows of steps N, 2N, 3N ... of the run, the step where the
 // message line changed, and the last step. N is chosen at "Lance" from the time step so that a
-// run of 30 days keeps about LIGNES_MAX rows (some 2 MB); past that many rows N doubles and the
-// rows between are dropped, so a run of any length keeps at most LIGNES_MAX rows of steps kN.
-// "Lance" starts it afresh, "Reprise" continues it (the steps counted on from the stopped run).
+// run of 30 days keeps about LIGNES_MAX rows (some 2 MB in memory, 1.4 MB as CSV); past that many
+// rows N doubles and the rows between are dropped, so a run of any length keeps at most
+// LIGNES_MAX rows of steps kN. "Lance" starts it afresh, "Reprise" continues it (the steps
+// counted on from the stopped run).
 #include <string>
 #include <vector>
 
