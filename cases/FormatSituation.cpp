@@ -33,7 +33,7 @@ std::string guillemets(const std::string& t) { return "« " + t + " »"; }
 double nombre(const std::string& cle, const std::string& brut) {
     std::string t = sansBlancs(brut);
     const char* debut = t.data();
-    if (!t.empty() && t[0] == '+') ++debut;  // from_chars takes no plus sign
+    if (t.size() > 1 && t[0] == '+' && t[1] != '-') ++debut;  // from_chars takes no plus sign
     double x = 0;
     auto [fin, err] = std::from_chars(debut, t.data() + t.size(), x, std::chars_format::general);
     bool lu = err == std::errc() && fin == t.data() + t.size() && !t.empty();

@@ -39,6 +39,7 @@ const Refuse REFUSES[] = {
     {"moins_infini", V1 + "[Vue]\nzoom=-inf\n", "n'est pas un nombre"},
     {"hors_des_doubles", V1 + "[Conditions]\nlatitude_deg=1e400\n", "n'est pas un nombre"},
     {"texte_pour_un_nombre", V1 + "[Conditions]\npas_s=douze\n", "n'est pas un nombre"},
+    {"deux_signes", V1 + "[Conditions]\naltitude_km=+-400\n", "n'est pas un nombre"},
     {"virgule_decimale", V1 + "[Conditions]\nazimut_deg=\"7,5\"\n", "n'est pas un nombre"},
     {"mot_inconnu", V1 + "[Affichage]\nreferentiel=lune\n", "attendu : geo, terr"},
     {"cas_inconnu", V1 + "[Conditions]\ncas=lune\n", "le cas « lune » n'existe pas"},
