@@ -1,9 +1,12 @@
 // Kestrune: the window of the simulator, opened maximised; the program ends with it.
+// "kestrune FILE.kestrune" opens on the situation of the file (a bad file: its message, then the
+// start-up situation).
 #include <QApplication>
 
 #include "Cas.h"
 #include "Demarrage.h"
 #include "IconeProgramme.h"
+#include "MenuFichier.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -12,5 +15,7 @@ int main(int argc, char** argv) {
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::installerCas(k);
     kestrune::ouvrirFenetre(*fenetre, k);
+    if (application.arguments().size() > 1)
+        kestrune::ouvrirAuLancement(*fenetre, application.arguments().at(1));
     return application.exec();
 }

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "FichierSituation.h"
 #include "QtSurface.h"
 #include "Simulation.h"
+#include "SituationProgramme.h"
 
 using namespace kestrune;
 
@@ -35,6 +37,8 @@ struct Options {
     std::string png;
     int largeur = LARGEUR_DEFAUT;
     int hauteur = HAUTEUR_DEFAUT;
+    bool situationLue = false;    // --situation seen
+    std::string ecrireSituation;  // --write-situation FILE
 };
 
 // A bad command line: the one line printed on standard error.
@@ -109,6 +113,36 @@ std::string nomsDesCas() {
     return noms;
 }
 
+// A file name to write, in a folder that exists and may be written into.
+std::string fichierAEcrire(const std::string& nom, const std::string& valeur) {
+    if (valeur.empty() || valeur.rfind("--", 0) == 0)
+        throw Usage{nom + ": expected a file name, got '" + valeur + "'"};
+    if (!dossierInscriptible(valeur))
+        throw Usage{nom + ": cannot write into the folder of '" + valeur + "'"};
+    return valeur;
+}
+
+// --situation FILE: the file's situation replaces what the options before it described (the
+// duration, which the file does not hold, stays).
+void lireSituation(Options& o, const std::string& nom, const std::string& valeur) {
+    SituationLue lue = lireFichierSituation(QString::fromLocal8Bit(valeur.c_str()));
+    if (!lue.situation) throw Usage{nom + ": " + lue.erreur.toStdString()};
+    double duree = o.situation.duree;
+    o.situation = *lue.situation;
+    o.situation.duree = duree;
+    o.situationLue = true;
+}
+
+// --case after --situation: the conditions and the display are the case's again.
+void laisserAuCas(Situation& s) {
+    Situation cas;
+    s.altitude = s.vitesseRG = s.vitesseRT = s.latitude = s.azimut = s.angle = cas.altitude;
+    s.vitesseDans = s.referentiel = Referentiel::DuCas;
+    s.dt = cas.dt;
+    s.affichage = Affichage::DuCas;
+    s.traceSol = TraceSol::DuCas;
+}
+
 // One option: its name, the name of its value ("" for a switch), its help and what it does.
 struct Option {
     const char* nom;
@@ -123,6 +157,7 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              if (!trouverCas(v))
                  throw Usage{n + ": unknown case '" + v + "', expected one of " + nomsDesCas()};
+             if (o.situationLue) laisserAuCas(o.situation);
              o.situation.cas = v;
          }},
         {"--altitude", "KM", "initial altitude, 40 to 40000 km",
@@ -132,10 +167,12 @@ const std::vector<Option>& optionsConnues() {
         {"--speed-rg", "KM/S", "initial speed in the geocentric frame, 0 to 15 km/s",
          [](Options& o, const std::string& n, const std::string& v) {
              o.situation.vitesseRG = nombreBorne(n, v, 0, 15, "km/s");
+             o.situation.vitesseDans = Referentiel::Geocentrique;
          }},
         {"--speed-rt", "KM/S", "initial speed relative to the Earth, 0 to 15 km/s",
          [](Options& o, const std::string& n, const std::string& v) {
              o.situation.vitesseRT = nombreBorne(n, v, 0, 15, "km/s");
+             o.situation.vitesseDans = Referentiel::Terrestre;
          }},
         {"--latitude", "DEG", "latitude of the launch point, -90 to 90 degrees",
          [](Options& o, const std::string& n, const std::string& v) {
@@ -194,14 +231,18 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--png", "FILE", "save the picture of the window after the run as a PNG file",
          [](Options& o, const std::string& n, const std::string& v) {
-             if (v.empty() || v.rfind("--", 0) == 0)
-                 throw Usage{n + ": expected a file name, got '" + v + "'"};
-             if (!dossierInscriptible(v))
-                 throw Usage{n + ": cannot write into the folder of '" + v + "'"};
-             o.png = v;
+             o.png = fichierAEcrire(n, v);
          }},
         {"--size", "WxH", "size of the picture in pixels (default 1054x808, 15 twips a pixel)",
          taille},
+        {"--situation", "FILE", "start from the situation of a lesson file (.kestrune)",
+         lireSituation},
+        {"--write-situation", "FILE", "write the situation described into FILE, without running",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.ecrireSituation = fichierAEcrire(n, v);
+         }},
+        {"--comment", "TEXT", "comment for the class, kept in the file of --write-situation",
+         [](Options& o, const std::string&, const std::string& v) { o.situation.commentaire = v; }},
     };
     return table;
 }
@@ -220,7 +261,9 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
         throw Usage{"--marker, --trace: choose one display mode"};
     if (vues.count("--every") && !o.csv) throw Usage{"--every: goes with --csv"};
     if (vues.count("--size") && o.png.empty()) throw Usage{"--size: goes with --png"};
-    if (o.situation.arretDepart && referentielDuVol(o.situation) == 1)
+    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty()))
+        throw Usage{"--write-situation: runs nothing, so goes without --csv and --png"};
+    if (vues.count("--stop-at-departure") && referentielDuVol(o.situation) == 1)
         throw Usage{
             "--stop-at-departure: accepted in the geocentric frame only (here the frame "
             "is terr; add --frame geo)"};
@@ -250,6 +293,7 @@ Options lireOptions(int argc, char** argv) {
         option->appliquer(o, nom, valeur);
     }
     verifierEnsemble(o, vues);
+    bornerSituation(o.situation);  // a file's stop at departure goes in the terrestrial frame
     return o;
 }
 
@@ -271,6 +315,11 @@ void aide() {
         "km/s,\n"
         "latitude 0, azimuth 90, angle 0). The options act in the order a user would in the\n"
         "window: case, time step, rotation, frame, conditions, display mode, stop at departure.\n"
+        "\nLesson files: --situation FILE starts from the file's situation. The options are read\n"
+        "in the order given: the file replaces the situation the options before it described,\n"
+        "the options after it change it (--case after it gives the case's conditions, time step\n"
+        "and display again). --write-situation FILE writes the situation described, complete,\n"
+        "into FILE and runs nothing; the window opens it with its menu \"Fichier\".\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
         "departure point with --stop-at-departure: 'depart') or once its run time reaches the\n"
         "duration ('duration'). As in the window, the departure point is seen on the picture:\n"
@@ -288,8 +337,8 @@ void aide() {
         "  time_s: run time after the last step, s\n"
         "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
         "  message: the message line\n"
-        "\nExit status: 0 done; 1 the output or the PNG file could not be written; 2 bad usage\n"
-        "(one line on standard error, nothing run or written).\n",
+        "\nExit status: 0 done; 1 the output, the PNG file or the situation file could not be\n"
+        "written; 2 bad usage (one line on standard error, nothing run or written).\n",
         nomsDesCas().c_str(), NB_LIGNES_RESUME);
 }
 
@@ -320,6 +369,14 @@ int main(int argc, char** argv) {
     } catch (const Usage& u) {
         std::fprintf(stderr, "%s: %s\n", PROGRAMME, u.texte.c_str());
         return 2;
+    }
+    if (!o.ecrireSituation.empty()) {
+        QString erreur = ecrireFichierSituation(QString::fromLocal8Bit(o.ecrireSituation.c_str()),
+                                                situationComplete(o.situation));
+        if (erreur.isEmpty()) return 0;
+        std::fprintf(stderr, "%s: --write-situation: %s\n", PROGRAMME,
+                     erreur.simplified().toStdString().c_str());
+        return 1;
     }
     std::unique_ptr<QtSurface> surface;
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);

@@ -6,6 +6,7 @@
 #include "Cas.h"
 #include "ControleVue.h"
 #include "Initialisations.h"
+#include "Programme.h"
 #include "SansFenetre.h"
 
 namespace kestrune {
@@ -36,19 +37,25 @@ int referentielDuVol(const Situation& s) {
 
 namespace {
 
-// A user's click on a check box that is not ticked yet.
-void cocher(ControlesMemoire& ui, Ctl c) {
-    if (ui.valeur(c) == 0) ui.cliquer(c);
+// The speed's frame (MDVI) the situation asks for, or -1 to keep the one in force.
+int mdviVoulu(const Situation& s) {
+    if (s.vitesseDans == Referentiel::Geocentrique) return 0;
+    if (s.vitesseDans == Referentiel::Terrestre) return 1;
+    if (s.vitesseRT) return 1;
+    if (s.vitesseRG) return 0;
+    return -1;
 }
 
-// The slots given, the speed's frame (MDVI) with them; then the initial state and the picture
-// are recomputed as after an edit.
+// The slots given that differ from those in force, and the speed's frame (MDVI); then the
+// initial state and the picture are recomputed as after an edit. A slot given with the value it
+// already holds is no edit: the case's message stays.
 void poserConditions(Contexte& k, const Situation& s) {
-    bool pose = false;
+    bool change = false;
     auto poser = [&](int slot, const std::optional<double>& valeur) {
-        if (!valeur) return;
-        k.e.VALVAR[slot] = *valeur;
-        pose = true;
+        Emplacement& v = k.e.VALVAR[slot];
+        if (!valeur || (!v.vide && v.v == *valeur)) return;
+        v = *valeur;
+        change = true;
     };
     poser(0, s.altitude);
     poser(1, s.vitesseRG);
@@ -56,42 +63,67 @@ void poserConditions(Contexte& k, const Situation& s) {
     poser(3, s.latitude);
     poser(4, s.azimut);
     poser(5, s.angle);
-    if (s.vitesseRG) k.e.MDVI = 0;
-    if (s.vitesseRT) k.e.MDVI = 1;
-    if (!pose) return;
+    int mdvi = mdviVoulu(s);
+    if (mdvi >= 0 && mdvi != k.e.MDVI) {
+        k.e.MDVI = mdvi;
+        change = true;
+    }
+    if (!change) return;
     Initialisations(k);
     Efface(k);
 }
 
-void poserAffichage(ControlesMemoire& ui, Affichage a) {
+// A check box brought to a state; its handler runs when the state changes.
+void cocher(Contexte& k, Ctl c, bool coche) { k.ui->definirValeur(c, coche ? 1 : 0); }
+
+void poserAffichage(Contexte& k, Affichage a) {
     if (a == Affichage::DuCas) return;  // the case's mode, or the start-up marker mode
-    int trace = a == Affichage::Trace ? 1 : 0;
-    if (ui.valeur(Ctl::CheckTrajectoire) != trace) ui.cliquer(Ctl::CheckTrajectoire);
+    cocher(k, Ctl::CheckTrajectoire, a == Affichage::Trace);
+}
+
+// The two projection boxes are available in the terrestrial frame only.
+void poserTraceSol(Contexte& k, TraceSol t) {
+    if (t == TraceSol::DuCas || k.e.REF != 1) return;
+    if (t == TraceSol::AvecTrajectoire) cocher(k, Ctl::Checktrace, true);
+    if (t == TraceSol::Seule) cocher(k, Ctl::ChecktraceSeule, true);
+    if (t == TraceSol::Aucune) {
+        cocher(k, Ctl::Checktrace, false);
+        cocher(k, Ctl::ChecktraceSeule, false);
+    }
+}
+
+// The box is unticked first: after Raz it may stay ticked while the rotation is not shown.
+void poserRotation(Contexte& k, bool rotation) {
+    cocher(k, Ctl::CheckRot_Terre, false);
+    cocher(k, Ctl::CheckRot_Terre, rotation);
+}
+
+void poserVue(Contexte& k, const Situation& s) {
+    if (s.centrage) centrerImage(k, *s.centrage);
+    if (s.azimutVue || s.elevationVue)
+        tournerVue(k, s.azimutVue.value_or(k.e.AD), s.elevationVue.value_or(k.e.AE));
+    if (s.zoom) zoomerVue(k, 200 * *s.zoom);  // F = HSF / 200
 }
 
 }  // namespace
 
-void poserSituation(SansFenetre& programme, const Situation& s) {
-    ControlesMemoire& ui = programme.ui;
-    Contexte& k = programme.k;
+void poserSituation(Contexte& k, const Situation& s) {
     if (const CasNomme* c = trouverCas(s.cas)) {
-        ui.cliquer(c->menu);
-        ui.cliquer(c->menu);  // the scroll bar stays put: the slots keep the case's values
+        evenement(k, c->menu);
+        evenement(k, c->menu);  // the scroll bar stays put: the slots keep the case's values
     }
     if (s.dt)
-        ui.definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
-    if (s.rotation) cocher(ui, Ctl::CheckRot_Terre);
-    if (k.e.REF != referentielDuVol(s)) ui.cliquer(Ctl::CommandRef);
+        k.ui->definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
+    poserRotation(k, s.rotation);
+    if (k.e.REF != referentielDuVol(s)) evenement(k, Ctl::CommandRef);
     poserConditions(k, s);
-    poserAffichage(ui, s.affichage);
-    if (s.arretDepart) cocher(ui, Ctl::CheckAPD);
-    if (s.zoom) {
-        // The right button held at the abscissa that gives this factor: F = HSF / 200 with
-        // HSF = 500 + (x − XXI) / 10.
-        double x = k.e.XXI + (200 * *s.zoom - 500) * 10;
-        Form_MouseMove(k, 2, 0, x, k.e.YYI);
-    }
+    poserAffichage(k, s.affichage);
+    poserTraceSol(k, s.traceSol);
+    cocher(k, Ctl::CheckAPD, s.arretDepart && k.e.REF == 0);  // geocentric frame only
+    poserVue(k, s);
 }
+
+void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation(programme.k, s); }
 
 Releve relever(const Contexte& k, const Pas& p) {
     const Controles& ui = *k.ui;

@@ -25,23 +25,33 @@ const CasNomme* trouverCas(const std::string& nom);  // nullptr when unknown
 
 enum class Referentiel { DuCas, Geocentrique, Terrestre };
 enum class Affichage { DuCas, Mobile, Trace };
+// The ground track on the globe (terrestrial frame only): "Projection sur globe terrestre"
+// (with the trajectory) or "Projection sans trajectoire" (alone).
+enum class TraceSol { DuCas, Aucune, AvecTrajectoire, Seule };
 
 constexpr double DUREE_DEFAUT = 2592000;  // 30 days of run time, s
 
-// What to fly. Conditions left unset keep the values of the case, or those of the start-up.
+// What a run starts from. Conditions left unset keep the values of the case, or those of the
+// start-up; the view left unset stays as it is.
 struct Situation {
     std::string cas;                                // runner's name of a preset case, "" for none
     std::optional<double> altitude;                 // km
     std::optional<double> vitesseRG;                // km/s, geocentric frame (MDVI = 0)
     std::optional<double> vitesseRT;                // km/s, terrestrial frame (MDVI = 1)
     std::optional<double> latitude, azimut, angle;  // degrees
-    std::optional<double> dt;                       // s, 0.1 to 10 in steps of 0.1 (HSDT)
+    // Frame the initial speed is given in (MDVI); unset: that of the speed given, else the case's.
+    Referentiel vitesseDans = Referentiel::DuCas;
+    std::optional<double> dt;  // s, 0.1 to 10 in steps of 0.1 (HSDT)
     Referentiel referentiel = Referentiel::DuCas;
     Affichage affichage = Affichage::DuCas;
-    bool rotation = false;        // "Rotation Terre (Ref.Géoc.)" ticked
-    bool arretDepart = false;     // "Arrêt au Pt. de Départ (Réf G.)" ticked
-    std::optional<double> zoom;   // zoom factor F, 0.25 to 5, set as a right-button drag does
-    double duree = DUREE_DEFAUT;  // the run is stopped once its run time reaches this, s
+    TraceSol traceSol = TraceSol::DuCas;
+    bool rotation = false;     // "Rotation Terre (Ref.Géoc.)" ticked (else unticked)
+    bool arretDepart = false;  // "Arrêt au Pt. de Départ (Réf G.)" ticked (else unticked)
+    std::optional<double> azimutVue, elevationVue;  // view control angles AD, AE, degrees
+    std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
+    std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)
+    std::string commentaire;         // free text for the class, kept in the situation file
+    double duree = DUREE_DEFAUT;     // the run is stopped once its run time reaches this, s
 };
 
 // Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).
@@ -49,8 +59,10 @@ int referentielDuVol(const Situation& s);
 
 // Sets the situation on a started program, in the order a user would in the window: the case's
 // menu entry (twice, so that the editor's scroll bar leaves the case's values exact), the time
-// step, the Earth's rotation, the frame, the conditions (then Initialisations and Efface), the
-// display mode, the stop at the departure point and the zoom.
+// step, the Earth's rotation, the frame, the conditions that differ from those in force (then
+// Initialisations and Efface), the display mode, the ground track, the stop at the departure
+// point, then the view (centring, angles, zoom).
+void poserSituation(Contexte& k, const Situation& s);
 void poserSituation(SansFenetre& programme, const Situation& s);
 
 // What the program shows after one step.

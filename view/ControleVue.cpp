@@ -27,18 +27,28 @@ void Form_MouseMove(Contexte& k, int boutons, int /*shift*/, double x, double y)
     if (boutons & 1) {
         double d = std::sqrt((x - e.XXI) * (x - e.XXI) + (y - e.YYI) * (y - e.YYI));
         if (d <= RAYON_ROTATION) {
-            effacerSurface(k);
             k.ui->pointeur(Pointeur::Deplacement);
-            e.AD = borner((x - e.XXI) / 30, -90, 90);  // degrees
-            e.AE = borner((y - e.YYI) / 25, -90, 90);
-            calculTrigo(e);
-            Dessin(k);
+            tournerVue(k, (x - e.XXI) / 30, (y - e.YYI) / 25);
         }
     }
     k.ui->pointeur(Pointeur::Fleche);
     if (!(boutons & 2)) return;
+    zoomerVue(k, 500 + (x - e.XXI) / 10);
+}
+
+void tournerVue(Contexte& k, double ad, double ae) {
+    Etat& e = k.e;
     effacerSurface(k);
-    e.HSF = borner(500 + (x - e.XXI) / 10, 50, 1000);
+    e.AD = borner(ad, -90, 90);  // degrees
+    e.AE = borner(ae, -90, 90);
+    calculTrigo(e);
+    Dessin(k);
+}
+
+void zoomerVue(Contexte& k, double hsf) {
+    Etat& e = k.e;
+    effacerSurface(k);
+    e.HSF = borner(hsf, 50, 1000);
     e.ADH = 0;
     e.F = e.HSF / 200;
     e.RP = e.F / 100;
@@ -46,10 +56,14 @@ void Form_MouseMove(Contexte& k, int boutons, int /*shift*/, double x, double y)
 }
 
 void MnuAjustHoriz_Click(Contexte& k) {
-    Etat& e = k.e;
     std::string reponse = k.ui->saisie("Choisir un coefficient compris entre 0.8 et 1.5",
                                        "Centrage de l'image de la sphère", "1");
-    double coef = borner(lireNombre(reponse), 0.8, 1.5);
+    centrerImage(k, lireNombre(reponse));
+}
+
+void centrerImage(Contexte& k, double coefficient) {
+    Etat& e = k.e;
+    double coef = borner(coefficient, 0.8, 1.5);
     e.XXM = 13500 * coef;
     e.XXI = (e.XXM + e.XX0) / 2;
     e.YYM = 10000 * coef;

@@ -10,7 +10,13 @@ namespace kestrune {
 void effacerSurface(Contexte& k);
 
 void Form_MouseMove(Contexte& k, int boutons, int shift, double x, double y);
+// The view turned to the control angles ad, ae (degrees, each held within -90 to 90), as a left
+// drag does; the zoom setting hsf (held within 50 to 1000, F = hsf / 200), as a right drag does.
+void tournerVue(Contexte& k, double ad, double ae);
+void zoomerVue(Contexte& k, double hsf);
 void MnuAjustHoriz_Click(Contexte& k);
+// The drawing window scaled by the centring coefficient (held within 0.8 to 1.5), then Efface.
+void centrerImage(Contexte& k, double coefficient);
 void Efface(Contexte& k);
 void CommandRef_Click(Contexte& k);
 void RefTerre(Contexte& k);

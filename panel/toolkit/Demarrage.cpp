@@ -1,6 +1,7 @@
 #include "Demarrage.h"
 
 #include "AccesClavier.h"
+#include "MenuFichier.h"
 #include "Programme.h"
 
 namespace kestrune {
@@ -9,6 +10,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     auto fenetre = std::make_unique<Fenetre>(k);
     brancher(k);
     // The menus and windows beyond the designed window, in the order of their menus.
+    installerMenuFichier(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

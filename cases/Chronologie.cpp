@@ -1,0 +1,68 @@
+#include "Chronologie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrune {
+
+std::string enteteChronologie() { return enteteCSV(); }
+
+std::string ligneChronologie(const Releve& r, bool avecMessage) { return ligneCSV(r, avecMessage); }
+
+Chronologie::Chronologie(double dureeReference, long lignesMax)
+    : dureeReference_(dureeReference), lignesMax_(std::max(1L, lignesMax)) {}
+
+void Chronologie::debutVol(Contexte& k, bool reprise) {
+    if (reprise && pas_ > 0) return;  // the timeline goes on
+    lignes_.clear();
+    pas_ = 0;
+    dernierGarde_ = true;
+    // Steps of the reference duration at the time step of the launch, over the rows allowed.
+    double pasReference = dureeReference_ / std::max(k.e.DT, 0.1);
+    tous_ = std::max(1L, static_cast<long>(std::ceil(pasReference / lignesMax_)));
+    messagePrecedent_ = k.ui->texte(Ctl::TextMAP);
+}
+
+void Chronologie::apresPas(Contexte& k, const Pas& p) {
+    ++pas_;
+    Ligne l{pas_, pas_ % tous_ == 0, relever(k, p)};
+    bool messageChange = l.releve.message != messagePrecedent_;
+    messagePrecedent_ = l.releve.message;
+    if (l.auRythme || messageChange) {
+        garder(std::move(l));
+        dernierGarde_ = true;
+    } else {
+        dernier_ = std::move(l);
+        dernierGarde_ = false;
+    }
+}
+
+void Chronologie::garder(Ligne l) {
+    lignes_.push_back(std::move(l));
+    if (static_cast<long>(lignes_.size()) > lignesMax_) espacer();
+}
+
+// N doubles: the rows of the steps that are no longer multiples of N go, except the changes of
+// the message.
+void Chronologie::espacer() {
+    tous_ *= 2;
+    auto reste = std::remove_if(lignes_.begin(), lignes_.end(), [this](const Ligne& l) {
+        return l.auRythme && l.pas % tous_ != 0;
+    });
+    lignes_.erase(reste, lignes_.end());
+    for (Ligne& l : lignes_) l.auRythme = l.pas % tous_ == 0;
+}
+
+std::string Chronologie::csv() const {
+    std::string texte = enteteChronologie() + '\n';
+    std::string message;  // of the row before
+    auto ecrire = [&](const Releve& r) {
+        texte += ligneChronologie(r, r.message != message) + '\n';
+        message = r.message;
+    };
+    for (const Ligne& l : lignes_) ecrire(l.releve);
+    if (!dernierGarde_) ecrire(dernier_.releve);
+    return texte;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,212 @@
+#include "FormatSituation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace kestrune {
+
+namespace {
+
+// A value that makes the whole file unreadable.
+struct Refus {
+    std::string texte;
+};
+
+// The words of a key with several choices, in the order of the enumeration after DuCas.
+const std::vector<const char*> MOTS_REFERENTIEL = {"geo", "terr"};
+const std::vector<const char*> MOTS_VITESSE = {"rg", "rt"};
+const std::vector<const char*> MOTS_MODE = {"mobile", "trace"};
+const std::vector<const char*> MOTS_PROJECTION = {"aucune", "avec-trajectoire", "seule"};
+
+std::string sansBlancs(const std::string& t) {
+    std::string::size_type debut = t.find_first_not_of(" \t\r\n");
+    if (debut == std::string::npos) return "";
+    return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
+}
+
+std::string guillemets(const std::string& t) { return "« " + t + " »"; }
+
+// A decimal number with a point and an optional exponent, nothing else; never NaN or infinite.
+double nombre(const std::string& cle, const std::string& brut) {
+    std::string t = sansBlancs(brut);
+    const char* debut = t.data();
+    if (t.size() > 1 && t[0] == '+' && t[1] != '-') ++debut;  // from_chars takes no plus sign
+    double x = 0;
+    auto [fin, err] = std::from_chars(debut, t.data() + t.size(), x, std::chars_format::general);
+    bool lu = err == std::errc() && fin == t.data() + t.size() && !t.empty();
+    if (!lu || !std::isfinite(x))
+        throw Refus{"la valeur " + guillemets(brut) + " de " + guillemets(cle) +
+                    " n'est pas un nombre."};
+    return x;
+}
+
+std::optional<double> nombreOptionnel(const ClesSituation& c, const std::string& cle) {
+    auto i = c.find(cle);
+    if (i == c.end() || sansBlancs(i->second).empty()) return std::nullopt;
+    return nombre(cle, i->second);
+}
+
+// Index of the word among the choices (0 for the first), or -1 when the key is missing.
+int mot(const ClesSituation& c, const std::string& cle, const std::vector<const char*>& mots) {
+    auto i = c.find(cle);
+    if (i == c.end()) return -1;
+    std::string t = sansBlancs(i->second);
+    std::string liste;
+    for (std::size_t n = 0; n < mots.size(); ++n) {
+        if (t == mots[n]) return static_cast<int>(n);
+        liste += (n ? ", " : "") + std::string(mots[n]);
+    }
+    throw Refus{"la valeur " + guillemets(i->second) + " de " + guillemets(cle) +
+                " n'est pas reconnue (attendu : " + liste + ")."};
+}
+
+template <class Enum>
+Enum choix(const ClesSituation& c, const std::string& cle, const std::vector<const char*>& mots) {
+    return static_cast<Enum>(mot(c, cle, mots) + 1);  // -1 (missing) gives DuCas
+}
+
+// A box ticked or not: 0 or 1 (a number between is taken to the nearer).
+bool coche(const ClesSituation& c, const std::string& cle) {
+    std::optional<double> x = nombreOptionnel(c, cle);
+    return x && std::clamp(*x, 0.0, 1.0) >= 0.5;
+}
+
+std::string casLu(const ClesSituation& c) {
+    auto i = c.find("Conditions/cas");
+    if (i == c.end()) return "";
+    std::string nom = sansBlancs(i->second);
+    if (nom.empty() || nom == "aucun") return "";
+    if (trouverCas(nom)) return nom;
+    std::string liste = "aucun";
+    for (const CasNomme& cas : casNommes()) liste += ", " + std::string(cas.nom);
+    throw Refus{"le cas " + guillemets(i->second) + " n'existe pas (attendu : " + liste + ")."};
+}
+
+void version(const ClesSituation& c) {
+    auto i = c.find("Kestrune/version");
+    double v = 0;
+    if (i == c.end()) throw Refus{"ce fichier n'est pas une situation Kestrune."};
+    try {
+        v = nombre(i->first, i->second);
+    } catch (const Refus&) {
+        throw Refus{"ce fichier n'est pas une situation Kestrune."};
+    }
+    if (v < 1 || v != std::floor(v)) throw Refus{"ce fichier n'est pas une situation Kestrune."};
+    if (v > VERSION_SITUATION) {
+        char texte[200];
+        std::snprintf(
+            texte, sizeof texte,
+            "cette situation vient d'une version plus récente de Kestrune (format %.0f) ; "
+            "ce programme lit le format %d.",
+            v, VERSION_SITUATION);
+        throw Refus{texte};
+    }
+}
+
+Situation lire(const ClesSituation& c) {
+    version(c);
+    Situation s;
+    auto i = c.find("Kestrune/commentaire");
+    if (i != c.end()) s.commentaire = i->second;
+    s.cas = casLu(c);
+    s.altitude = nombreOptionnel(c, "Conditions/altitude_km");
+    s.vitesseRG = nombreOptionnel(c, "Conditions/vitesse_rg_kms");
+    s.vitesseRT = nombreOptionnel(c, "Conditions/vitesse_rt_kms");
+    s.latitude = nombreOptionnel(c, "Conditions/latitude_deg");
+    s.azimut = nombreOptionnel(c, "Conditions/azimut_deg");
+    s.angle = nombreOptionnel(c, "Conditions/angle_deg");
+    s.vitesseDans = choix<Referentiel>(c, "Conditions/vitesse_donnee", MOTS_VITESSE);
+    s.dt = nombreOptionnel(c, "Conditions/pas_s");
+    s.referentiel = choix<Referentiel>(c, "Affichage/referentiel", MOTS_REFERENTIEL);
+    s.affichage = choix<Affichage>(c, "Affichage/mode", MOTS_MODE);
+    s.traceSol = choix<TraceSol>(c, "Affichage/projection", MOTS_PROJECTION);
+    s.rotation = coche(c, "Affichage/rotation_terre");
+    s.arretDepart = coche(c, "Affichage/arret_depart");
+    s.azimutVue = nombreOptionnel(c, "Vue/azimut_deg");
+    s.elevationVue = nombreOptionnel(c, "Vue/elevation_deg");
+    s.zoom = nombreOptionnel(c, "Vue/zoom");
+    s.centrage = nombreOptionnel(c, "Vue/centrage");
+    bornerSituation(s);
+    return s;
+}
+
+void borner(std::optional<double>& x, double min, double max) {
+    if (x) x = std::clamp(*x, min, max);
+}
+
+std::string texteOptionnel(const std::optional<double>& x) { return x ? texteExact(*x) : ""; }
+
+template <class Enum>
+void ecrireChoix(ClesSituation& c, const std::string& cle, Enum valeur,
+                 const std::vector<const char*>& mots) {
+    int n = static_cast<int>(valeur) - 1;
+    if (n >= 0) c[cle] = mots[n];
+}
+
+}  // namespace
+
+std::string texteExact(double x) {
+    char texte[40];
+    for (int chiffres = 15; chiffres <= 17; ++chiffres) {
+        std::snprintf(texte, sizeof texte, "%.*g", chiffres, x);
+        double relu = 0;
+        std::from_chars(texte, texte + std::char_traits<char>::length(texte), relu);
+        if (relu == x) break;
+    }
+    return texte;
+}
+
+void bornerSituation(Situation& s) {
+    borner(s.altitude, 40, 40000);  // km
+    borner(s.vitesseRG, 0, 15);     // km/s
+    borner(s.vitesseRT, 0, 15);
+    borner(s.latitude, -90, 90);  // degrees
+    borner(s.azimut, -180, 180);
+    borner(s.angle, -90, 90);
+    if (s.dt) s.dt = std::clamp(std::round(*s.dt * 10), 1.0, 100.0) / 10;  // HSDT positions
+    borner(s.azimutVue, -90, 90);
+    borner(s.elevationVue, -90, 90);
+    borner(s.zoom, 0.25, 5);
+    borner(s.centrage, 0.8, 1.5);
+    bool terrestre = referentielDuVol(s) == 1;
+    if (terrestre) s.arretDepart = false;
+    if (!terrestre && s.traceSol != TraceSol::DuCas) s.traceSol = TraceSol::Aucune;
+}
+
+ClesSituation versCles(const Situation& s) {
+    ClesSituation c;
+    c["Kestrune/version"] = std::to_string(VERSION_SITUATION);
+    c["Kestrune/commentaire"] = s.commentaire;
+    c["Conditions/cas"] = s.cas.empty() ? "aucun" : s.cas;
+    c["Conditions/altitude_km"] = texteOptionnel(s.altitude);
+    c["Conditions/vitesse_rg_kms"] = texteOptionnel(s.vitesseRG);
+    c["Conditions/vitesse_rt_kms"] = texteOptionnel(s.vitesseRT);
+    c["Conditions/latitude_deg"] = texteOptionnel(s.latitude);
+    c["Conditions/azimut_deg"] = texteOptionnel(s.azimut);
+    c["Conditions/angle_deg"] = texteOptionnel(s.angle);
+    ecrireChoix(c, "Conditions/vitesse_donnee", s.vitesseDans, MOTS_VITESSE);
+    c["Conditions/pas_s"] = texteOptionnel(s.dt);
+    ecrireChoix(c, "Affichage/referentiel", s.referentiel, MOTS_REFERENTIEL);
+    ecrireChoix(c, "Affichage/mode", s.affichage, MOTS_MODE);
+    ecrireChoix(c, "Affichage/projection", s.traceSol, MOTS_PROJECTION);
+    c["Affichage/rotation_terre"] = s.rotation ? "1" : "0";
+    c["Affichage/arret_depart"] = s.arretDepart ? "1" : "0";
+    if (s.azimutVue) c["Vue/azimut_deg"] = texteExact(*s.azimutVue);
+    if (s.elevationVue) c["Vue/elevation_deg"] = texteExact(*s.elevationVue);
+    if (s.zoom) c["Vue/zoom"] = texteExact(*s.zoom);
+    if (s.centrage) c["Vue/centrage"] = texteExact(*s.centrage);
+    return c;
+}
+
+LectureSituation depuisCles(const ClesSituation& cles) {
+    try {
+        return {lire(cles), ""};
+    } catch (const Refus& r) {
+        return {std::nullopt, r.texte};
+    }
+}
+
+}  // namespace kestrune

@@ -1,0 +1,111 @@
+#include "SituationProgramme.h"
+
+#include <cmath>
+
+#include "Cas.h"
+#include "Commandes.h"
+#include "ControleVue.h"
+#include "Programme.h"
+#include "SansFenetre.h"
+
+namespace kestrune {
+
+namespace {
+
+// INFO code of each case (the runner's names are those of casNommes()).
+struct CodeCas {
+    int info;
+    const char* nom;
+};
+constexpr CodeCas CODES[] = {
+    {1, "geostationnaire"}, {11, "mise-a-poste"}, {21, "geosynchrone"},
+    {31, "heliosynchrone"}, {5, "tir-vertical"},  {61, "orbite-est"},
+    {62, "orbite-ouest"},   {4, "missile"},       {7, "hypertour"},
+};
+
+std::optional<double> valeur(const Emplacement& v) {
+    if (v.vide) return std::nullopt;
+    return v.v;
+}
+
+TraceSol traceSol(const Etat& e) {
+    if (e.ATR == 1) return TraceSol::AvecTrajectoire;
+    if (e.PST == 1) return TraceSol::Seule;
+    return TraceSol::Aucune;
+}
+
+// A case stores view angles without applying them: the angles in use are those of the
+// projection (AR = −AD·PI/180, AR2 = AE·PI/180). AD and AE are kept exact when they are in use.
+double azimutVueEnUsage(const Etat& e) {
+    if (-e.AD * e.PI / 180 == e.AR) return e.AD;
+    return -e.AR * 180 / e.PI;
+}
+
+double elevationVueEnUsage(const Etat& e) {
+    if (e.AE * e.PI / 180 == e.AR2) return e.AE;
+    return e.AR2 * 180 / e.PI;
+}
+
+}  // namespace
+
+std::string nomDuCas(int info) {
+    for (const CodeCas& c : CODES)
+        if (c.info == info) return c.nom;
+    return "";
+}
+
+Situation capturerSituation(const Contexte& k) {
+    const Etat& e = k.e;
+    Situation s;
+    s.cas = nomDuCas(e.INFO);
+    s.altitude = valeur(e.VALVAR[0]);
+    s.vitesseRG = valeur(e.VALVAR[1]);
+    s.vitesseRT = valeur(e.VALVAR[2]);
+    s.latitude = valeur(e.VALVAR[3]);
+    s.azimut = valeur(e.VALVAR[4]);
+    s.angle = valeur(e.VALVAR[5]);
+    s.vitesseDans = e.MDVI == 1 ? Referentiel::Terrestre : Referentiel::Geocentrique;
+    s.dt = k.ui->valeur(Ctl::HSDT) / 10.0;  // s, 0.1 s a position of HSDT
+    s.referentiel = e.REF == 1 ? Referentiel::Terrestre : Referentiel::Geocentrique;
+    s.affichage = e.MODAF == 1 ? Affichage::Trace : Affichage::Mobile;
+    s.traceSol = traceSol(e);
+    s.rotation = e.MDR == 0;
+    s.arretDepart = e.AR1T == 1;
+    s.azimutVue = azimutVueEnUsage(e);
+    s.elevationVue = elevationVueEnUsage(e);
+    s.zoom = e.F;
+    s.centrage = e.XXM / 13500;
+    return s;
+}
+
+void remettreAuDepart(Contexte& k) {
+    Controles& ui = *k.ui;
+    evenement(k, Ctl::mnuRaz);
+    ui.definirValeur(Ctl::HSDT, 5);  // 0.5 s
+    ui.definirValeur(Ctl::CheckTrajectoire, 0);
+    ui.definirValeur(Ctl::CheckRot_Terre, 0);
+    k.e.VALVAR[2] = Emplacement{};  // the speed relative to the Earth has no value at start-up
+    centrerImage(k, 1);
+    tournerVue(k, -15, 30);
+    zoomerVue(k, 500);  // F = 2.5
+}
+
+bool appliquerSituation(Contexte& k, const Situation& s) {
+    if (k.volEnCours) return false;
+    remettreAuDepart(k);
+    poserSituation(k, s);
+    return true;
+}
+
+Situation situationComplete(const Situation& s) {
+    SansFenetre programme;
+    installerCas(programme.k);
+    programme.demarrer();
+    poserSituation(programme, s);
+    Situation complete = capturerSituation(programme.k);
+    complete.commentaire = s.commentaire;
+    complete.duree = s.duree;
+    return complete;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,172 @@
+#include "MenuFichier.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
+
+#include "Fenetre.h"
+#include "FichierSituation.h"
+#include "SituationProgramme.h"
+
+namespace kestrune {
+
+namespace {
+
+const QString FILTRE_SITUATION = QStringLiteral("Situations Kestrune (*.kestrune)");
+const QString FILTRE_PNG = QStringLiteral("Images PNG (*.png)");
+const QString FILTRE_CSV = QStringLiteral("Tableaux CSV (*.csv)");
+
+const QString TITRE_OUVRIR = QStringLiteral("Ouvrir une situation");
+const QString TITRE_SITUATION = QStringLiteral("Enregistrer la situation");
+const QString TITRE_IMAGE = QStringLiteral("Enregistrer l'image");
+const QString TITRE_CHRONOLOGIE = QStringLiteral("Exporter la chronologie");
+
+}  // namespace
+
+MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
+    : QObject(&fenetre), fenetre_(fenetre), k_(k) {
+    setObjectName(QStringLiteral("MenuFichier"));
+    QMenu* menu = fenetre.ajouterMenu(QStringLiteral("&Fichier"), QStringLiteral("MnuFichier"));
+    auto ajouter = [&](const QString& texte, const QKeySequence& raccourci, const char* nom,
+                       std::function<void()> faire) {
+        QAction* a = entree(texte, raccourci, std::move(faire));
+        a->setObjectName(QString::fromLatin1(nom));
+        menu->addAction(a);
+        return a;
+    };
+    ouvrir_ = ajouter(QStringLiteral("&Ouvrir une situation…"), QKeySequence::Open,
+                      "MnuOuvrirSituation", [this] {
+                          QString f = fichierAOuvrir(TITRE_OUVRIR, FILTRE_SITUATION);
+                          if (!f.isEmpty()) ouvrir(f);
+                      });
+    ajouter(QStringLiteral("&Enregistrer la situation…"), QKeySequence::Save,
+            "MnuEnregistrerSituation", [this] {
+                QString f = fichierAEnregistrer(TITRE_SITUATION, FILTRE_SITUATION, "kestrune");
+                if (!f.isEmpty()) enregistrerSituation(f, commentaireAEnregistrer(commentaire_));
+            });
+    menu->addSeparator();
+    ajouter(QStringLiteral("Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+            "MnuEnregistrerImage", [this] {
+                QString f = fichierAEnregistrer(TITRE_IMAGE, FILTRE_PNG, "png");
+                if (!f.isEmpty()) enregistrerImage(f);
+            });
+    ajouter(QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+            "MnuCopierImage", [this] { copierImage(); });
+    menu->addSeparator();
+    ajouter(QStringLiteral("E&xporter la chronologie (CSV)…"), QKeySequence(),
+            "MnuExporterChronologie", [this] {
+                QString f = fichierAEnregistrer(TITRE_CHRONOLOGIE, FILTRE_CSV, "csv");
+                if (!f.isEmpty()) exporterChronologie(f);
+            });
+
+    fichierAOuvrir = [this](const QString& titre, const QString& filtre) {
+        QString f = QFileDialog::getOpenFileName(&fenetre_, titre, dossier_, filtre);
+        if (!f.isEmpty()) dossier_ = QFileInfo(f).absolutePath();
+        return f;
+    };
+    fichierAEnregistrer = [this](const QString& titre, const QString& filtre,
+                                 const QString& suffixe) {
+        QString f = QFileDialog::getSaveFileName(&fenetre_, titre, dossier_, filtre);
+        if (f.isEmpty()) return f;
+        dossier_ = QFileInfo(f).absolutePath();
+        if (QFileInfo(f).suffix().isEmpty()) f += '.' + suffixe;
+        return f;
+    };
+    commentaireAEnregistrer = [this](const QString& actuel) {
+        return QString::fromStdString(k_.ui->saisie("Commentaire pour la classe (facultatif)",
+                                                    TITRE_SITUATION.toStdString(),
+                                                    actuel.toStdString()));
+    };
+    k_.ajouterObservateur(&chronologie_);
+    k_.ajouterObservateur(this);
+}
+
+MenuFichier::~MenuFichier() {
+    k_.retirerObservateur(this);
+    k_.retirerObservateur(&chronologie_);
+}
+
+QAction* MenuFichier::entree(const QString& texte, const QKeySequence& raccourci,
+                             std::function<void()> faire) {
+    auto* a = new QAction(texte, this);
+    a->setShortcut(raccourci);
+    connect(a, &QAction::triggered, this, [faire = std::move(faire)] { faire(); });
+    return a;
+}
+
+void MenuFichier::message(const QString& titre, const QString& texte) {
+    if (k_.ui) k_.ui->message(titre.toStdString(), texte.toStdString());
+}
+
+// Like a preset case, a situation is refused during a run (the entry is disabled then too).
+bool MenuFichier::ouvrir(const QString& chemin) {
+    if (k_.volEnCours) return false;
+    SituationLue lue = lireFichierSituation(chemin);
+    if (!lue.situation) {
+        message(TITRE_OUVRIR, lue.erreur);
+        return false;
+    }
+    appliquerSituation(k_, *lue.situation);
+    commentaire_ = QString::fromStdString(lue.situation->commentaire);
+    if (!commentaire_.trimmed().isEmpty()) message(QFileInfo(chemin).fileName(), commentaire_);
+    return true;
+}
+
+bool MenuFichier::enregistrerSituation(const QString& chemin, const QString& commentaire) {
+    Situation s = capturerSituation(k_);
+    s.commentaire = commentaire.toStdString();
+    QString erreur = ecrireFichierSituation(chemin, s);
+    if (!erreur.isEmpty()) {
+        message(TITRE_SITUATION, erreur);
+        return false;
+    }
+    commentaire_ = commentaire;
+    return true;
+}
+
+bool MenuFichier::enregistrerImage(const QString& chemin) {
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    fenetre_.surface().image().save(&tampon, "PNG");
+    QString erreur = ecrireFichier(chemin, png);
+    if (!erreur.isEmpty()) message(TITRE_IMAGE, erreur);
+    return erreur.isEmpty();
+}
+
+void MenuFichier::copierImage() {
+    if (QClipboard* pressePapiers = QGuiApplication::clipboard())
+        pressePapiers->setImage(fenetre_.surface().image());
+}
+
+bool MenuFichier::exporterChronologie(const QString& chemin) {
+    if (chronologie_.vide()) {
+        message(TITRE_CHRONOLOGIE,
+                QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
+                               "chronologie à exporter."));
+        return false;
+    }
+    QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv()));
+    if (!erreur.isEmpty()) message(TITRE_CHRONOLOGIE, erreur);
+    return erreur.isEmpty();
+}
+
+void MenuFichier::debutVol(Contexte&, bool) { ouvrir_->setEnabled(false); }
+
+void MenuFichier::finVol(Contexte&) { ouvrir_->setEnabled(true); }
+
+MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k) {
+    return new MenuFichier(fenetre, k);
+}
+
+void ouvrirAuLancement(Fenetre& fenetre, const QString& chemin) {
+    if (auto* menu = fenetre.findChild<MenuFichier*>(QStringLiteral("MenuFichier")))
+        menu->ouvrir(chemin);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,66 @@
+#pragma once
+// The menu "&Fichier" of the window: open and save a situation, save or copy the picture of the
+// drawing, export the timeline of the current or last run as CSV. None of them starts, stops or
+// changes a run; opening a situation is refused during a run, as the preset cases are.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "Chronologie.h"
+#include "Contexte.h"
+#endif
+
+class QAction;
+
+namespace kestrune {
+
+class Fenetre;
+
+class MenuFichier : public QObject, private Observateur {
+    Q_OBJECT
+
+  public:
+    MenuFichier(Fenetre& fenetre, Contexte& k);
+    ~MenuFichier() override;
+
+    // Each entry, without its file dialog. false (and the message shown) when it failed.
+    bool ouvrir(const QString& chemin);
+    bool enregistrerSituation(const QString& chemin, const QString& commentaire);
+    bool enregistrerImage(const QString& chemin);
+    void copierImage();
+    bool exporterChronologie(const QString& chemin);
+
+    const Chronologie& chronologie() const { return chronologie_; }
+    const QString& commentaire() const { return commentaire_; }
+    QAction* entreeOuvrir() const { return ouvrir_; }
+
+    // The file dialogs (a test puts its own answers here): the chosen path, or "" when cancelled.
+    std::function<QString(const QString& titre, const QString& filtre)> fichierAOuvrir;
+    std::function<QString(const QString& titre, const QString& filtre, const QString& suffixe)>
+        fichierAEnregistrer;
+    // The comment kept with a saved situation, proposed as it was; "" when none or cancelled.
+    std::function<QString(const QString& actuel)> commentaireAEnregistrer;
+
+  private:
+    void debutVol(Contexte&, bool) override;
+    void finVol(Contexte&) override;
+    QAction* entree(const QString& texte, const QKeySequence& raccourci,
+                    std::function<void()> faire);
+    void message(const QString& titre, const QString& texte);
+
+    Fenetre& fenetre_;
+    Contexte& k_;
+    Chronologie chronologie_;
+    QString commentaire_;  // of the situation opened or saved last
+    QString dossier_;      // where the last file was chosen
+    QAction* ouvrir_ = nullptr;
+};
+
+// The menu after the documented ones; it belongs to the window.
+MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k);
+
+// The situation of a file named on the command line: opened, or the message and the start-up.
+void ouvrirAuLancement(Fenetre& fenetre, const QString& chemin);
+
+}  // namespace kestrune

@@ -1,0 +1,111 @@
+// The run's timeline in the window: the rows of kestrune-sim --csv --every N for the same run,
+// at a bounded number of rows whatever the run's length; "Reprise" continues it.
+#include <algorithm>
+#include <sstream>
+
+#include "Banc.h"
+#include "Chronologie.h"
+
+namespace kestrune {
+namespace {
+
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> l;
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) l.push_back(ligne);
+    return l;
+}
+
+// What kestrune-sim --csv --every N prints before its summary.
+std::vector<std::string> csvDuCoeur(const Situation& s, long tous) {
+    std::vector<std::string> l;
+    executer(s, nullptr, tous, [&](const std::string& ligne) { l.push_back(ligne); });
+    return l;
+}
+
+class TestChronologie : public Banc {
+  protected:
+    // The run stopped once its run time reaches duree, as kestrune-sim stops it.
+    void voler(Chronologie& c, double duree) {
+        k.ajouterObservateur(&c);
+        k.apresPas = [duree](Contexte& k, const Pas& p) {
+            if (p.t >= duree * (1 - 1e-9)) k.e.STP = 1;
+        };
+        ui.cliquer(Ctl::Cmd_MA);
+    }
+};
+
+TEST_F(TestChronologie, MissileCommeLeCoeurLigneALigne) {
+    Chronologie c(DUREE_DEFAUT, 1000000);  // N = 6 at 0.5 s
+    evenement(k, Ctl::MenuMissile);
+    evenement(k, Ctl::MenuMissile);
+    voler(c, DUREE_DEFAUT);
+    EXPECT_EQ(c.tous(), 6);
+    Situation s;
+    s.cas = "missile";
+    EXPECT_EQ(lignes(c.csv()), csvDuCoeur(s, c.tous()));
+    EXPECT_EQ(lignes(c.csv()).size(), 1 + 29177 / 6 + 1);  // header, steps 6k, the impact
+}
+
+// Past the rows allowed, N doubles and the rows between go: a long run keeps few rows, still
+// those of kestrune-sim --every N.
+TEST_F(TestChronologie, LongVolEspaceLesLignes) {
+    Chronologie c(600, 10);  // 10 rows for 600 s: N = 120 at 0.5 s
+    evenement(k, CmdVar(0));
+    ui.definirTexte(Ctl::TextSaisie, "400");
+    evenement(k, Ctl::CmdValidation);
+    evenement(k, CmdVar(1));
+    ui.definirTexte(Ctl::TextSaisie, "7.7");
+    evenement(k, Ctl::CmdValidation);
+    voler(c, 3600);
+    EXPECT_EQ(c.tous(), 960);  // 7200 steps: 60 rows of 120, then 30 of 240, 15 of 480, 7 of 960
+    EXPECT_LE(c.lignes(), 11u);
+    Situation s;
+    s.altitude = 400;
+    s.vitesseRG = 7.7;
+    s.duree = 3600;
+    EXPECT_EQ(lignes(c.csv()), csvDuCoeur(s, c.tous()));
+}
+
+// The positioning case changes its message during the run: the steps where it changed are rows
+// too, besides those of kestrune-sim.
+TEST_F(TestChronologie, ChangementsDeMessageGardes) {
+    Chronologie c(DUREE_DEFAUT, 86400);  // N = 20 at 1.5 s
+    evenement(k, Ctl::MnuMAPSGéo);
+    voler(c, 100000);
+    Situation s;
+    s.cas = "mise-a-poste";
+    s.duree = 100000;
+    std::vector<std::string> coeur = csvDuCoeur(s, c.tous());
+    std::vector<std::string> fenetre = lignes(c.csv());
+    auto temps = [](const std::string& l) { return l.substr(0, l.find(',')); };
+    std::vector<std::string> extra;
+    for (const std::string& l : fenetre) {
+        auto meme = [&](const std::string& m) { return temps(m) == temps(l); };
+        if (std::none_of(coeur.begin(), coeur.end(), meme)) extra.push_back(l);
+    }
+    EXPECT_EQ(fenetre.size(), coeur.size() + extra.size());
+    ASSERT_FALSE(extra.empty());
+    for (const std::string& l : extra) EXPECT_NE(l.back(), ',') << l;  // a message on each
+    EXPECT_NE(extra[0].find("Orbite basse"), std::string::npos);
+    EXPECT_EQ(temps(extra[0]), "5317.5");  // after one revolution of the low orbit
+}
+
+TEST_F(TestChronologie, RepriseContinueLanceRecommence) {
+    Chronologie c(DUREE_DEFAUT, 1000000);
+    evenement(k, Ctl::MnuGeostat);
+    k.ajouterObservateur(&c);
+    k.apresPas = [this](Contexte&, const Pas& p) {
+        if (p.t >= 100) ui.cliquer(Ctl::Cmdstop);  // "Stop", so that "Reprise" is available
+    };
+    ui.cliquer(Ctl::Cmd_MA);  // 50 steps of 2 s
+    EXPECT_EQ(c.pas(), 50);
+    ui.cliquer(Ctl::CmdReprise);  // the hook stops it again after one step
+    EXPECT_EQ(c.pas(), 51);
+    EXPECT_EQ(lignes(c.csv()).back().substr(0, 3), "100");  // the resumed clock
+    ui.cliquer(Ctl::Cmd_MA);
+    EXPECT_EQ(c.pas(), 50);
+}
+
+}  // namespace
+}  // namespace kestrune

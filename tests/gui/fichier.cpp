@@ -1,0 +1,199 @@
+// The window's menu "Fichier": its entries and keys, the situation files opened and saved, the
+// picture saved and copied, the run's timeline exported as kestrune-sim writes it; opening is
+// refused during a run and a bad file changes nothing.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "Cas.h"
+#include "Demarrage.h"
+#include "FichierSituation.h"
+#include "MenuFichier.h"
+#include "SituationProgramme.h"
+#endif
+
+using namespace kestrune;
+
+namespace {
+
+// The text of the next message box, closed with its OK button.
+void lireMessage(QString* texte) {
+    QTimer::singleShot(0, [texte] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(m);
+        *texte = m->text();
+        m->button(QMessageBox::Ok)->click();
+    });
+}
+
+QStringList lignes(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class TestFichier : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Contexte> k;
+    std::unique_ptr<Fenetre> fenetre;
+    MenuFichier* menu = nullptr;
+    QTemporaryDir dossier;
+    QString reponse;  // the file the dialogs answer
+
+    QAction* entree(const char* nom) { return fenetre->findChild<QAction*>(nom); }
+
+    // A run stopped once its run time reaches duree; pendant runs at the step given.
+    void voler(double duree, long pas = -1, std::function<void()> pendant = {}) {
+        k->apresPas = [=](Contexte& c, const Pas& p) {
+            if (p.numero == pas && pendant) pendant();
+            if (p.t >= duree * (1 - 1e-9)) c.e.STP = 1;
+        };
+        QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);
+        k->apresPas = nullptr;
+    }
+
+  private slots:
+    void init() {
+        k = std::make_unique<Contexte>();
+        fenetre = construireFenetre(*k);
+        installerCas(*k);
+        ouvrirFenetre(*fenetre, *k);
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        menu = fenetre->findChild<MenuFichier*>("MenuFichier");
+        QVERIFY(menu);
+        menu->fichierAOuvrir = [this](const QString&, const QString&) { return reponse; };
+        menu->fichierAEnregistrer = [this](const QString&, const QString&, const QString&) {
+            return reponse;
+        };
+        menu->commentaireAEnregistrer = [](const QString&) { return QStringLiteral("Cours 3"); };
+    }
+
+    void cleanup() {
+        fenetre.reset();
+        k.reset();
+    }
+
+    void entreesEtRaccourcis() {
+        QList<QAction*> barre = fenetre->menuBar()->actions();
+        QCOMPARE(barre.at(6)->text(), QStringLiteral("&Fichier"));  // after the designed menus
+        QStringList textes, touches;
+        for (QAction* a : barre.at(6)->menu()->actions()) {
+            if (a->isSeparator()) continue;
+            textes << a->text();
+            touches << a->shortcut().toString();
+        }
+        QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
+                                      "Enregistrer l'&image…", "&Copier l'image",
+                                      "E&xporter la chronologie (CSV)…"}));
+        QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", ""}));
+    }
+
+    // Saved from the window, opened again after other choices: the same situation, the comment
+    // shown to the class.
+    void enregistrerPuisOuvrir() {
+        fenetre->action(Ctl::MenuOrbCircE)->trigger();
+        Situation avant = capturerSituation(*k);
+        reponse = dossier.filePath("orbite.kestrune");
+        entree("MnuEnregistrerSituation")->trigger();
+        QCOMPARE(lireFichierSituation(reponse).situation->commentaire, std::string("Cours 3"));
+        fenetre->action(Ctl::MenuMissile)->trigger();
+        QString commentaire;
+        lireMessage(&commentaire);
+        entree("MnuOuvrirSituation")->trigger();
+        QCOMPARE(commentaire, QStringLiteral("Cours 3"));
+        QCOMPARE(versCles(capturerSituation(*k)), versCles(avant));
+    }
+
+    void mauvaisFichierRienNeChange() {
+        fenetre->action(Ctl::MenuMissile)->trigger();
+        Situation avant = capturerSituation(*k);
+        reponse = dossier.filePath("faux.kestrune");
+        QFile f(reponse);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Kestrune]\nversion=7\n");
+        f.close();
+        QString texte;
+        lireMessage(&texte);
+        entree("MnuOuvrirSituation")->trigger();
+        QVERIFY2(texte.contains("version plus récente"), qPrintable(texte));
+        QCOMPARE(versCles(capturerSituation(*k)), versCles(avant));
+        QCOMPARE(k->ui->texte(Ctl::TextMAP), std::string("Missile"));
+    }
+
+    // During a run the entry is disabled and its handler refuses: the run goes on untouched.
+    void ouvrirRefusePendantUnVol() {
+        reponse = dossier.filePath("geo.kestrune");
+        Situation s;
+        s.cas = "geostationnaire";
+        QCOMPARE(ecrireFichierSituation(reponse, situationComplete(s)), QString());
+        bool actifEnVol = true, ouvert = true;
+        voler(200, 10, [&] {
+            actifEnVol = menu->entreeOuvrir()->isEnabled();
+            ouvert = menu->ouvrir(reponse);
+        });
+        QVERIFY(!actifEnVol);
+        QVERIFY(!ouvert);
+        QCOMPARE(k->e.INFO, 0);
+        QCOMPARE(k->fin, FinVol::Arret);  // stopped by its duration, not by the entry
+        QVERIFY(menu->entreeOuvrir()->isEnabled());
+        QVERIFY(menu->ouvrir(reponse));
+        QCOMPARE(k->e.INFO, 1);
+    }
+
+    // A file written as kestrune-sim --write-situation writes it, opened in the window and flown:
+    // the exported timeline is kestrune-sim --csv --every N of the same situation, row for row.
+    void chronologieCommeLeCoeur() {
+        Situation s;
+        s.cas = "missile";
+        s.azimut = 60;
+        QString lecon = dossier.filePath("missile.kestrune");
+        QCOMPARE(ecrireFichierSituation(lecon, situationComplete(s)), QString());
+        QVERIFY(menu->ouvrir(lecon));
+        voler(DUREE_DEFAUT);
+        reponse = dossier.filePath("vol.csv");
+        entree("MnuExporterChronologie")->trigger();
+        QStringList coeur;
+        executer(s, nullptr, menu->chronologie().tous(),
+                 [&](const std::string& l) { coeur << QString::fromStdString(l); });
+        QCOMPARE(lignes(reponse), coeur);
+        QVERIFY(coeur.size() > 2);
+    }
+
+    void imageEnregistreeEtCopiee() {
+        fenetre->action(Ctl::MenuMissile)->trigger();
+        voler(600);
+        reponse = dossier.filePath("missile.png");
+        entree("MnuEnregistrerImage")->trigger();
+        QImage image(reponse);
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+                 fenetre->surface().image().convertToFormat(QImage::Format_RGB32));
+        entree("MnuCopierImage")->trigger();
+        QImage copiee = QGuiApplication::clipboard()->image();
+        if (copiee.isNull()) QSKIP("no clipboard on this platform");
+        QCOMPARE(copiee.convertToFormat(QImage::Format_RGB32),
+                 fenetre->surface().image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void sansVolRienAExporter() {
+        reponse = dossier.filePath("rien.csv");
+        QString texte;
+        lireMessage(&texte);
+        entree("MnuExporterChronologie")->trigger();
+        QVERIFY(texte.contains("Aucun vol"));
+        QVERIFY(!QFile::exists(reponse));
+    }
+};
+
+QTEST_MAIN(TestFichier)
+#include "fichier.moc"
