@@ -174,11 +174,14 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string&, const std::string&) {
              o.situation.arretDepart = true;
          }},
-        {"--duration", "SECONDS", "longest run time, > 0 s (default 2592000 = 30 days)",
+        {"--duration", "SECONDS",
+         "run time, > 0 to 31622400 s = 366 days (default 2592000 = 30 days)",
          [](Options& o, const std::string& n, const std::string& v) {
              double d;
-             if (!lireDecimal(v, d) || d <= 0)
-                 throw Usage{n + ": expected a positive number of seconds, got '" + v + "'"};
+             if (!lireDecimal(v, d) || d <= 0 || d > DUREE_MAX)
+                 throw Usage{n + ": expected a number of seconds above 0 and at most " +
+                             std::to_string(static_cast<long>(DUREE_MAX)) + " (366 days), got '" +
+                             v + "'"};
              o.situation.duree = d;
          }},
         {"--csv", "", "print a CSV row of the readouts after the steps, before the summary",
@@ -272,8 +275,9 @@ void aide() {
         "latitude 0, azimuth 90, angle 0). The options act in the order a user would in the\n"
         "window: case, time step, rotation, frame, conditions, display mode, stop at departure.\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
-        "departure point with --stop-at-departure: 'depart') or once its run time reaches the\n"
-        "duration ('duration'). As in the window, the departure point is seen on the picture:\n"
+        "departure point with --stop-at-departure: 'depart') or after the steps of the duration,\n"
+        "round(duration / dt) of them ('duration'). As in the window, the departure point is\n"
+        "seen on the picture:\n"
         "an orbit that leaves the picture never comes back to it (zoom out with --zoom).\n"
         "\nCSV (--csv): a header line, then one row every N steps and the last step:\n"
         "  t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message\n"

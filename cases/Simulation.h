@@ -27,6 +27,8 @@ enum class Referentiel { DuCas, Geocentrique, Terrestre };
 enum class Affichage { DuCas, Mobile, Trace };
 
 constexpr double DUREE_DEFAUT = 2592000;  // 30 days of run time, s
+// Longest run time asked for: 366 days, a year of steps of 0.1 s (316 million steps).
+constexpr double DUREE_MAX = 31622400;  // s
 
 // What to fly. Conditions left unset keep the values of the case, or those of the start-up.
 struct Situation {
@@ -41,7 +43,7 @@ struct Situation {
     bool rotation = false;        // "Rotation Terre (Ref.Géoc.)" ticked
     bool arretDepart = false;     // "Arrêt au Pt. de Départ (Réf G.)" ticked
     std::optional<double> zoom;   // zoom factor F, 0.25 to 5, set as a right-button drag does
-    double duree = DUREE_DEFAUT;  // the run is stopped once its run time reaches this, s
+    double duree = DUREE_DEFAUT;  // the run is stopped after round(duree / dt) steps, s
 };
 
 // Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).
@@ -67,7 +69,10 @@ std::string enteteCSV();
 // One CSV row (numbers in full precision); the message column is filled only when asked.
 std::string ligneCSV(const Releve& r, bool avecMessage);
 
-// Follows a run through Contexte::apresPas: stops it once its run time reaches the duration and,
+// Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
+long pasDeLaDuree(double duree, double dt);
+
+// Follows a run through Contexte::apresPas: stops it after the steps of the duration and,
 // with an output, writes one CSV row every `tous` steps (the message where it changed since the
 // row before).
 class SuiviVol {
