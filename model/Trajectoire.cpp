@@ -121,8 +121,9 @@ bool integrer(Contexte& k, Vol& vol) {
     return true;
 }
 
+// The position and velocity after the step; the run time that goes with them (TS) is saved once
+// it has been advanced, so that a resume takes up the clock where the position is.
 void sauver(Etat& e, const Vol& vol) {
-    e.TS = vol.t;
     e.XS = vol.p[0], e.YS = vol.p[1], e.ZS = vol.p[2];
     e.VXS = e.VX, e.VYS = e.VY, e.VZS = e.VZ;
 }
@@ -157,6 +158,7 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
     }
     lectures(k, vol.lectures, vol.t, vol.distance, vol.vitesse);
     vol.t += e.DT;
+    e.TS = vol.t;
     captureDepart(k);
     if (k.apresPas || !k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
