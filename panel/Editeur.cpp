@@ -125,7 +125,7 @@ void CmdValidation_Click(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
     ui.activer(Ctl::CmdReprise, false);
-    e.VALVAR[e.NVAR] = borner(k, lireNombre(ui.texte(Ctl::TextSaisie)));
+    e.VALVAR[e.NVAR] = borner(k, lireSaisie(ui.texte(Ctl::TextSaisie)));
     ui.definirTexte(CmdVar(e.NVAR), legende(e, e.NVAR));
     copierDansPCI(e, e.NVAR);
     Initialisations(k);

@@ -49,7 +49,7 @@ void MnuAjustHoriz_Click(Contexte& k) {
     Etat& e = k.e;
     std::string reponse = k.ui->saisie("Choisir un coefficient compris entre 0.8 et 1.5",
                                        "Centrage de l'image de la sphère", "1");
-    double coef = borner(lireNombre(reponse), 0.8, 1.5);
+    double coef = borner(lireSaisie(reponse), 0.8, 1.5);
     e.XXM = 13500 * coef;
     e.XXI = (e.XXM + e.XX0) / 2;
     e.YYM = 10000 * coef;

@@ -165,7 +165,11 @@ TEST_F(Editeur, ValeursTapees) {
         {1, "abc", 0, "abc"},
         {1, "-3", 0, ""},
         {1, "99", 15, ""},
-        {1, " 7,9", 7, " 7,9"},
+        {1, " 7,9", 7.9, " 7,9"},  // the French decimal comma, as the captions write it
+        {1, "7,39E0", 7.39, "7,39E0"},
+        {1, "7\r9", 7, "7\r9"},  // a carriage return ends the number
+        {0, "1000\r5", 1000, "1000\r5"},
+        {0, "1 000\n5", 10005, "1 000\n5"},  // blanks and line feeds are ignored
         {1, "-1D999", 0, ""},
         {1, "1e-400", 0, "1e-400"},
         {4, "&O777777777777777777777777777777", 180, ""},
