@@ -1,15 +1,22 @@
 // kestrune-sim: one flight of Kestrune without a window, from the command line. It reads and
 // checks every option first, then flies the situation with the program's own code (Simulation)
 // and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -96,11 +103,20 @@ void taille(Options& o, const std::string& nom, const std::string& valeur) {
     o.hauteur = static_cast<int>(h);
 }
 
-// The folder that would receive the file exists and may be written into.
-bool dossierInscriptible(const std::string& fichier) {
+// Why the picture could not be saved as this file, or "" when it can be: a folder of that name,
+// a file that may not be written, a folder that does not exist or may not be written into.
+std::string refusDuFichier(const std::string& fichier) {
+    struct stat s;
+    if (stat(fichier.c_str(), &s) == 0) {
+        if (S_ISDIR(s.st_mode)) return "'" + fichier + "' is a folder";
+        if (access(fichier.c_str(), W_OK) != 0) return "cannot write '" + fichier + "'";
+        return "";
+    }
     std::string::size_type barre = fichier.rfind('/');
     std::string dossier = barre == std::string::npos ? "." : fichier.substr(0, barre + 1);
-    return access(dossier.c_str(), W_OK | X_OK) == 0;
+    if (access(dossier.c_str(), W_OK | X_OK) != 0)
+        return "cannot write into the folder of '" + fichier + "'";
+    return "";
 }
 
 std::string nomsDesCas() {
@@ -199,8 +215,8 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              if (v.empty() || v.rfind("--", 0) == 0)
                  throw Usage{n + ": expected a file name, got '" + v + "'"};
-             if (!dossierInscriptible(v))
-                 throw Usage{n + ": cannot write into the folder of '" + v + "'"};
+             std::string refus = refusDuFichier(v);
+             if (!refus.empty()) throw Usage{n + ": " + refus};
              o.png = v;
          }},
         {"--size", "WxH", "size of the picture in pixels (default 1054x808, 15 twips a pixel)",
@@ -292,8 +308,13 @@ void aide() {
         "  time_s: run time after the last step, s\n"
         "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
         "  message: the message line\n"
-        "\nExit status: 0 done; 1 the output or the PNG file could not be written; 2 bad usage\n"
-        "(one line on standard error, nothing run or written).\n",
+        "\nThe PNG file is written whole or not at all: an earlier file of that name is replaced\n"
+        "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
+        "limit). It does not depend on standard output: a reader that stops early (| head)\n"
+        "does not prevent it.\n"
+        "\nExit status: 0 done; 1 the standard output or the PNG file could not be written (one\n"
+        "line on standard error for each); 2 bad usage, also a --png file that is a folder or\n"
+        "cannot be created (one line on standard error, nothing run or written).\n",
         nomsDesCas().c_str(), NB_LIGNES_RESUME);
 }
 
@@ -310,13 +331,50 @@ void ecrireLigne(const std::string& ligne) {
     std::fputc('\n', stdout);
 }
 
+// Everything printed has reached standard output; false, with the line on standard error, if not.
+bool sortieEcrite() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "%s: cannot write the standard output\n", PROGRAMME);
+    return false;
+}
+
+// The picture encoded in memory, then written into a temporary file beside the target and
+// renamed over it once complete. A device or a pipe (/dev/stdout, /dev/full) cannot be replaced
+// that way: it is written into directly.
+bool enregistrerPNG(const QImage& image, const std::string& fichier) {
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    QString nom = QString::fromLocal8Bit(fichier.c_str());
+    struct stat s;
+    bool special = stat(fichier.c_str(), &s) == 0 && !S_ISREG(s.st_mode);
+    QSaveFile fichierSur(nom);
+    QFile direct(nom);
+    QFileDevice& f = special ? static_cast<QFileDevice&>(direct) : fichierSur;
+    errno = 0;
+    bool ecrit = !png.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+    int erreur = errno;  // the system's reason of a short write (EFBIG, ENOSPC)
+    ecrit = special ? ecrit && direct.flush() : ecrit && fichierSur.commit();
+    if (ecrit) return true;
+    if (erreur == 0) erreur = errno;
+    std::string raison = erreur != 0 ? std::strerror(erreur) : f.errorString().toStdString();
+    std::fprintf(stderr, "%s: --png: cannot write '%s' (%s)%s\n", PROGRAMME, fichier.c_str(),
+                 raison.c_str(), special ? "" : "; an earlier file of that name is kept");
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");  // a point in the readouts and in the numbers read
+    // A closed pipe or a file-size limit makes the write fail with an error that is reported,
+    // instead of ending the program before the picture is saved.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (demandeAide(argc, argv)) {
         aide();
-        return 0;
+        return sortieEcrite() ? 0 : 1;
     }
     Options o;
     try {
@@ -331,13 +389,7 @@ int main(int argc, char** argv) {
     if (o.csv) sortie = ecrireLigne;
     Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
     std::fputs(resume(b).c_str(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the standard output\n", PROGRAMME);
-        return 1;
-    }
-    if (surface && !surface->image().save(QString::fromLocal8Bit(o.png.c_str()), "PNG")) {
-        std::fprintf(stderr, "%s: --png: cannot write '%s'\n", PROGRAMME, o.png.c_str());
-        return 1;
-    }
-    return 0;
+    bool sortie_ok = sortieEcrite();
+    bool png_ok = !surface || enregistrerPNG(surface->image(), o.png);
+    return sortie_ok && png_ok ? 0 : 1;
 }
