@@ -75,10 +75,7 @@ void poserAffichage(ControlesMemoire& ui, Affichage a) {
 void poserSituation(SansFenetre& programme, const Situation& s) {
     ControlesMemoire& ui = programme.ui;
     Contexte& k = programme.k;
-    if (const CasNomme* c = trouverCas(s.cas)) {
-        ui.cliquer(c->menu);
-        ui.cliquer(c->menu);  // the scroll bar stays put: the slots keep the case's values
-    }
+    if (const CasNomme* c = trouverCas(s.cas)) ui.cliquer(c->menu);
     if (s.dt)
         ui.definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
     if (s.rotation) cocher(ui, Ctl::CheckRot_Terre);

@@ -50,9 +50,9 @@ struct Situation {
 int referentielDuVol(const Situation& s);
 
 // Sets the situation on a started program, in the order a user would in the window: the case's
-// menu entry (twice, so that the editor's scroll bar leaves the case's values exact), the time
-// step, the Earth's rotation, the frame, the conditions (then Initialisations and Efface), the
-// display mode, the stop at the departure point and the zoom.
+// menu entry (its values exact, as in the window), the time step, the Earth's rotation, the
+// frame, the conditions (then Initialisations and Efface), the display mode, the stop at the
+// departure point and the zoom.
 void poserSituation(SansFenetre& programme, const Situation& s);
 
 // What the program shows after one step.

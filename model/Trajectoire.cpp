@@ -28,16 +28,17 @@ struct Vol {
 };
 
 // Controls that would recompute the initial state are kept out of reach during a run, so that a
-// run can always be stopped and there is never a second one.
+// run can always be stopped and there is never a second one: the editor, "Raz", and every entry
+// of "Cas Particuliers" as well as its title (an entry can be activated without opening its menu,
+// by a screen reader for instance). Their handlers refuse to act during a run all the same.
 void verrouillerEdition(Contexte& k, bool enVol) {
     Controles& ui = *k.ui;
     for (int i = 0; i < 6; ++i) ui.activer(CmdVar(i), !enVol);
-    ui.activer(Ctl::CmdValidation, !enVol);
-    ui.activer(Ctl::CmdInvAzim, !enVol);
-    ui.activer(Ctl::HSDT, !enVol);
-    ui.activer(Ctl::HSU, !enVol);
-    ui.activer(Ctl::mnuRaz, !enVol);
-    ui.activer(Ctl::MnuCaspart, !enVol);
+    for (Ctl c : {Ctl::CmdValidation, Ctl::CmdInvAzim, Ctl::HSDT, Ctl::HSU, Ctl::mnuRaz,
+                  Ctl::MnuCaspart, Ctl::MnuGeostat, Ctl::MnuMAPSGéo, Ctl::MenuGéosynchrone,
+                  Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc, Ctl::MenuOrbCircE,
+                  Ctl::MenuOrbCircW, Ctl::MenuMissile, Ctl::Menu7pétales})
+        ui.activer(c, !enVol);
 }
 
 void miseEnPlace(Contexte& k, Vol& vol) {

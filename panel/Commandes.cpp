@@ -132,11 +132,13 @@ void CheckRot_Terre_Click(Contexte& k) {
 }
 
 void mnuRaz_Click(Contexte& k) {
+    if (k.volEnCours) return;  // the default situation is never set behind a run
     effacerSurface(k);
     Raz(k);
 }
 
 void Raz(Contexte& k) {
+    if (k.volEnCours) return;
     Etat& e = k.e;
     Controles& ui = *k.ui;
     e.MDVI = 0;

@@ -65,8 +65,8 @@ void Efface(Contexte& k) {
     Dessin(k);
     k.ui->definirTexte(Ctl::TextVit, formePlain(0.001 * nearest(e.VIRG)));
     k.ui->definirTexte(Ctl::TextVit2, "");
-    k.ui->activer(Ctl::HSDT, true);
-    // Moving HSU recomputes the initial state: during a run it stays out of reach.
+    // The time step and HSU (which recomputes the initial state) stay out of reach during a run.
+    k.ui->activer(Ctl::HSDT, !k.volEnCours);
     k.ui->activer(Ctl::HSU, !k.volEnCours);
     k.notifier([&](Observateur& o) { o.effacement(k); });
 }

@@ -8,7 +8,7 @@ premier_pas() {
 }
 
 # A case gives exactly its table's values, not those of the editor's scroll bar grid
-# (geosynchronous azimuth 45, not 44; sun-synchronous speed 7.39, not 7.4).
+# (geosynchronous azimuth 45, not 44; sun-synchronous speed 7.39, not 7.4), as in the window.
 egal "$(premier_pas --case geosynchrone)" \
     "$(premier_pas --altitude 35785 --speed-rg 3.08 --latitude 0 --azimuth 45 --angle 0 --dt 2)" \
     "geosynchronous case"
