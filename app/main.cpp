@@ -3,9 +3,11 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "Traduction.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    kestrune::traduireQtEnFrancais(application);
     kestrune::Contexte k;
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::installerCas(k);

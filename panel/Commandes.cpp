@@ -17,12 +17,13 @@ void preparerMiseAPoste(Contexte& k) {
     if (k.MAPSG) k.MAPSG(k);
 }
 
-// The three run buttons while a run goes on: only "Stop" is available.
+// The three run buttons while a run goes on: only "Stop" is available. It is enabled first, so
+// that the focus can go to it from the button that started the run.
 void boutonsEnVol(Controles& ui) {
+    ui.activer(Ctl::Cmdstop, true);
     ui.activer(Ctl::Cmd_MA, false);
     ui.activer(Ctl::CmdReprise, false);
     ui.definirFond(Ctl::CmdReprise, QBColor(15));
-    ui.activer(Ctl::Cmdstop, true);
     ui.definirFond(Ctl::Cmdstop, QBColor(13));
     ui.definirFond(Ctl::Cmd_MA, QBColor(15));
 }

@@ -78,6 +78,7 @@ class QtControles : public Controles {
 
   private:
     void ecrire(Ctl c, const std::string& texte);
+    void passerLeFocus(Ctl c);
     void styler(Ctl c);
     void surfaceChangee(const QRect& zone);
     void demanderRafraichissement();
