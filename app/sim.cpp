@@ -12,8 +12,8 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -283,8 +283,8 @@ void aide() {
     }
     std::printf("  %-22s %s\n", "--help", "print this help and exit");
     std::printf(
-        "\nCases (the values of the menu \"Cas Particuliers\", exactly, as in the window: 7.39 km/s,\n"
-        "45 degrees):\n"
+        "\nCases (the values of the menu \"Cas Particuliers\", exactly, as in the window:\n"
+        "7.39 km/s, 45 degrees):\n"
         "  %s\n"
         "Conditions not given keep the case's values, else those of the start-up (15000 km, 0 "
         "km/s,\n"

@@ -120,7 +120,8 @@ void HSU_Change(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
     if (e.placementHSU == 1) return;  // placed by the program: the value stays as it is
-    if (k.volEnCours) {  // never a new initial state behind a run: the bar goes back
+    // Never a new initial state behind a run: the bar goes back.
+    if (k.volEnCours) {
         placerBarre(k, positionGrille(e, e.VALVAR[e.NVAR]));
         return;
     }

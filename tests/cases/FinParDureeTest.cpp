@@ -35,8 +35,8 @@ TEST(FinParDuree, LeNombreDePasEstLArrondiDuRapport) {
         double duree, dt;
         long pas;
     };
-    const Cas cas[] = {{1, 0.1, 10}, {2.5, 1, 3}, {2.4, 1, 2}, {10, 0.5, 20},
-                       {0.01, 0.5, 1}, {31622400, 10, 3162240}};
+    const Cas cas[] = {{1, 0.1, 10},  {2.5, 1, 3},    {2.4, 1, 2},
+                       {10, 0.5, 20}, {0.01, 0.5, 1}, {31622400, 10, 3162240}};
     for (const Cas& c : cas) {
         EXPECT_EQ(pasDeLaDuree(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;
         EXPECT_EQ(pasJusquALArret(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;

@@ -116,7 +116,8 @@ class TestGarde : public QObject {
         cliquer(*fenetre, Ctl::CmdVar1);
         cliquer(*fenetre, Ctl::CmdVar0);
         QCOMPARE(double(k->e.VALVAR[0]), 12345.0);
-        QCOMPARE(fenetre->texteAffiche(Ctl::CmdVar0), QStringLiteral("Altitude Initiale : 12345 km"));
+        QCOMPARE(fenetre->texteAffiche(Ctl::CmdVar0),
+                 QStringLiteral("Altitude Initiale : 12345 km"));
         // The user's next step of the bar takes the grid value next to it.
         barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(double(k->e.VALVAR[0]), 12649.0);
@@ -126,7 +127,8 @@ class TestGarde : public QObject {
     void casExactsAuPremierChoix() {
         fenetre->action(Ctl::MnuSpothélio)->trigger();
         QCOMPARE(double(k->e.VALVAR[1]), 7.39);
-        QCOMPARE(fenetre->texteAffiche(Ctl::CmdVar1), QStringLiteral("Vitesse Init./RG : 7.39 km/s"));
+        QCOMPARE(fenetre->texteAffiche(Ctl::CmdVar1),
+                 QStringLiteral("Vitesse Init./RG : 7.39 km/s"));
         fenetre->action(Ctl::MenuGéosynchrone)->trigger();
         QCOMPARE(double(k->e.VALVAR[4]), 45.0);
         QCOMPARE(fenetre->texteAffiche(Ctl::CmdVar4), QStringLiteral("Azimut du tir : 45 °"));
@@ -184,7 +186,8 @@ class TestGarde : public QObject {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (!traduireQtEnFrancais(application)) {
-        std::fprintf(stderr, "Qt's French translations are not installed (qt6-translations-l10n)\n");
+        std::fprintf(stderr,
+                     "Qt's French translations are not installed (qt6-translations-l10n)\n");
         return 1;
     }
     TestGarde essais;

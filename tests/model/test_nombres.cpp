@@ -65,7 +65,7 @@ TEST(LectureDesNombres, PartieNumeriqueDeTete) {
         {"1.5E3", 1500},     {"1.5D3", 1500},      {"2e-1", 0.2},       {"3e", 3},
         {"3e+", 3},          {"+4.", 4},           {".5", 0.5},         {"12abc", 12},
         {"1e0000000000000005", 1e5}, {"1.2.3", 1.2}, {"--5", 0},       {"&", 0},
-        {"1000\r5", 1000},  {"\r7", 0},          {"1\n0\r0", 10},    {"7\r\n9", 7},
+        {"1000\r5", 1000},   {"\r7", 0},           {"1\n0\r0", 10},     {"7\r\n9", 7},
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(lireNombre(c.texte), c.attendu) << c.texte;
 }
@@ -74,8 +74,8 @@ TEST(LectureDesNombres, PartieNumeriqueDeTete) {
 // the reading is lireNombre's.
 TEST(LectureDesNombres, SaisieAvecLaVirguleDecimale) {
     const CasLecture cas[] = {
-        {"7,9", 7.9},   {"-0,5", -0.5},   {" 1 2 , 5 ", 12.5}, {"1,5E3", 1500}, {"7,9,1", 7.9},
-        {",5", 0.5},    {"7.9", 7.9},     {"&H1F", 31},        {"abc", 0},      {"7\r,9", 7},
+        {"7,9", 7.9}, {"-0,5", -0.5}, {" 1 2 , 5 ", 12.5}, {"1,5E3", 1500}, {"7,9,1", 7.9},
+        {",5", 0.5},  {"7.9", 7.9},   {"&H1F", 31},        {"abc", 0},      {"7\r,9", 7},
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(lireSaisie(c.texte), c.attendu) << c.texte;
 }

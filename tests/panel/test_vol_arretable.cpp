@@ -9,16 +9,16 @@ namespace {
 
 // Every menu entry that sets a case or the default situation, and the menu that holds the cases.
 const Ctl ENTREES_QUI_RECALCULENT[] = {
-    Ctl::mnuRaz,       Ctl::MnuCaspart,   Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,
+    Ctl::mnuRaz,           Ctl::MnuCaspart,   Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,
     Ctl::MenuGéosynchrone, Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc,
-    Ctl::MenuOrbCircE, Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
+    Ctl::MenuOrbCircE,     Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
 };
 
 // The editor's controls and the cases' entries whose handlers recompute the initial state.
 const Ctl GESTIONNAIRES_QUI_RECALCULENT[] = {
-    Ctl::mnuRaz,       Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynchrone,
-    Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCircE, Ctl::MenuOrbCircW,
-    Ctl::MenuMissile,  Ctl::Menu7pétales, Ctl::CmdVar0,      Ctl::CmdVar3,
+    Ctl::mnuRaz,        Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynchrone,
+    Ctl::MnuSpothélio,  Ctl::MnuTirVertic, Ctl::MenuOrbCircE, Ctl::MenuOrbCircW,
+    Ctl::MenuMissile,   Ctl::Menu7pétales, Ctl::CmdVar0,      Ctl::CmdVar3,
     Ctl::CmdValidation, Ctl::CmdInvAzim,
 };
 
