@@ -291,9 +291,8 @@ void aide() {
         "latitude 0, azimuth 90, angle 0). The options act in the order a user would in the\n"
         "window: case, time step, rotation, frame, conditions, display mode, stop at departure.\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
-        "departure point with --stop-at-departure: 'depart') or after the steps of the duration,\n"
-        "round(duration / dt) of them ('duration'). As in the window, the departure point is\n"
-        "seen on the picture:\n"
+        "departure point with --stop-at-departure: 'depart') or after round(duration / dt)\n"
+        "steps ('duration'). As in the window, the departure point is seen on the picture:\n"
         "an orbit that leaves the picture never comes back to it (zoom out with --zoom).\n"
         "\nCSV (--csv): a header line, then one row every N steps and the last step:\n"
         "  t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message\n"
@@ -389,7 +388,8 @@ int main(int argc, char** argv) {
     if (o.csv) sortie = ecrireLigne;
     Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
     std::fputs(resume(b).c_str(), stdout);
-    bool sortie_ok = sortieEcrite();
-    bool png_ok = !surface || enregistrerPNG(surface->image(), o.png);
-    return sortie_ok && png_ok ? 0 : 1;
+    // The picture is saved whether or not standard output could take the summary.
+    bool sortieFaite = sortieEcrite();
+    bool imageFaite = !surface || enregistrerPNG(surface->image(), o.png);
+    return sortieFaite && imageFaite ? 0 : 1;
 }
