@@ -7,9 +7,11 @@
 #include "Demarrage.h"
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
+#include "Traduction.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    kestrune::traduireQtEnFrancais(application);
     kestrune::poserIdentite();
     kestrune::Contexte k;
     auto fenetre = kestrune::construireFenetre(k);

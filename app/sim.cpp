@@ -1,15 +1,22 @@
 // kestrune-sim: one flight of Kestrune without a window, from the command line. It reads and
 // checks every option first, then flies the situation with the program's own code (Simulation)
 // and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -100,11 +107,20 @@ void taille(Options& o, const std::string& nom, const std::string& valeur) {
     o.hauteur = static_cast<int>(h);
 }
 
-// The folder that would receive the file exists and may be written into.
-bool dossierInscriptible(const std::string& fichier) {
+// Why the picture could not be saved as this file, or "" when it can be: a folder of that name,
+// a file that may not be written, a folder that does not exist or may not be written into.
+std::string refusDuFichier(const std::string& fichier) {
+    struct stat s;
+    if (stat(fichier.c_str(), &s) == 0) {
+        if (S_ISDIR(s.st_mode)) return "'" + fichier + "' is a folder";
+        if (access(fichier.c_str(), W_OK) != 0) return "cannot write '" + fichier + "'";
+        return "";
+    }
     std::string::size_type barre = fichier.rfind('/');
     std::string dossier = barre == std::string::npos ? "." : fichier.substr(0, barre + 1);
-    return access(dossier.c_str(), W_OK | X_OK) == 0;
+    if (access(dossier.c_str(), W_OK | X_OK) != 0)
+        return "cannot write into the folder of '" + fichier + "'";
+    return "";
 }
 
 std::string nomsDesCas() {
@@ -113,12 +129,12 @@ std::string nomsDesCas() {
     return noms;
 }
 
-// A file name to write, in a folder that exists and may be written into.
+// A file name to write: not a folder, in a folder that exists and may be written into.
 std::string fichierAEcrire(const std::string& nom, const std::string& valeur) {
     if (valeur.empty() || valeur.rfind("--", 0) == 0)
         throw Usage{nom + ": expected a file name, got '" + valeur + "'"};
-    if (!dossierInscriptible(valeur))
-        throw Usage{nom + ": cannot write into the folder of '" + valeur + "'"};
+    std::string refus = refusDuFichier(valeur);
+    if (!refus.empty()) throw Usage{nom + ": " + refus};
     return valeur;
 }
 
@@ -211,11 +227,14 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string&, const std::string&) {
              o.situation.arretDepart = true;
          }},
-        {"--duration", "SECONDS", "longest run time, > 0 s (default 2592000 = 30 days)",
+        {"--duration", "SECONDS",
+         "run time, > 0 to 31622400 s = 366 days (default 2592000 = 30 days)",
          [](Options& o, const std::string& n, const std::string& v) {
              double d;
-             if (!lireDecimal(v, d) || d <= 0)
-                 throw Usage{n + ": expected a positive number of seconds, got '" + v + "'"};
+             if (!lireDecimal(v, d) || d <= 0 || d > DUREE_MAX)
+                 throw Usage{n + ": expected a number of seconds above 0 and at most " +
+                             std::to_string(static_cast<long>(DUREE_MAX)) + " (366 days), got '" +
+                             v + "'"};
              o.situation.duree = d;
          }},
         {"--csv", "", "print a CSV row of the readouts after the steps, before the summary",
@@ -308,8 +327,8 @@ void aide() {
     }
     std::printf("  %-22s %s\n", "--help", "print this help and exit");
     std::printf(
-        "\nCases (the values of the menu \"Cas Particuliers\", exactly: 7.39 km/s and 45 degrees\n"
-        "where the window's first choice of a case puts 7.4 and 44 on its scroll bar's grid):\n"
+        "\nCases (the values of the menu \"Cas Particuliers\", exactly, as in the window:\n"
+        "7.39 km/s, 45 degrees):\n"
         "  %s\n"
         "Conditions not given keep the case's values, else those of the start-up (15000 km, 0 "
         "km/s,\n"
@@ -321,8 +340,8 @@ void aide() {
         "and display again). --write-situation FILE writes the situation described, complete,\n"
         "into FILE and runs nothing; the window opens it with its menu \"Fichier\".\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
-        "departure point with --stop-at-departure: 'depart') or once its run time reaches the\n"
-        "duration ('duration'). As in the window, the departure point is seen on the picture:\n"
+        "departure point with --stop-at-departure: 'depart') or after round(duration / dt)\n"
+        "steps ('duration'). As in the window, the departure point is seen on the picture:\n"
         "an orbit that leaves the picture never comes back to it (zoom out with --zoom).\n"
         "\nCSV (--csv): a header line, then one row every N steps and the last step:\n"
         "  t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message\n"
@@ -337,8 +356,14 @@ void aide() {
         "  time_s: run time after the last step, s\n"
         "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
         "  message: the message line\n"
-        "\nExit status: 0 done; 1 the output, the PNG file or the situation file could not be\n"
-        "written; 2 bad usage (one line on standard error, nothing run or written).\n",
+        "\nThe PNG file is written whole or not at all: an earlier file of that name is replaced\n"
+        "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
+        "limit). It does not depend on standard output: a reader that stops early (| head)\n"
+        "does not prevent it.\n"
+        "\nExit status: 0 done; 1 the standard output, the PNG file or the situation file could\n"
+        "not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
+        "--write-situation file that is a folder or cannot be created (one line on standard\n"
+        "error, nothing run or written).\n",
         nomsDesCas().c_str(), NB_LIGNES_RESUME);
 }
 
@@ -355,13 +380,50 @@ void ecrireLigne(const std::string& ligne) {
     std::fputc('\n', stdout);
 }
 
+// Everything printed has reached standard output; false, with the line on standard error, if not.
+bool sortieEcrite() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "%s: cannot write the standard output\n", PROGRAMME);
+    return false;
+}
+
+// The picture encoded in memory, then written into a temporary file beside the target and
+// renamed over it once complete. A device or a pipe (/dev/stdout, /dev/full) cannot be replaced
+// that way: it is written into directly.
+bool enregistrerPNG(const QImage& image, const std::string& fichier) {
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    QString nom = QString::fromLocal8Bit(fichier.c_str());
+    struct stat s;
+    bool special = stat(fichier.c_str(), &s) == 0 && !S_ISREG(s.st_mode);
+    QSaveFile fichierSur(nom);
+    QFile direct(nom);
+    QFileDevice& f = special ? static_cast<QFileDevice&>(direct) : fichierSur;
+    errno = 0;
+    bool ecrit = !png.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+    int erreur = errno;  // the system's reason of a short write (EFBIG, ENOSPC)
+    ecrit = special ? ecrit && direct.flush() : ecrit && fichierSur.commit();
+    if (ecrit) return true;
+    if (erreur == 0) erreur = errno;
+    std::string raison = erreur != 0 ? std::strerror(erreur) : f.errorString().toStdString();
+    std::fprintf(stderr, "%s: --png: cannot write '%s' (%s)%s\n", PROGRAMME, fichier.c_str(),
+                 raison.c_str(), special ? "" : "; an earlier file of that name is kept");
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");  // a point in the readouts and in the numbers read
+    // A closed pipe or a file-size limit makes the write fail with an error that is reported,
+    // instead of ending the program before the picture is saved.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (demandeAide(argc, argv)) {
         aide();
-        return 0;
+        return sortieEcrite() ? 0 : 1;
     }
     Options o;
     try {
@@ -384,13 +446,8 @@ int main(int argc, char** argv) {
     if (o.csv) sortie = ecrireLigne;
     Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
     std::fputs(resume(b).c_str(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the standard output\n", PROGRAMME);
-        return 1;
-    }
-    if (surface && !surface->image().save(QString::fromLocal8Bit(o.png.c_str()), "PNG")) {
-        std::fprintf(stderr, "%s: --png: cannot write '%s'\n", PROGRAMME, o.png.c_str());
-        return 1;
-    }
-    return 0;
+    // The picture is saved whether or not standard output could take the summary.
+    bool sortieFaite = sortieEcrite();
+    bool imageFaite = !surface || enregistrerPNG(surface->image(), o.png);
+    return sortieFaite && imageFaite ? 0 : 1;
 }

@@ -46,12 +46,12 @@ void memoriserVue(Contexte& k, double ae, double ad, double hsf) {
     memoriserZoom(k, hsf);
 }
 
-// Puts the editor on a slot and HSU on the slot's value. Through HSU's change handling a value
-// off the scroll bar's grid is replaced by the grid value when the position moves.
+// Puts the editor on a slot and HSU where the slot's value lies; the value stays exact (7.39 km/s
+// stays 7.39 although the bar's grid has 7.4 there).
 void editerCondition(Contexte& k, int slot) {
     k.e.NVAR = slot;
     ChoixVar(k);
-    k.ui->definirValeur(Ctl::HSU, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
+    placerBarre(k, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
 }
 
 void recalculerEtEffacer(Contexte& k) {
@@ -72,6 +72,7 @@ void orbiteCirculaire(Contexte& k, double azimut) {
 }  // namespace
 
 void MnuGeostat_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     k.e.MPSG = 0;
     k.e.MDVI = 0;
     k.e.INFO = 1;
@@ -89,6 +90,7 @@ void MnuMAPSGéo_Click(Contexte& k) { MAPSG(k); }
 // Low circular orbit at 200 km, due east on the equator; the flight loop then flies the
 // transfer and the apogee manoeuvres and writes the phases in the message line.
 void MAPSG(Contexte& k) {
+    if (k.volEnCours) return;  // also reached through "Reprise" and "Efface"
     k.e.MPSG = 1;
     pasDeTemps(k, 15);
     k.e.MDVI = 0;
@@ -100,6 +102,7 @@ void MAPSG(Contexte& k) {
 }
 
 void MenuGéosynchrone_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     k.e.MPSG = 0;
     k.e.MDVI = 0;
     k.e.INFO = 21;
@@ -114,6 +117,7 @@ void MenuGéosynchrone_Click(Contexte& k) {
 }
 
 void MnuSpothélio_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     k.e.MDVI = 0;
     k.e.INFO = 31;
     k.e.MPSG = 0;
@@ -127,6 +131,7 @@ void MnuSpothélio_Click(Contexte& k) {
 }
 
 void MnuTirVertic_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     cocher(k, Ctl::CheckAPD, 0);
     k.e.MDVI = 1;
     k.e.INFO = 5;
@@ -141,6 +146,7 @@ void MnuTirVertic_Click(Contexte& k) {
 }
 
 void MenuOrbCircE_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     ecrireMessage(k, "");
     cocher(k, Ctl::CheckTrajectoire, 1);
     RefTerre(k);
@@ -151,6 +157,7 @@ void MenuOrbCircE_Click(Contexte& k) {
 }
 
 void MenuOrbCircW_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     ecrireMessage(k, "");
     cocher(k, Ctl::CheckTrajectoire, 1);
     k.e.INFO = 62;
@@ -162,6 +169,7 @@ void MenuOrbCircW_Click(Contexte& k) {
 
 // Fired from a submarine in the southern hemisphere; engine cut at 40 km of altitude.
 void MenuMissile_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     k.e.MPSG = 0;
     k.e.MDVI = 1;
     k.e.INFO = 4;
@@ -174,9 +182,10 @@ void MenuMissile_Click(Contexte& k) {
     ecrireMessage(k, "Missile");
 }
 
-// Released without speed from the top of a 12500 km tower on the equator. The altitude is
-// selected in the editor but HSU stays where it is: its logarithmic grid would change 12500.
+// Released without speed from the top of a 12500 km tower on the equator, the altitude selected
+// in the editor.
 void Menu7pétales_Click(Contexte& k) {
+    if (k.volEnCours) return;  // a case is never set behind a run
     k.e.MPSG = 0;
     k.e.MDVI = 1;
     k.e.INFO = 7;

@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -108,10 +109,7 @@ void poserVue(Contexte& k, const Situation& s) {
 }  // namespace
 
 void poserSituation(Contexte& k, const Situation& s) {
-    if (const CasNomme* c = trouverCas(s.cas)) {
-        evenement(k, c->menu);
-        evenement(k, c->menu);  // the scroll bar stays put: the slots keep the case's values
-    }
+    if (const CasNomme* c = trouverCas(s.cas)) evenement(k, c->menu);
     if (s.dt)
         k.ui->definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
     poserRotation(k, s.rotation);
@@ -180,8 +178,13 @@ void SuiviVol::apresPas(Contexte& k, const Pas& p) {
             dernierEcrit_ = false;
         }
     }
-    // The sums of DT carry rounding errors far below a billionth of the duration.
-    if (p.t >= duree_ * (1 - 1e-9)) k.e.STP = 1;
+    if (p.numero >= pasDeLaDuree(duree_, k.e.DT)) k.e.STP = 1;
+}
+
+long pasDeLaDuree(double duree, double dt) {
+    // Counted, not compared with the run time: a sum of 315 million steps of 0.1 s drifts by
+    // more than a step.
+    return std::max(1L, std::lround(duree / dt));
 }
 
 void SuiviVol::terminer() {

@@ -30,6 +30,8 @@ enum class Affichage { DuCas, Mobile, Trace };
 enum class TraceSol { DuCas, Aucune, AvecTrajectoire, Seule };
 
 constexpr double DUREE_DEFAUT = 2592000;  // 30 days of run time, s
+// Longest run time asked for: 366 days, a year of steps of 0.1 s (316 million steps).
+constexpr double DUREE_MAX = 31622400;  // s
 
 // What a run starts from. Conditions left unset keep the values of the case, or those of the
 // start-up; the view left unset stays as it is.
@@ -51,17 +53,17 @@ struct Situation {
     std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
     std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)
     std::string commentaire;         // free text for the class, kept in the situation file
-    double duree = DUREE_DEFAUT;     // the run is stopped once its run time reaches this, s
+    double duree = DUREE_DEFAUT;     // the run is stopped after round(duree / dt) steps, s
 };
 
 // Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).
 int referentielDuVol(const Situation& s);
 
 // Sets the situation on a started program, in the order a user would in the window: the case's
-// menu entry (twice, so that the editor's scroll bar leaves the case's values exact), the time
-// step, the Earth's rotation, the frame, the conditions that differ from those in force (then
-// Initialisations and Efface), the display mode, the ground track, the stop at the departure
-// point, then the view (centring, angles, zoom).
+// menu entry (its values exact, as in the window), the time step, the Earth's rotation, the
+// frame, the conditions that differ from those in force (then Initialisations and Efface), the
+// display mode, the ground track, the stop at the departure point, then the view (centring,
+// angles, zoom).
 void poserSituation(Contexte& k, const Situation& s);
 void poserSituation(SansFenetre& programme, const Situation& s);
 
@@ -79,7 +81,10 @@ std::string enteteCSV();
 // One CSV row (numbers in full precision); the message column is filled only when asked.
 std::string ligneCSV(const Releve& r, bool avecMessage);
 
-// Follows a run through Contexte::apresPas: stops it once its run time reaches the duration and,
+// Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
+long pasDeLaDuree(double duree, double dt);
+
+// Follows a run through Contexte::apresPas: stops it after the steps of the duration and,
 // with an output, writes one CSV row every `tous` steps (the message where it changed since the
 // row before).
 class SuiviVol {

@@ -50,7 +50,9 @@ void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, doub
             ++e.GTO;
             k.ui->definirTexte(Ctl::TextMAP, "Orbite basse : Altitude 200 km");
         }
-        if (e.GTO == 4) {  // the fourth crossing, or "V +"
+        // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
+        // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
+        if (e.GTO >= 4) {
             k.ui->definirTexte(Ctl::TextMAP, "Orbite de transfert GTO");
             imposerVitesse(e, VITESSE_TRANSFERT, v);
             e.GTO = 0;

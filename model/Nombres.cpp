@@ -89,7 +89,7 @@ double lireNombre(const std::string& texte) {
     std::string t;
     t.reserve(texte.size());
     for (char c : texte)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t += c;
+        if (c != ' ' && c != '\t' && c != '\n') t += c;
 
     if (t.size() >= 2 && t[0] == '&') {
         char p = t[1];
@@ -131,6 +131,13 @@ double lireNombre(const std::string& texte) {
         for (char& c : nombre)
             if (c == '.') c = sep;
     return borne(std::strtod(nombre.c_str(), nullptr));
+}
+
+double lireSaisie(const std::string& texte) {
+    std::string t = texte;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return lireNombre(t);
 }
 
 }  // namespace kestrune

@@ -24,7 +24,13 @@ char separateurLocal();
 // an optional sign, digits, an optional point and digits, an optional exponent (E or D, sign,
 // digits); "&H" and "&O" read a hexadecimal or octal integer. A comma ends the number ("7,9"
 // reads 7); no leading number reads 0. Magnitudes beyond the range of a double read as
-// +/-1.79769313486232e308 (the largest finite double), never as infinity or NaN.
+// +/-1.79769313486232e308 (the largest finite double), never as infinity or NaN. A carriage
+// return is not ignored: it ends the number ("1000\r5" reads 1000).
 double lireNombre(const std::string& texte);
+
+// A number typed by the user (the editor's entry box, the centring coefficient): read as
+// lireNombre reads it, with a comma taken as the decimal point, the way the captions write
+// numbers under a French locale ("7,9" reads 7.9).
+double lireSaisie(const std::string& texte);
 
 }  // namespace kestrune

@@ -54,8 +54,8 @@ void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {
 
 namespace {
 
-// The readouts' values: days, hours, minutes (with the minute-60 carry), altitude in multiples of
-// 20 km, speed in km/s to 10 m/s.
+// The readouts' values: days, hours, minutes (60 minutes carry into the hours, 24 hours into the
+// days), altitude in multiples of 20 km, speed in km/s to 10 m/s.
 DernieresLectures valeursLectures(const Etat& e, double t, double distance, double vitesse) {
     DernieresLectures v;
     v.valides = true;
@@ -66,6 +66,10 @@ DernieresLectures valeursLectures(const Etat& e, double t, double distance, doub
     if (v.minutes == 60) {
         v.minutes = 0;
         v.heures += 1;
+    }
+    if (v.heures == 24) {  // only reached through the minutes' carry: 23 h 59.5 min and more
+        v.heures = 0;
+        v.jours += 1;
     }
     double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km, halves upwards
     v.altitude = std::floor(altitude / 20 + 0.5) * 20;

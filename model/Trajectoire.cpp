@@ -28,16 +28,17 @@ struct Vol {
 };
 
 // Controls that would recompute the initial state are kept out of reach during a run, so that a
-// run can always be stopped and there is never a second one.
+// run can always be stopped and there is never a second one: the editor, "Raz", and every entry
+// of "Cas Particuliers" as well as its title (an entry can be activated without opening its menu,
+// by a screen reader for instance). Their handlers refuse to act during a run all the same.
 void verrouillerEdition(Contexte& k, bool enVol) {
     Controles& ui = *k.ui;
     for (int i = 0; i < 6; ++i) ui.activer(CmdVar(i), !enVol);
-    ui.activer(Ctl::CmdValidation, !enVol);
-    ui.activer(Ctl::CmdInvAzim, !enVol);
-    ui.activer(Ctl::HSDT, !enVol);
-    ui.activer(Ctl::HSU, !enVol);
-    ui.activer(Ctl::mnuRaz, !enVol);
-    ui.activer(Ctl::MnuCaspart, !enVol);
+    for (Ctl c : {Ctl::CmdValidation, Ctl::CmdInvAzim, Ctl::HSDT, Ctl::HSU, Ctl::mnuRaz,
+                  Ctl::MnuCaspart, Ctl::MnuGeostat, Ctl::MnuMAPSGéo, Ctl::MenuGéosynchrone,
+                  Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc, Ctl::MenuOrbCircE,
+                  Ctl::MenuOrbCircW, Ctl::MenuMissile, Ctl::Menu7pétales})
+        ui.activer(c, !enVol);
 }
 
 void miseEnPlace(Contexte& k, Vol& vol) {
@@ -121,8 +122,9 @@ bool integrer(Contexte& k, Vol& vol) {
     return true;
 }
 
+// The position and velocity after the step; the run time that goes with them (TS) is saved once
+// it has been advanced, so that a resume takes up the clock where the position is.
 void sauver(Etat& e, const Vol& vol) {
-    e.TS = vol.t;
     e.XS = vol.p[0], e.YS = vol.p[1], e.ZS = vol.p[2];
     e.VXS = e.VX, e.VYS = e.VY, e.VZS = e.VZ;
 }
@@ -157,6 +159,7 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
     }
     lectures(k, vol.lectures, vol.t, vol.distance, vol.vitesse);
     vol.t += e.DT;
+    e.TS = vol.t;
     captureDepart(k);
     if (k.apresPas || !k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};

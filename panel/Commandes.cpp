@@ -17,12 +17,13 @@ void preparerMiseAPoste(Contexte& k) {
     if (k.MAPSG) k.MAPSG(k);
 }
 
-// The three run buttons while a run goes on: only "Stop" is available.
+// The three run buttons while a run goes on: only "Stop" is available. It is enabled first, so
+// that the focus can go to it from the button that started the run.
 void boutonsEnVol(Controles& ui) {
+    ui.activer(Ctl::Cmdstop, true);
     ui.activer(Ctl::Cmd_MA, false);
     ui.activer(Ctl::CmdReprise, false);
     ui.definirFond(Ctl::CmdReprise, QBColor(15));
-    ui.activer(Ctl::Cmdstop, true);
     ui.definirFond(Ctl::Cmdstop, QBColor(13));
     ui.definirFond(Ctl::Cmd_MA, QBColor(15));
 }
@@ -132,11 +133,13 @@ void CheckRot_Terre_Click(Contexte& k) {
 }
 
 void mnuRaz_Click(Contexte& k) {
+    if (k.volEnCours) return;  // the default situation is never set behind a run
     effacerSurface(k);
     Raz(k);
 }
 
 void Raz(Contexte& k) {
+    if (k.volEnCours) return;
     Etat& e = k.e;
     Controles& ui = *k.ui;
     e.MDVI = 0;

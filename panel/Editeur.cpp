@@ -72,18 +72,28 @@ double valeurGrille(const Etat& e, int position) {
 }
 
 int positionGrille(const Etat& e, double valeur) {
-    // Linear in every slot: the altitude's scroll bar is never placed from its value.
-    double p = nearest(HSU_MIN + ((valeur - e.XDMIN) * (HSU_MAX - HSU_MIN)) / (e.XDMAX - e.XDMIN));
+    double p;
+    if (e.NVAR == 0) {  // the inverse of the altitude's logarithmic grid
+        double rapport = (std::log(e.XDMAX) - std::log(e.XDMIN)) / (HSU_MAX - HSU_MIN);
+        p = nearest(HSU_MIN + (std::log(valeur) - std::log(e.XDMIN)) / rapport);
+    } else {
+        p = nearest(HSU_MIN + ((valeur - e.XDMIN) * (HSU_MAX - HSU_MIN)) / (e.XDMAX - e.XDMIN));
+    }
     if (std::isnan(p)) return HSU_MIN;
     return static_cast<int>(std::clamp(p, double(HSU_MIN), double(HSU_MAX)));
 }
 
+void placerBarre(Contexte& k, int position) {
+    k.e.placementHSU = 1;
+    k.ui->definirValeur(Ctl::HSU, position);
+    k.e.placementHSU = 0;
+}
+
 void CmdVar_Click(Contexte& k, int index) {
-    if (index < 0 || index > 5) return;
+    if (index < 0 || index > 5 || k.volEnCours) return;
     k.ui->definirTexte(Ctl::Form1, "     Kestrune");
     k.e.NVAR = index;
     ChoixVar(k);
-    k.ui->definirValeur(Ctl::HSU, static_cast<int>(nearest(k.e.POSHSU[k.e.NVAR])));
 }
 
 void ChoixVar(Contexte& k) {
@@ -102,13 +112,19 @@ void ChoixVar(Contexte& k) {
         ui.definirTexte(CmdVar(2), "Vit.Init./Ref.Ter. (km/s)");
     }
     if (e.NVAR == 2) e.MDVI = 1;
-    // Placing the bar on a new position runs HSU_Change, which puts the slot on the grid.
-    if (e.NVAR > 0) ui.definirValeur(Ctl::HSU, positionGrille(e, e.VALVAR[e.NVAR]));
+    // The bar shows where the slot's value lies; the value itself stays exact.
+    placerBarre(k, positionGrille(e, e.VALVAR[e.NVAR]));
 }
 
 void HSU_Change(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
+    if (e.placementHSU == 1) return;  // placed by the program: the value stays as it is
+    // Never a new initial state behind a run: the bar goes back.
+    if (k.volEnCours) {
+        placerBarre(k, positionGrille(e, e.VALVAR[e.NVAR]));
+        return;
+    }
     int position = ui.valeur(Ctl::HSU);
     e.PAR = valeurGrille(e, position);
     ui.definirTexte(Ctl::TextSaisie, formeStr(e.PAR));
@@ -122,10 +138,11 @@ void HSU_Change(Contexte& k) {
 }
 
 void CmdValidation_Click(Contexte& k) {
+    if (k.volEnCours) return;  // never a new initial state behind a run
     Etat& e = k.e;
     Controles& ui = *k.ui;
     ui.activer(Ctl::CmdReprise, false);
-    e.VALVAR[e.NVAR] = borner(k, lireNombre(ui.texte(Ctl::TextSaisie)));
+    e.VALVAR[e.NVAR] = borner(k, lireSaisie(ui.texte(Ctl::TextSaisie)));
     ui.definirTexte(CmdVar(e.NVAR), legende(e, e.NVAR));
     copierDansPCI(e, e.NVAR);
     Initialisations(k);
@@ -133,12 +150,17 @@ void CmdValidation_Click(Contexte& k) {
 
 void HSDT_Change(Contexte& k) {
     Etat& e = k.e;
+    if (k.volEnCours) {  // the step of a run never changes: the bar goes back to it
+        k.ui->definirValeur(Ctl::HSDT, static_cast<int>(std::lround(e.DT * 10)));
+        return;
+    }
     e.PCI[5] = 0.1 * k.ui->valeur(Ctl::HSDT);  // s
     k.ui->definirTexte(Ctl::TextDT5, "d t =" + formeStr(e.PCI[5]) + " s");
     e.DT = e.PCI[5];
 }
 
 void CmdInvAzim_Click(Contexte& k) {
+    if (k.volEnCours) return;  // never a new initial state behind a run
     Etat& e = k.e;
     e.IVV = 1;  // the old initial-velocity arrow drawn in black
     dessiner(k);

@@ -13,7 +13,11 @@ void CmdInvAzim_Click(Contexte& k);
 
 // Value that a position of HSU stands for in the slot being edited (PAR).
 double valeurGrille(const Etat& e, int position);
-// Position of HSU for the value of the slot being edited (nearest, ties to even).
+// Position of HSU for the value of the slot being edited (nearest, ties to even; on the
+// logarithmic grid for the altitude).
 int positionGrille(const Etat& e, double valeur);
+// Places HSU at a position without changing the slot's value: only a user's move of the scroll
+// bar (arrow, trough, thumb) gives the slot a grid value.
+void placerBarre(Contexte& k, int position);
 
 }  // namespace kestrune

@@ -58,7 +58,7 @@ void zoomerVue(Contexte& k, double hsf) {
 void MnuAjustHoriz_Click(Contexte& k) {
     std::string reponse = k.ui->saisie("Choisir un coefficient compris entre 0.8 et 1.5",
                                        "Centrage de l'image de la sphère", "1");
-    centrerImage(k, lireNombre(reponse));
+    centrerImage(k, lireSaisie(reponse));
 }
 
 void centrerImage(Contexte& k, double coefficient) {
@@ -79,8 +79,8 @@ void Efface(Contexte& k) {
     Dessin(k);
     k.ui->definirTexte(Ctl::TextVit, formePlain(0.001 * nearest(e.VIRG)));
     k.ui->definirTexte(Ctl::TextVit2, "");
-    k.ui->activer(Ctl::HSDT, true);
-    // Moving HSU recomputes the initial state: during a run it stays out of reach.
+    // The time step and HSU (which recomputes the initial state) stay out of reach during a run.
+    k.ui->activer(Ctl::HSDT, !k.volEnCours);
     k.ui->activer(Ctl::HSU, !k.volEnCours);
     k.notifier([&](Observateur& o) { o.effacement(k); });
 }

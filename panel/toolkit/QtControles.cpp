@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <thread>
+#include <utility>
 
 #include "QtSurface.h"
 
@@ -114,7 +115,24 @@ void QtControles::activer(Ctl c, bool actif) {
     } else if (QAction* a = actionMenu(c)) {
         a->setEnabled(actif);
     } else if (QWidget* w = widget(c)) {
+        if (!actif && elements_.fenetre->focusWidget() == w) passerLeFocus(c);
         w->setEnabled(actif);
+    }
+}
+
+// The control that holds the focus is being disabled: the focus goes where a keyboard user
+// expects it, not to the next control of the tab order (a readout): from "Lance" or "Reprise" to
+// "Stop" as a run starts, from "Stop" back to "Lance" as it ends, else to whichever of the two is
+// available.
+void QtControles::passerLeFocus(Ctl c) {
+    Ctl suivants[2] = {Ctl::Cmd_MA, Ctl::Cmdstop};
+    if (c == Ctl::Cmd_MA || c == Ctl::CmdReprise) std::swap(suivants[0], suivants[1]);
+    for (Ctl s : suivants) {
+        QWidget* w = widget(s);
+        if (s != c && w && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

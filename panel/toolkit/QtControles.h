@@ -81,6 +81,7 @@ class QtControles : public Controles {
 
   private:
     void ecrire(Ctl c, const std::string& texte);
+    void passerLeFocus(Ctl c);
     void styler(Ctl c);
     double facteur() const;
     void surfaceChangee(const QRect& zone);

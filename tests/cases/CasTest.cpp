@@ -66,7 +66,7 @@ const Issue ISSUES[] = {
      ""},
     {"geosynchrone",
      Ctl::MenuGéosynchrone,
-     {35785, 3.08, 3.5, 0, 44, 0},
+     {35785, 3.08, 3.5, 0, 45, 0},
      0,
      0,
      21,
@@ -84,7 +84,7 @@ const Issue ISSUES[] = {
      "Satellite Géosynchrone"},
     {"heliosynchrone",
      Ctl::MnuSpothélio,
-     {735, 7.4, 3.5, 0, -8, 0},
+     {735, 7.39, 3.5, 0, -8, 0},
      0,
      0,
      31,
@@ -181,7 +181,7 @@ const Issue ISSUES[] = {
      0,
      0,
      3,
-     90,
+     150,  // where 12500 km lies on the altitude's logarithmic grid
      1,
      1,
      0,
@@ -267,53 +267,51 @@ TEST_P(CasParticulier, laisseLaSituationDuCas) {
 INSTANTIATE_TEST_SUITE_P(Menu, CasParticulier, ::testing::ValuesIn(ISSUES),
                          [](const ::testing::TestParamInfo<Issue>& i) { return i.param.nom; });
 
-// The selected speed or azimuth passes through HSU: moved from another position, the scroll bar
-// puts its grid value into the slot; already in place, it leaves the exact value of the case.
+// The selected speed or azimuth: the scroll bar is placed where the case's value lies, and the
+// slot keeps the exact value of the case's table, at the first choice as at the second.
 struct Passage {
     const char* nom;
     Ctl menu;
     int slot;
-    double auPremierChoix, auSecondChoix;
+    double valeur;
+    int position;
     Ctl bouton;
-    const char *legende1, *legende2;
+    const char* legende;
 };
 
 void PrintTo(const Passage& c, std::ostream* os) { *os << c.nom; }
 
 const Passage PASSAGES[] = {
-    {"heliosynchrone", Ctl::MnuSpothélio, 1, 7.4, 7.39, Ctl::CmdVar1, "Vitesse Init./RG : 7.4 km/s",
+    {"heliosynchrone", Ctl::MnuSpothélio, 1, 7.39, 89, Ctl::CmdVar1,
      "Vitesse Init./RG : 7.39 km/s"},
-    {"geosynchrone", Ctl::MenuGéosynchrone, 4, 44, 45, Ctl::CmdVar4, "Azimut du tir : 44 °",
-     "Azimut du tir : 45 °"},
+    {"geosynchrone", Ctl::MenuGéosynchrone, 4, 45, 112, Ctl::CmdVar4, "Azimut du tir : 45 °"},
 };
 
 class PassageParHSU : public Banc, public ::testing::WithParamInterface<Passage> {};
 
-TEST_P(PassageParHSU, quantifieAuPremierChoixPuisGardeLaValeurExacte) {
+TEST_P(PassageParHSU, gardeLaValeurExacteDesLePremierChoix) {
     const Passage& p = GetParam();
-    ui.cliquer(p.menu);
-    EXPECT_NEAR(k.e.VALVAR[p.slot], p.auPremierChoix, 1e-12);
-    EXPECT_EQ(ui.texte(p.bouton), p.legende1);
-    EXPECT_EQ(k.e.POSHSU[p.slot], ui.valeur(Ctl::HSU));
-
-    ui.cliquer(p.menu);
-    EXPECT_EQ(double(k.e.VALVAR[p.slot]), p.auSecondChoix);
-    EXPECT_EQ(ui.texte(p.bouton), p.legende2);
+    for (int choix = 1; choix <= 2; ++choix) {
+        ui.cliquer(p.menu);
+        EXPECT_EQ(double(k.e.VALVAR[p.slot]), p.valeur) << "choice " << choix;
+        EXPECT_EQ(ui.texte(p.bouton), p.legende) << "choice " << choix;
+        EXPECT_EQ(ui.valeur(Ctl::HSU), p.position) << "choice " << choix;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, PassageParHSU, ::testing::ValuesIn(PASSAGES),
                          [](const ::testing::TestParamInfo<Passage>& i) { return i.param.nom; });
 
-// The tower selects the altitude but must not place HSU: on the logarithmic grid the position
-// left by the previous case (89) would stand for about 1200 km.
-TEST_F(Banc, laTourGardeSaHauteurExacteEtLaisseHSU) {
+// The tower selects the altitude: the scroll bar goes where 12500 km lies on its logarithmic
+// grid (position 150 stands for 12649 km), the altitude stays exact.
+TEST_F(Banc, laTourGardeSaHauteurExacte) {
     ui.cliquer(Ctl::MnuSpothélio);
     ASSERT_EQ(ui.valeur(Ctl::HSU), 89);
 
     ui.cliquer(Ctl::Menu7pétales);
 
     EXPECT_EQ(double(k.e.VALVAR[0]), 12500.0);
-    EXPECT_EQ(ui.valeur(Ctl::HSU), 89);
+    EXPECT_EQ(ui.valeur(Ctl::HSU), 150);
     EXPECT_EQ(k.e.POSHSU[0], 0);
     EXPECT_EQ(ui.texte(Ctl::CmdVar0), "Altitude Initiale : 12500 km");
     EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 40");

@@ -211,31 +211,23 @@ TEST_F(MiseAPoste, vPlusApresLeTransfertRefaitLaPousseeSansRecompterLesApogees) 
 }
 
 // "V +" handled in the event pass of the step that crosses upwards on the low orbit: the
-// crossing takes GTO from 4 to 5, no burn is made then or later.
-TEST_F(MiseAPoste, vPlusDansLePasDUnPassageMontantNeDeclencheRien) {
+// crossing takes GTO from 4 to 5 in that step, and the burn is made all the same, in that step;
+// the positioning then goes on to its apogee manoeuvres.
+TEST_F(MiseAPoste, vPlusDansLePasDUnPassageMontantFaitLeTransfertDansCePas) {
     // A first run finds the step of the first ascending crossing; the second is the same flight.
     voler([&](const Pas&) { return j.montantes.empty(); });
     ASSERT_EQ(j.montantes.size(), 1u);
     const long croisement = j.montantes[0].numero;
 
-    double vMax = 0;
-    voler(
-        [&](const Pas& p) {
-            if (p.numero == croisement) {
-                EXPECT_EQ(k.e.GTO, 5);
-            }
-            vMax = std::max(vMax, vitessePlan(p));
-            return p.t < 6 * PERIODE_BASSE;
-        },
-        vPlusAuPas(croisement));
+    voler([&](const Pas& p) { return !j.message(APOGEE1) && p.t < 4 * 86400; },
+          vPlusAuPas(croisement));
 
-    ASSERT_FALSE(j.montantes.empty());
-    EXPECT_EQ(j.montantes[0].numero, croisement);
-    EXPECT_LT(vMax, 8000);
-    EXPECT_EQ(j.message(TRANSFERT), nullptr);
-    ASSERT_EQ(j.textes(), std::vector<std::string>{BASSE});
-    EXPECT_EQ(j.messages[0].pas.numero, croisement);
-    EXPECT_EQ(k.e.GTO, 4 + static_cast<int>(j.montantes.size()));
+    const Message* transfert = j.message(TRANSFERT);
+    ASSERT_NE(transfert, nullptr);
+    EXPECT_EQ(transfert->pas.numero, croisement);
+    EXPECT_NEAR(vitessePlan(transfert->pas), VITESSE_TRANSFERT, 0.01);
+    EXPECT_NE(j.message(APOGEE1), nullptr);
+    EXPECT_EQ(k.e.GTO, 0);
 }
 
 // "V -" keeps its ordinary effect in the positioning case: the velocity × 0.95 at once, and the

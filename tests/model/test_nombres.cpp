@@ -37,8 +37,11 @@ TEST(FormesDesNombres, LaFormePlainSuitLeSeparateurDuLieu) {
     if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
         EXPECT_EQ(formePlain(7.79), "7,79");
         EXPECT_EQ(formeStr(7.79), " 7.79");
-        EXPECT_DOUBLE_EQ(lireNombre("1.2"), 1.2);  // typing always uses the point
+        EXPECT_DOUBLE_EQ(lireNombre("1.2"), 1.2);  // the reading's decimal point is the point
         EXPECT_DOUBLE_EQ(lireNombre("1,2"), 1);
+        // What the user types may hold the comma the captions show.
+        EXPECT_DOUBLE_EQ(lireSaisie(formePlain(7.79)), 7.79);
+        EXPECT_DOUBLE_EQ(lireSaisie("1.2"), 1.2);
         std::setlocale(LC_NUMERIC, "C");
     }
 }
@@ -62,8 +65,19 @@ TEST(LectureDesNombres, PartieNumeriqueDeTete) {
         {"1.5E3", 1500},     {"1.5D3", 1500},      {"2e-1", 0.2},       {"3e", 3},
         {"3e+", 3},          {"+4.", 4},           {".5", 0.5},         {"12abc", 12},
         {"1e0000000000000005", 1e5}, {"1.2.3", 1.2}, {"--5", 0},       {"&", 0},
+        {"1000\r5", 1000},   {"\r7", 0},           {"1\n0\r0", 10},     {"7\r\n9", 7},
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(lireNombre(c.texte), c.attendu) << c.texte;
+}
+
+// What the user types: the comma is the decimal point, as under a French locale; the rest of
+// the reading is lireNombre's.
+TEST(LectureDesNombres, SaisieAvecLaVirguleDecimale) {
+    const CasLecture cas[] = {
+        {"7,9", 7.9}, {"-0,5", -0.5}, {" 1 2 , 5 ", 12.5}, {"1,5E3", 1500}, {"7,9,1", 7.9},
+        {",5", 0.5},  {"7.9", 7.9},   {"&H1F", 31},        {"abc", 0},      {"7\r,9", 7},
+    };
+    for (const auto& c : cas) EXPECT_DOUBLE_EQ(lireSaisie(c.texte), c.attendu) << c.texte;
 }
 
 TEST(LectureDesNombres, LesGrandeursHorsDePorteeRestentFinies) {

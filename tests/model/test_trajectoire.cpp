@@ -47,7 +47,7 @@ TEST(Trajectoire, ChuteSansVitesseDepuis15000km) {
                                                   b.ui.texte(Ctl::TextAlt),
                                                   b.ui.texte(Ctl::TextVit)}));
     double attendu = tempsDeChute(mu(b.e), 21380000, std::sqrt(b.e.RA2));
-    EXPECT_NEAR(b.e.TS + b.e.DT, attendu, 3 * b.e.DT);
+    EXPECT_NEAR(b.e.TS, attendu, 3 * b.e.DT);
     // A straight fall through the centre.
     EXPECT_NEAR(b.e.YS, 0, 1e-6);
     EXPECT_GT(b.rayon(), std::sqrt(b.e.RA2));
@@ -61,7 +61,7 @@ TEST(Trajectoire, DepartA40kmTombeEnUneTrentaineDeSecondes) {
     b.conditions(40, 0);
     b.lancer();
     EXPECT_EQ(b.k.fin, FinVol::Impact);
-    EXPECT_NEAR(b.e.TS + b.e.DT, 32, 1.0);
+    EXPECT_NEAR(b.e.TS, 32, 1.0);
 }
 
 TEST(Trajectoire, OrbiteCirculaireGardeSonRayonEtSaPeriode) {
@@ -132,12 +132,13 @@ TEST(Trajectoire, ArretPuisReprise) {
     b.lancer();
     EXPECT_EQ(b.k.fin, FinVol::Arret);
     EXPECT_EQ(dernier.numero, 40);
-    EXPECT_DOUBLE_EQ(b.e.TS, 39 * 0.5);  // run time at the start of the last completed step
+    EXPECT_DOUBLE_EQ(b.e.TS, 40 * 0.5);  // run time at the end of the last completed step
     EXPECT_DOUBLE_EQ(b.e.XS, dernier.px);
     EXPECT_DOUBLE_EQ(b.e.VYS, dernier.vy);
     EXPECT_NEAR(b.e.ADH, 40 * 0.5 * b.e.WW, 1e-15);  // the globe turned to the final run time
 
-    // The resume continues from the saved state; its clock restarts at TS.
+    // The resume continues from the saved state, its clock with it: the first resumed step is the
+    // 41st step of an uninterrupted run.
     Banc temoin;
     temoin.conditions(500, 7.6);
     arreterApres(temoin, 41);
@@ -154,7 +155,7 @@ TEST(Trajectoire, ArretPuisReprise) {
     Trajectoire(b.k);
     EXPECT_DOUBLE_EQ(premier.px, attendu.px);
     EXPECT_DOUBLE_EQ(premier.vz, attendu.vz);
-    EXPECT_DOUBLE_EQ(premier.t, 39 * 0.5 + 0.5);  // one step behind the position
+    EXPECT_DOUBLE_EQ(premier.t, attendu.t);
 }
 
 TEST(Trajectoire, ImpactTrouveAuPointMilieu) {
@@ -169,7 +170,7 @@ TEST(Trajectoire, ImpactTrouveAuPointMilieu) {
     // and the saved state still holds the second step.
     EXPECT_GT(b.rayon() * b.rayon(), b.e.RA2);
     EXPECT_DOUBLE_EQ(b.e.XS, pas[1].px);
-    EXPECT_DOUBLE_EQ(b.e.TS, 1);
+    EXPECT_DOUBLE_EQ(b.e.TS, 2);
 }
 
 TEST(Lectures, TempsAltitudeVitesse) {
@@ -179,7 +180,10 @@ TEST(Lectures, TempsAltitudeVitesse) {
     };
     const Cas cas[] = {
         {5430, 6580400, 7786.3, "", " 1 h", " 30 min", "200", "7.79"},
-        {86399.5, 6590000, 0, "", " 24 h", " 0 min", "220", "0"},
+        // The minutes carry into the hours, and the hours into the days.
+        {86399.5, 6590000, 0, "1 J", " 0 h", " 0 min", "220", "0"},
+        {2591999.9, 6590000, 0, "30 J", " 0 h", " 0 min", "220", "0"},
+        {2588399.9, 6590000, 0, "29 J", " 23 h", " 0 min", "220", "0"},
         {90000, 42165000, 3076.25, "1 J", " 1 h", " 0 min", "35780", "3.08"},
         {0, 6415000, 11080, "", " 0 h", " 0 min", "40", "11.08"},
     };

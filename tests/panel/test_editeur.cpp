@@ -46,11 +46,14 @@ TEST(Grille, DixiemeCalculeEnVirguleFlottante) {
     EXPECT_EQ(valeurGrille(e, 3), 0.30000000000000004);
 }
 
+// Where the bar is placed for a value; for the altitude (slot 0) on its logarithmic grid.
 TEST(Grille, PositionsDesValeurs) {
     const CaseGrille cas[] = {
-        {1, 0, 15, 89, 7.39},   {1, 0, 15, 96, 8},      {1, 0, 15, 56, 4.7},
-        {2, 0, 15, 114, 9.5},   {4, -180, 180, 112, 45}, {4, -180, 180, 114, 47},
-        {3, -90, 90, 0, -90},   {3, -90, 90, 180, 90},   {5, -90, 90, 90, 0},
+        {1, 0, 15, 89, 7.39},       {1, 0, 15, 96, 8},          {1, 0, 15, 56, 4.7},
+        {2, 0, 15, 114, 9.5},       {4, -180, 180, 112, 45},    {4, -180, 180, 114, 47},
+        {3, -90, 90, 0, -90},       {3, -90, 90, 180, 90},      {5, -90, 90, 90, 0},
+        {0, 40, 40000, 0, 40},      {0, 40, 40000, 60, 400},    {0, 40, 40000, 150, 12500},
+        {0, 40, 40000, 154, 15000}, {0, 40, 40000, 180, 40000},
     };
     for (const CaseGrille& c : cas) {
         Etat e;
@@ -114,20 +117,31 @@ TEST_F(Editeur, ChoixDUnEmplacement) {
 TEST_F(Editeur, LaSaisieMontreLaBorneTantQueLaBarreNeBougePas) {
     choisir(0);
     EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 40");
-    EXPECT_EQ(k.e.VALVAR[0], 15000);  // the altitude's bar is not placed from its value
+    EXPECT_EQ(k.e.VALVAR[0], 15000);
+    EXPECT_EQ(ui.valeur(Ctl::HSU), 154);  // where 15000 km lies on the logarithmic grid
 
     k.e.VALVAR[4] = -180.0;  // position 0, where the bar already stands
     choisir(4);
     EXPECT_EQ(ui.texte(Ctl::TextSaisie), "-180");
 }
 
-TEST_F(Editeur, LeChoixPlaceLaBarreEtQuantifie) {
+// Placing the bar for a condition never changes the condition; a user's step of the bar then
+// gives the grid value next to it.
+TEST_F(Editeur, LeChoixPlaceLaBarreSansChangerLaValeur) {
     k.e.VALVAR[4] = 45.0;
+    double xi = k.e.XI;
+    ivvDessins.clear();
     choisir(4);
     EXPECT_EQ(ui.valeur(Ctl::HSU), 112);
-    EXPECT_EQ(k.e.VALVAR[4], 44);
-    EXPECT_EQ(k.e.POSHSU[4], 112);
-    EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 44");
+    EXPECT_EQ(k.e.VALVAR[4], 45);
+    EXPECT_EQ(k.e.POSHSU[4], 0);
+    EXPECT_EQ(ui.texte(Ctl::TextSaisie), "-180");
+    EXPECT_EQ(k.e.XI, xi);  // nothing recomputed, nothing drawn
+    EXPECT_TRUE(ivvDessins.empty());
+    ui.definirValeur(Ctl::HSU, 113);  // one step to the right
+    EXPECT_EQ(k.e.VALVAR[4], 46);
+    EXPECT_EQ(k.e.POSHSU[4], 113);
+    EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 46");
 }
 
 TEST_F(Editeur, ChoixDesVitessesEtMDVI) {
@@ -165,7 +179,11 @@ TEST_F(Editeur, ValeursTapees) {
         {1, "abc", 0, "abc"},
         {1, "-3", 0, ""},
         {1, "99", 15, ""},
-        {1, " 7,9", 7, " 7,9"},
+        {1, " 7,9", 7.9, " 7,9"},  // the French decimal comma, as the captions write it
+        {1, "7,39E0", 7.39, "7,39E0"},
+        {1, "7\r9", 7, "7\r9"},  // a carriage return ends the number
+        {0, "1000\r5", 1000, "1000\r5"},
+        {0, "1 000\n5", 10005, "1 000\n5"},  // blanks and line feeds are ignored
         {1, "-1D999", 0, ""},
         {1, "1e-400", 0, "1e-400"},
         {4, "&O777777777777777777777777777777", 180, ""},
@@ -198,28 +216,29 @@ TEST_F(Editeur, ValidationSansRedessin) {
     EXPECT_TRUE(ivvDessins.empty());
 }
 
-TEST_F(Editeur, LaChaineDeLaBarreRemplaceUneValeurTapee) {
+// A typed value survives the selection of another condition and of its own again.
+TEST_F(Editeur, UneValeurTapeeResteQuandOnRevientASaCondition) {
     choisir(0);
-    ui.definirValeur(Ctl::HSU, 60);  // 400 km, remembered at position 60
-    taper("123.456");
-    EXPECT_EQ(k.e.VALVAR[0], 123.456);
-    choisir(1);  // the speed's bar goes back to 0
+    ui.definirValeur(Ctl::HSU, 60);  // 400 km from the bar
+    taper("12345");
+    choisir(1);
     EXPECT_EQ(ui.valeur(Ctl::HSU), 0);
-    EXPECT_EQ(k.e.VALVAR[0], 123.456);
-    choisir(0);  // the altitude's remembered position replaces the typed value
-    EXPECT_EQ(ui.valeur(Ctl::HSU), 60);
-    EXPECT_EQ(k.e.VALVAR[0], 400);
+    choisir(0);
+    EXPECT_EQ(k.e.VALVAR[0], 12345);
+    EXPECT_EQ(ui.texte(CmdVar(0)), "Altitude Initiale : 12345 km");
+    EXPECT_EQ(ui.valeur(Ctl::HSU), 149);  // where 12345 km lies on the logarithmic grid
 }
 
-TEST_F(Editeur, LaBarreEnPlaceGardeLaValeurHorsGrille) {
+TEST_F(Editeur, LaBarrePlaceeGardeLaValeurHorsGrille) {
     choisir(1);
     taper("7.39");
-    choisir(1);  // position 89 stands for 7.4, but the bar was at 0: it moves and quantises
-    EXPECT_EQ(k.e.VALVAR[1], 7.4);
-    taper("7.39");
-    choisir(1);  // already at 89: nothing moves, the typed value stays
-    EXPECT_EQ(ui.valeur(Ctl::HSU), 89);
-    EXPECT_EQ(k.e.VALVAR[1], 7.39);
+    for (int fois = 0; fois < 2; ++fois) {
+        choisir(1);  // position 89 stands for 7.4 on the grid
+        EXPECT_EQ(ui.valeur(Ctl::HSU), 89);
+        EXPECT_EQ(k.e.VALVAR[1], 7.39);
+    }
+    ui.definirValeur(Ctl::HSU, 90);
+    EXPECT_EQ(k.e.VALVAR[1], 7.5);
 }
 
 TEST_F(Editeur, PasDeTemps) {

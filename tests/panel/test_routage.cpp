@@ -1,4 +1,6 @@
 // Every control's event reaches its handler; the menu entries of the cases reach theirs.
+#include <utility>
+
 #include "panel/Panneau.h"
 
 namespace kestrune {
@@ -48,9 +50,15 @@ TEST_F(Routage, QuitterFermeLaFenetre) {
 }
 
 TEST_F(Routage, CentrageDeLImage) {
-    ui.reponses.push_back("1.5");
-    ui.cliquer(Ctl::MnuAjustHoriz);
-    EXPECT_DOUBLE_EQ(k.e.XXM, 20250);
+    // The coefficient typed with a point, with the French decimal comma, or cut short by a
+    // carriage return.
+    const std::pair<const char*, double> cas[] = {
+        {"1.5", 20250}, {"1,2", 16200}, {" 0,9 ", 12150}, {"1\r,4", 13500}};
+    for (const auto& [reponse, xxm] : cas) {
+        ui.reponses.push_back(reponse);
+        ui.cliquer(Ctl::MnuAjustHoriz);
+        EXPECT_DOUBLE_EQ(k.e.XXM, xxm) << reponse;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,32 @@
 // During a run, nothing may recompute the initial state behind the loop's back: a run can always
 // be stopped, and there is never a second one.
 #include "Cas.h"
+#include "Editeur.h"
 #include "Panneau.h"
 
 namespace kestrune {
 namespace {
+
+// Every menu entry that sets a case or the default situation, and the menu that holds the cases.
+const Ctl ENTREES_QUI_RECALCULENT[] = {
+    Ctl::mnuRaz,           Ctl::MnuCaspart,   Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,
+    Ctl::MenuGéosynchrone, Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc,
+    Ctl::MenuOrbCircE,     Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
+};
+
+// The editor's controls and the cases' entries whose handlers recompute the initial state.
+const Ctl GESTIONNAIRES_QUI_RECALCULENT[] = {
+    Ctl::mnuRaz,        Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynchrone,
+    Ctl::MnuSpothélio,  Ctl::MnuTirVertic, Ctl::MenuOrbCircE, Ctl::MenuOrbCircW,
+    Ctl::MenuMissile,   Ctl::Menu7pétales, Ctl::CmdVar0,      Ctl::CmdVar3,
+    Ctl::CmdValidation, Ctl::CmdInvAzim,
+};
+
+// Counts the clearings of the picture (each preset case and Raz clears it).
+struct Effacements : Observateur {
+    int n = 0;
+    void effacement(Contexte&) override { ++n; }
+};
 
 class VolArretable : public Panneau {
 protected:
@@ -16,38 +38,69 @@ protected:
         taper("400");
         choisir(1);
         taper("7.7");
+        // A run that could no longer be stopped by the user ends all the same, so that a fault
+        // shows as a failure rather than as a test that never ends.
+        k.apresPas = [](Contexte& c, const Pas& p) {
+            if (p.numero >= 2000) c.e.STP = 1;
+        };
     }
 };
 
-TEST_F(VolArretable, LesActionsQuiRecalculentSontIndisponiblesPendantUnVol) {
-    struct Vu {
-        bool raz, cas, hsu, stopActif;
-    } vu{};
+TEST_F(VolArretable, LesEntreesQuiRecalculentSontIndisponiblesPendantUnVol) {
+    std::vector<Ctl> actives;
+    bool hsu = true, stopActif = false;
     pendantLaPasse(5, [&] {
         ui.cliquer(Ctl::CmdEfface);  // "Efface" enables the scroll bars, but HSU stays out of reach
-        vu = {ui.actif(Ctl::mnuRaz), ui.actif(Ctl::MnuCaspart), ui.actif(Ctl::HSU),
-              ui.actif(Ctl::Cmdstop)};
-        ui.cliquer(Ctl::mnuRaz);
-        ui.cliquer(Ctl::HSU);
+        for (Ctl c : ENTREES_QUI_RECALCULENT)
+            if (ui.actif(c)) actives.push_back(c);
+        hsu = ui.actif(Ctl::HSU);
+        stopActif = ui.actif(Ctl::Cmdstop);
         ui.cliquer(Ctl::Cmdstop);
     });
     ui.cliquer(Ctl::Cmd_MA);
-    EXPECT_FALSE(vu.raz);
-    EXPECT_FALSE(vu.cas);
-    EXPECT_FALSE(vu.hsu);
-    EXPECT_TRUE(vu.stopActif);
-    EXPECT_EQ(k.fin, FinVol::Arret);  // the run was stopped
-    EXPECT_DOUBLE_EQ(k.e.VALVAR[0], 400);  // Raz did not run
-    EXPECT_TRUE(ui.actif(Ctl::CmdReprise));
+    EXPECT_EQ(actives, std::vector<Ctl>{});
+    EXPECT_FALSE(hsu);
+    EXPECT_TRUE(stopActif);
+    EXPECT_EQ(k.fin, FinVol::Arret);
     // After the run everything is available again.
-    EXPECT_TRUE(ui.actif(Ctl::mnuRaz));
-    EXPECT_TRUE(ui.actif(Ctl::MnuCaspart));
+    for (Ctl c : ENTREES_QUI_RECALCULENT) EXPECT_TRUE(ui.actif(c)) << nomControle(c);
     EXPECT_TRUE(ui.actif(Ctl::HSU));
 }
 
+// Even when a handler is reached during a run (an entry activated some other way than through
+// its menu, a screen reader's action for instance), it refuses: the conditions, the time step and
+// the picture stay, "Stop" stays available and stops the run.
+TEST_F(VolArretable, LesGestionnairesQuiRecalculentRefusentPendantUnVol) {
+    for (Ctl c : GESTIONNAIRES_QUI_RECALCULENT) {
+        Effacements effacements;
+        k.ajouterObservateur(&effacements);
+        double xi = k.e.XI, dt = k.e.DT;
+        int hsu = ui.valeur(Ctl::HSU), hsdt = ui.valeur(Ctl::HSDT);
+        bool stopActif = false;
+        pendantLaPasse(3, [&] {
+            evenement(k, c);
+            ui.definirValeur(Ctl::HSU, hsu + 7);
+            ui.definirValeur(Ctl::HSDT, hsdt + 7);
+            stopActif = ui.actif(Ctl::Cmdstop);
+            ui.cliquer(Ctl::Cmdstop);
+        });
+        ui.cliquer(Ctl::Cmd_MA);
+        k.retirerObservateur(&effacements);
+        EXPECT_TRUE(stopActif) << nomControle(c);
+        EXPECT_EQ(k.fin, FinVol::Arret) << nomControle(c);
+        EXPECT_EQ(k.e.XI, xi) << nomControle(c);
+        EXPECT_EQ(k.e.VALVAR[0], 400) << nomControle(c);
+        EXPECT_EQ(k.e.VALVAR[1], 7.7) << nomControle(c);
+        EXPECT_EQ(k.e.DT, dt) << nomControle(c);
+        // The scroll bar moved during the run goes back to where the condition's value lies.
+        EXPECT_EQ(ui.valeur(Ctl::HSU), positionGrille(k.e, k.e.VALVAR[k.e.NVAR])) << nomControle(c);
+        EXPECT_EQ(ui.valeur(Ctl::HSDT), hsdt) << nomControle(c);
+        EXPECT_EQ(effacements.n, 0) << nomControle(c);
+        EXPECT_EQ(k.e.INFO, 0) << nomControle(c);
+    }
+}
+
 TEST_F(VolArretable, UnGestionnaireDeCasAppeleQuandMemeNeDemarrePasDeSecondVol) {
-    // Even if a preset's handler runs during a run (the menu is disabled in the window), the
-    // "Lance" of the run in progress is refused and the run stays stoppable.
     int vols = 0;
     k.apresPas = [&](Contexte&, const Pas& p) {
         if (p.numero == 1) ++vols;
@@ -55,13 +108,31 @@ TEST_F(VolArretable, UnGestionnaireDeCasAppeleQuandMemeNeDemarrePasDeSecondVol) 
     pendantLaPasse(3, [&] {
         evenement(k, Ctl::Menu7pétales);
         ui.cliquer(Ctl::Cmd_MA);
-        ui.activer(Ctl::Cmdstop, true);
         ui.cliquer(Ctl::Cmdstop);
     });
     ui.cliquer(Ctl::Cmd_MA);
     EXPECT_EQ(vols, 1);
     EXPECT_EQ(k.fin, FinVol::Arret);
     EXPECT_FALSE(k.volEnCours);
+    EXPECT_EQ(k.e.INFO, 0);
+}
+
+// In the positioning case "Reprise" and "Efface" prepare the case again; clicked in the event
+// pass of the "Stop" that made them available, while the run is still on, they do nothing.
+TEST_F(VolArretable, LaMiseAPosteNEstPasRepriseDerriereUnVol) {
+    ui.cliquer(Ctl::MnuMAPSGéo);
+    Effacements effacements;
+    k.ajouterObservateur(&effacements);
+    pendantLaPasse(5, [&] {
+        ui.cliquer(Ctl::Cmdstop);
+        ui.cliquer(Ctl::CmdReprise);
+        ui.cliquer(Ctl::CmdEfface);
+    });
+    ui.cliquer(Ctl::Cmd_MA);
+    k.retirerObservateur(&effacements);
+    EXPECT_EQ(k.fin, FinVol::Arret);
+    EXPECT_EQ(effacements.n, 0);
+    EXPECT_TRUE(ui.actif(Ctl::CmdReprise));  // as the "Stop" left it
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ CAS=(
     # Ten steps of 0.1 s reach 1 s although their sum is slightly below 1.
     "duration|10|0.99999999999999989|--altitude 400 --speed-rg 7.7 --dt 0.1 --duration 1"
     "duration|3|3|--altitude 400 --speed-rg 7.7 --dt 1 --duration 2.5"
+    "duration|2|2|--altitude 400 --speed-rg 7.7 --dt 1 --duration 2.4"
     "impact|||--case missile"
     "impact|||--case hypertour"
 )
@@ -43,5 +44,11 @@ egal "$(cle time "$TMP/out")" "1 J 1 h 0 min" "time readouts (59.97 min carried 
 egal "$(cle message "$TMP/out")" "Satellite Géostationnaire" "message line"
 egal "$(cle altitude_km "$TMP/out")" "35780" "geostationary altitude"
 egal "$(cle speed_rg_kms "$TMP/out")" "3.08" "geostationary speed"
+
+# The readouts after 30 days (the last step starts 10 s before): the hours carry into the days
+# as the minutes carry into the hours.
+"$SIM" --altitude 400 --speed-rg 7.7 --dt 10 --duration 2592000 >"$TMP/out"
+egal "$(cle steps "$TMP/out")" "259200" "30 days of 10 s: steps"
+egal "$(cle time "$TMP/out")" "30 J 0 h 0 min" "time readouts after 30 days"
 
 bilan_des_tests

@@ -8,7 +8,7 @@ premier_pas() {
 }
 
 # A case gives exactly its table's values, not those of the editor's scroll bar grid
-# (geosynchronous azimuth 45, not 44; sun-synchronous speed 7.39, not 7.4).
+# (geosynchronous azimuth 45, not 44; sun-synchronous speed 7.39, not 7.4), as in the window.
 egal "$(premier_pas --case geosynchrone)" \
     "$(premier_pas --altitude 35785 --speed-rg 3.08 --latitude 0 --azimuth 45 --angle 0 --dt 2)" \
     "geosynchronous case"
@@ -34,7 +34,7 @@ egal "$(cle speed_rg_kms "$TMP/rg")" "7.7" "speed given in the geocentric frame"
 
 # The time step: the case's, the default 0.5 s, or the one given.
 for cas in "50|--case geostationnaire" "200|--altitude 400 --speed-rg 7.7" \
-    "100|--case geostationnaire --dt 1" "34|--altitude 400 --speed-rg 7.7 --dt 3"; do
+    "100|--case geostationnaire --dt 1" "33|--altitude 400 --speed-rg 7.7 --dt 3"; do
     IFS='|' read -r pas args <<<"$cas"
     "$SIM" $args --duration 100 >"$TMP/out"
     egal "$(cle steps "$TMP/out")" "$pas" "$args: steps in 100 s"

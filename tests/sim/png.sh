@@ -48,12 +48,13 @@ egal "$?" 2 "unwritable PNG: exit status"
 grep -qF -- "--png" "$TMP/err" || echec "unwritable PNG: $(cat "$TMP/err")"
 [ -s "$TMP/out" ] && echec "unwritable PNG: something was run and printed"
 
-# A folder that exists but a file that cannot be written (a folder of that name): status 1
-# after the summary.
+# A folder of that name: refused as bad usage before anything runs.
 mkdir -p "$TMP/occupe.png"
 "$SIM" --altitude 40 --png "$TMP/occupe.png" >"$TMP/out" 2>"$TMP/err"
-egal "$?" 1 "PNG over a folder: exit status"
-egal "$(cle end "$TMP/out")" "impact" "PNG over a folder: summary"
+egal "$?" 2 "PNG over a folder: exit status"
+egal "$(wc -l <"$TMP/err")" 1 "PNG over a folder: lines on standard error"
+grep -qF "is a folder" "$TMP/err" || echec "PNG over a folder: $(cat "$TMP/err")"
+[ -s "$TMP/out" ] && echec "PNG over a folder: something was run and printed"
 
 # The zoom brings a geostationary orbit back into the picture: its departure point is seen.
 "$SIM" --case geostationnaire --stop-at-departure --zoom 1.5 --duration 200000 >"$TMP/out"

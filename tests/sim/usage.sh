@@ -44,6 +44,8 @@ CAS=(
     "--duration|--duration 0"
     "--duration|--duration inf"
     "--duration|--duration=abc"
+    "--duration|--duration 1e12"
+    "--duration|--duration 31622400.5"
     "--zoom|--zoom 0.2"
     "--zoom|--zoom 5.5"
     "extra|extra"
@@ -82,7 +84,7 @@ for args in "--altitude 40 --duration 1" "--altitude 40000 --duration 1" "--spee
     "--speed-rt 0 --duration 1" "--latitude -90 --azimuth 180 --angle -90 --duration 1" \
     "--latitude 90 --azimuth -180 --angle 90 --duration 1" "--dt 0.1 --duration 1" \
     "--dt 10 --duration 10" "--dt 0.3 --duration 1" "--altitude=500 --duration=1e1" \
-    "--zoom 0.25 --duration 1" "--zoom 5 --duration 1"; do
+    "--zoom 0.25 --duration 1" "--zoom 5 --duration 1" "--altitude 40 --duration 31622400"; do
     "$SIM" $args >"$TMP/out" 2>"$TMP/err"
     egal "$?" 0 "kestrune-sim $args: exit status"
     [ -s "$TMP/err" ] && echec "kestrune-sim $args: $(cat "$TMP/err")"

@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     double relu = kestrune::lireNombre(plain);
     if (std::abs(relu - v) > 1e-14 * std::abs(v) + 1e-300) std::abort();
     if (kestrune::lireNombre(str) != relu) std::abort();
+    // Typed with the French decimal comma, the plain form reads back the same.
+    if (kestrune::lireSaisie(kestrune::formePlain(v, ',')) != relu) std::abort();
     return 0;
 }

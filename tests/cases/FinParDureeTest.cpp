@@ -1,0 +1,47 @@
+// The end of a command-line run by its duration: after round(duration / dt) steps exactly, however
+// far the sum of the steps has drifted from their number times dt.
+#include <gtest/gtest.h>
+
+#include "ControlesMemoire.h"
+#include "Simulation.h"
+
+namespace kestrune {
+namespace {
+
+// Feeds the follower the steps of a run whose run time is the running sum of dt, as the flight
+// loop's is, and returns the number of the step after which it asked for the stop.
+long pasJusquALArret(double duree, double dt) {
+    ControlesMemoire ui;
+    Contexte k;
+    k.ui = &ui;
+    k.e.DT = dt;
+    SuiviVol suivi(duree, 1, nullptr);
+    Pas p;
+    while (k.e.STP == 0) {
+        ++p.numero;
+        p.t += dt;
+        suivi.apresPas(k, p);
+    }
+    return suivi.pas();
+}
+
+TEST(FinParDuree, UneAnneeAuDixiemeDeSecondeFaitTousSesPas) {
+    // 365 days of 0.1 s: the running sum passes the duration two steps early.
+    EXPECT_EQ(pasJusquALArret(31536000, 0.1), 315360000);
+}
+
+TEST(FinParDuree, LeNombreDePasEstLArrondiDuRapport) {
+    struct Cas {
+        double duree, dt;
+        long pas;
+    };
+    const Cas cas[] = {{1, 0.1, 10},  {2.5, 1, 3},    {2.4, 1, 2},
+                       {10, 0.5, 20}, {0.01, 0.5, 1}, {31622400, 10, 3162240}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(pasDeLaDuree(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;
+        EXPECT_EQ(pasJusquALArret(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
