@@ -102,7 +102,7 @@ TEST_F(TestChronologie, RepriseContinueLanceRecommence) {
     EXPECT_EQ(c.pas(), 50);
     ui.cliquer(Ctl::CmdReprise);  // the hook stops it again after one step
     EXPECT_EQ(c.pas(), 51);
-    EXPECT_EQ(lignes(c.csv()).back().substr(0, 3), "100");  // the resumed clock
+    EXPECT_EQ(lignes(c.csv()).back().substr(0, 3), "102");  // the clock goes on from 100 s
     ui.cliquer(Ctl::Cmd_MA);
     EXPECT_EQ(c.pas(), 50);
 }
