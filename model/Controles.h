@@ -35,7 +35,7 @@ inline int indiceCmdVar(Ctl c) {
     return (i >= 0 && i < 6) ? i : -1;
 }
 
-// The documented name of a control ("CmdVar_0" ... "CmdVar_5", "TextDT_5" for the indexed ones).
+// The object name of a control ("CmdVar_0" ... "CmdVar_5", "TextDT_5" for the indexed ones).
 const char* nomControle(Ctl c);
 
 enum class Pointeur { Fleche, Deplacement };

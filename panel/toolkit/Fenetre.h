@@ -32,7 +32,7 @@ class Fenetre : public QMainWindow {
     QAction* action(Ctl c) const { return elements_.actions[static_cast<int>(c)]; }
     // The text a control shows on screen now (during a run it may lag behind texte()).
     QString texteAffiche(Ctl c) const;
-    // A menu of the menu bar after the documented ones (features beyond the designed window).
+    // A menu of the menu bar after the designed ones (features beyond the designed window).
     QMenu* ajouterMenu(const QString& titre, const QString& nomObjet);
     // The size the window takes when it is not maximised: the designed client area at the scale
     // that fits the screen's available area.

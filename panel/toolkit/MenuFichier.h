@@ -57,7 +57,7 @@ class MenuFichier : public QObject, private Observateur {
     QAction* ouvrir_ = nullptr;
 };
 
-// The menu after the documented ones; it belongs to the window.
+// The menu after the designed ones; it belongs to the window.
 MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k);
 
 // The situation of a file named on the command line: opened, or the message and the start-up.
