@@ -63,7 +63,7 @@ void SerieDecimee::ecrire(const Seau& s, std::vector<PointSerie>& sortie) {
 std::vector<PointSerie> SerieDecimee::points() const {
     std::vector<PointSerie> sortie;
     if (vide()) return sortie;
-    sortie.reserve(taille());
+    sortie.reserve(2 * pleins_.size() + 4);
     sortie.push_back(premier_);
     std::vector<PointSerie> seaux;
     for (const Seau& s : pleins_) ecrire(s, seaux);
