@@ -44,7 +44,7 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
         {"Excentricité", RIEN},
         {"Altitude du périgée", RIEN},
         {"Altitude de l'apogée", RIEN},
-        {"Période (3e loi de Kepler)", RIEN},
+        {"Période (loi de Kepler)", RIEN},
         {"Inclinaison", RIEN},
         {"Énergie cinétique", RIEN},
         {"Énergie potentielle", RIEN},

@@ -1,5 +1,6 @@
 #include "Demarrage.h"
 
+#include "Mesures.h"
 #include "Programme.h"
 
 namespace kestrune {
@@ -8,6 +9,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     auto fenetre = std::make_unique<Fenetre>(k);
     brancher(k);
     // The menus and windows beyond the designed window, in the order of their menus.
+    installerMesures(*fenetre, k);
     return fenetre;
 }
 

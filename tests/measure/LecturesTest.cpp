@@ -42,7 +42,7 @@ TEST_F(Lectures, OrbiteGeostationnaire) {
     EXPECT_EQ(valeur("Altitude du périgée"), "35785 km");
     EXPECT_EQ(valeur("Altitude de l'apogée"), "35806 km");  // 35805.5 by vis-viva
     EXPECT_EQ(valeur("Excentricité"), "0.0002");
-    EXPECT_EQ(valeur("Période (3e loi de Kepler)"), "86163 s (23 h 56 min)");
+    EXPECT_EQ(valeur("Période (loi de Kepler)"), "86163 s (23 h 56 min)");
     EXPECT_EQ(valeur("Inclinaison"), "0 °");
     EXPECT_EQ(valeur("Énergie cinétique"), "4.732 MJ/kg");
     EXPECT_EQ(valeur("Énergie totale"), "-4.729 MJ/kg");
@@ -56,7 +56,7 @@ TEST_F(Lectures, OrbiteOuverte) {
     EXPECT_EQ(valeur("Orbite"), "ouverte : le mobile s'échappe");
     EXPECT_EQ(valeur("Demi-grand axe"), "—");
     EXPECT_EQ(valeur("Altitude de l'apogée"), "—");
-    EXPECT_EQ(valeur("Période (3e loi de Kepler)"), "—");
+    EXPECT_EQ(valeur("Période (loi de Kepler)"), "—");
     EXPECT_EQ(valeur("Altitude du périgée"), "40 km");
 }
 
