@@ -36,17 +36,21 @@ UniteTemps uniteTemps(double duree) {
 QString texte(const std::string& s) { return QString::fromStdString(s); }
 
 // The range [bas, haut] on an axis, graduated every 1, 2 or 5 times a power of ten, about five
-// graduations in all, anchored at 0; the range itself is kept as it is.
+// graduations in all, anchored at 0; the range itself is kept as it is. The axis goes through
+// fixed graduations while its range changes: an interval left from the old range would otherwise
+// be laid over the new one, with millions of graduations when the range grows by that much.
 void graduer(QValueAxis& axe, double bas, double haut) {
-    axe.setRange(bas, haut);
+    if (!std::isfinite(bas) || !std::isfinite(haut) || !(haut > bas)) return;
     double brut = (haut - bas) / 5;
     double puissance = std::pow(10.0, std::floor(std::log10(brut)));
     double pas = puissance;
     for (double facteur : {2.0, 5.0, 10.0})
         if (pas < brut) pas = facteur * puissance;
-    axe.setTickType(QValueAxis::TicksDynamic);
+    axe.setTickType(QValueAxis::TicksFixed);
+    axe.setRange(bas, haut);
     axe.setTickAnchor(0);
     axe.setTickInterval(pas);
+    axe.setTickType(QValueAxis::TicksDynamic);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The window "Mesures" driven as a user would: opened from its menu, refreshed during a run at
 // a bounded rate, closed during a run without stopping it, its graphs and data saved.
 #include <QAction>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
@@ -121,6 +123,40 @@ class TestMesures : public QObject {
         QCOMPARE(r.dernier().t, k->e.TS + k->e.DT);
         QVERIFY(r.serie(Grandeur::Altitude).taille() > 100);
         QCOMPARE(mesures->valeur(11), QStringLiteral("400 km"));  // lowest altitude: the launch
+    }
+
+    // From a range of a few metres to one of 600 000 km between two refreshes: each axis keeps
+    // about five graduations, also while it changes (an interval left from the small range over
+    // the large one would lay out millions of graduations).
+    void lesGraduationsSuiventLEchelle() {
+        Enregistreur r;
+        k->e.XI = k->e.RT + 1000;  // 1 km up, at rest
+        r.debutVol(*k, false);
+        FenetreMesures mesures(r, nullptr);
+        mesures.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mesures));
+        double pire = 0;  // most graduations an axis has had at any moment
+        for (QChartView* vue : mesures.findChildren<QChartView*>()) {
+            for (QAbstractAxis* a : vue->chart()->axes()) {
+                auto* axe = qobject_cast<QValueAxis*>(a);
+                QVERIFY(axe);
+                auto compter = [axe, &pire] {
+                    if (axe->tickType() != QValueAxis::TicksDynamic) return;
+                    pire = std::max(pire, (axe->max() - axe->min()) / axe->tickInterval());
+                };
+                connect(axe, &QValueAxis::rangeChanged, this, compter);
+                connect(axe, &QValueAxis::tickIntervalChanged, this, compter);
+                connect(axe, &QValueAxis::tickTypeChanged, this, compter);
+            }
+        }
+        Pas p{1, 0.5, k->e.RT + 1001, 0, 0, 0, 0, 0};
+        r.apresPas(*k, p);
+        mesures.rafraichir();
+        p = Pas{2, 1.7e6, k->e.RT + 6e8, 0, 0, 0, 0, 0};
+        r.apresPas(*k, p);
+        mesures.rafraichir();
+        QVERIFY(pire >= 2);
+        QVERIFY2(pire <= 12, qPrintable(QString::number(pire)));
     }
 
     void enregistreLesGraphiquesEtLesDonnees() {
