@@ -7,6 +7,7 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "FenetreMesures.h"
 #include "Mesures.h"
 #include "Programme.h"
 
@@ -14,7 +15,7 @@ using namespace kestrune;
 
 namespace {
 
-constexpr long PAS_PAR_VOL = 200000;
+constexpr long PAS_PAR_VOL = 1000000;  // about two seconds, as a short run in class
 
 struct Programme {
     Contexte k;
@@ -68,6 +69,26 @@ BENCHMARK(BM_VolAvecMesures)
     ->Arg(Fermee)
     ->Arg(Ouverte)
     ->Arg(SansEnregistrement)
+    ->Unit(benchmark::kMillisecond);
+
+// One refresh of the open window after a flight (readouts, the three graphs of some 2000 points
+// each) and its painting, as the event pass of the next step does it.
+void BM_RafraichissementMesures(benchmark::State& state) {
+    Programme& p = programme();
+    p.suivi->ouvrir();
+    FenetreMesures& f = *p.suivi->fenetre();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f.rafraichir(state.range(0) != 0);
+        f.repaint();
+        QApplication::processEvents();
+    }
+    f.close();
+}
+BENCHMARK(BM_RafraichissementMesures)
+    ->ArgName("graphiques")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

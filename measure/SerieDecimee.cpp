@@ -76,4 +76,29 @@ std::vector<PointSerie> SerieDecimee::points() const {
 
 std::size_t SerieDecimee::taille() const { return points().size(); }
 
+std::vector<PointSerie> reduire(const std::vector<PointSerie>& points, std::size_t maximum) {
+    maximum = std::max<std::size_t>(maximum, 4);
+    if (points.size() <= maximum) return points;
+    // Groups of g points between the first and the last: two points each.
+    std::size_t interieur = points.size() - 2, places = (maximum - 2) / 2;
+    std::size_t g = (interieur + places - 1) / places;
+    std::vector<PointSerie> sortie{points.front()};
+    for (std::size_t debut = 1; debut <= interieur; debut += g) {
+        std::size_t fin = std::min(debut + g, interieur + 1);
+        auto bas = points.begin() + debut, haut = bas;
+        for (auto p = bas; p != points.begin() + fin; ++p) {
+            if (p->v < bas->v) bas = p;
+            if (p->v > haut->v) haut = p;
+        }
+        if (bas == haut) {
+            sortie.push_back(*bas);
+        } else {
+            sortie.push_back(bas < haut ? *bas : *haut);
+            sortie.push_back(bas < haut ? *haut : *bas);
+        }
+    }
+    sortie.push_back(points.back());
+    return sortie;
+}
+
 }  // namespace kestrune

@@ -50,4 +50,9 @@ class SerieDecimee {
     double min_ = 0, max_ = 0;
 };
 
+// At most `maximum` points (at least 4) of a list in the order of time, for a graph narrower
+// than the list: consecutive groups keep their lowest and highest point, the first and the last
+// points stay.
+std::vector<PointSerie> reduire(const std::vector<PointSerie>& points, std::size_t maximum);
+
 }  // namespace kestrune

@@ -27,6 +27,9 @@ struct UniteTemps {
     const char* titre;
 };
 
+// Points drawn per curve: about one lowest and one highest point per pixel column of the graph.
+constexpr std::size_t POINTS_AFFICHES = 800;
+
 UniteTemps uniteTemps(double duree) {
     if (duree <= 2 * 3600) return {1, "Temps (s)"};
     if (duree <= 3 * 86400) return {3600, "Temps (h)"};
@@ -183,6 +186,12 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
         auto* serie = new QLineSeries;
         serie->setName(nom);
         g.chart->addSeries(serie);
+        // One-pixel lines: the raster engine draws them directly, where it would stroke the
+        // theme's two-pixel lines point by point (most of the cost of a refresh).
+        QPen crayon = serie->pen();
+        crayon.setWidth(1);
+        crayon.setCosmetic(true);
+        serie->setPen(crayon);
         serie->attachAxis(g.temps);
         serie->attachAxis(g.valeurs);
         g.courbes.emplace_back(grandeur, serie);
@@ -194,7 +203,7 @@ void FenetreMesures::tracer(Graphique& g, double echelleTemps) {
     double bas = INFINITY, haut = -INFINITY, fin = 0;
     for (auto& [grandeur, serie] : g.courbes) {
         const SerieDecimee& s = enregistreur_.serie(grandeur);
-        std::vector<PointSerie> points = s.points();
+        std::vector<PointSerie> points = reduire(s.points(), POINTS_AFFICHES);
         QList<QPointF> liste;
         liste.reserve(static_cast<qsizetype>(points.size()));
         for (const PointSerie& p : points) liste.append(QPointF(p.t / echelleTemps, p.v));
@@ -211,16 +220,18 @@ void FenetreMesures::tracer(Graphique& g, double echelleTemps) {
     graduer(*g.temps, 0, fin > 0 ? fin : 1);
 }
 
-void FenetreMesures::rafraichir() {
+void FenetreMesures::rafraichir(bool graphiques) {
     ++rafraichissements_;
     std::vector<Lecture> lectures = lecturesMesures(enregistreur_);
     for (std::size_t i = 0; i < lectures.size() && i < valeurs_.size(); ++i) {
         QString v = texte(lectures[i].valeur);
         if (valeurs_[i]->text() != v) valeurs_[i]->setText(v);
     }
+    if (!graphiques) return;
     UniteTemps unite = uniteTemps(enregistreur_.vide() ? 0 : enregistreur_.dernier().t);
+    QString titre = QString::fromUtf8(unite.titre);
     for (Graphique& g : graphes_) {
-        g.temps->setTitleText(QString::fromUtf8(unite.titre));
+        if (g.temps->titleText() != titre) g.temps->setTitleText(titre);
         tracer(g, unite.secondes);
     }
 }

@@ -21,8 +21,8 @@ class FenetreMesures : public QWidget {
   public:
     FenetreMesures(const Enregistreur& enregistreur, QWidget* parent);
 
-    // Readouts and graphs from the record as it is now.
-    void rafraichir();
+    // Readouts, and graphs unless told otherwise, from the record as it is now.
+    void rafraichir(bool graphiques = true);
     long rafraichissements() const { return rafraichissements_; }
 
     // The three graphs as one PNG picture; the CSV of the series (a point as decimal separator).

@@ -51,13 +51,16 @@ SuiviMesures::~SuiviMesures() {
 void SuiviMesures::apresPas(Contexte&, const Pas& p) {
     // The clock is read once every 16 steps, and only while the window is open.
     if ((p.numero & 15) != 0 || !fenetre_ || !fenetre_->isVisible()) return;
-    if (std::chrono::steady_clock::now() - dernier_ >= PERIODE) rafraichir();
+    auto maintenant = std::chrono::steady_clock::now();
+    if (maintenant - lectures_ < PERIODE_LECTURES) return;
+    rafraichir(maintenant - graphiques_ >= PERIODE_GRAPHIQUES);
 }
 
-void SuiviMesures::rafraichir() {
+void SuiviMesures::rafraichir(bool graphiques) {
     if (!fenetre_ || !fenetre_->isVisible()) return;
-    dernier_ = std::chrono::steady_clock::now();
-    fenetre_->rafraichir();
+    lectures_ = std::chrono::steady_clock::now();
+    if (graphiques) graphiques_ = lectures_;
+    fenetre_->rafraichir(graphiques);
 }
 
 void SuiviMesures::ouvrir() {

@@ -41,6 +41,21 @@ TEST(SerieDecimee, DixMillionsDePasGardentLesExtremes) {
     EXPECT_EQ(p.back().t, (N - 1) * 0.5);
 }
 
+// For a graph narrower than the series: fewer points, the extremes and both ends kept.
+TEST(SerieDecimee, ReduitePourUnGraphique) {
+    std::vector<PointSerie> p;
+    for (int n = 0; n < 1999; ++n) p.push_back({n * 1.0, std::sin(n * 0.01) + (n == 777 ? 5 : 0)});
+    std::vector<PointSerie> r = reduire(p, 600);
+    EXPECT_LE(r.size(), 600u);
+    EXPECT_GE(r.size(), 500u);
+    EXPECT_EQ(r.front().t, 0);
+    EXPECT_EQ(r.back().t, 1998);
+    auto haut = std::max_element(r.begin(), r.end(), [](auto a, auto b) { return a.v < b.v; });
+    EXPECT_EQ(haut->t, 777);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), [](auto a, auto b) { return a.t < b.t; }));
+    EXPECT_EQ(reduire(r, 600).size(), r.size());  // already small enough: unchanged
+}
+
 TEST(SerieDecimee, CourteEtEffacee) {
     SerieDecimee s(2000);
     for (int n = 0; n < 10; ++n) s.ajouter(n, n * n);
