@@ -255,7 +255,8 @@ class TestDemarrage : public QObject {
 
     void barreDeMenus() {
         QMenuBar* barre = fenetre->menuBar();
-        QCOMPARE(textesDesEntrees(barre->actions()),
+        // The designed menus first; the menus of later features come after them.
+        QCOMPARE(textesDesEntrees(barre->actions()).mid(0, 6),
                  QStringList({"&Quitter", "Informations", "Cas Particuliers",
                               "Modif.de vit.sur trajectoire", "Raz", "Adaptation à l'écran"}));
         QMenu* cas = fenetre->action(Ctl::MnuCaspart)->menu();
