@@ -77,7 +77,7 @@ FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent
     boutons->addWidget(image);
     boutons->addWidget(donnees);
     colonne->addLayout(boutons);
-    resize(680, 900);
+    resize(740, 900);
     rafraichir();
 }
 
