@@ -1,15 +1,15 @@
 // kestrune-sim: one flight of Kestrune without a window, from the command line. It reads and
 // checks every option first, then flies the situation with the program's own code (Simulation)
 // and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -40,6 +40,7 @@ constexpr double DPI = 96;      // 15 twips a pixel
 struct Options {
     Situation situation;
     bool csv = false;
+    bool orbite = false;
     long tous = 1;
     std::string png;
     int largeur = LARGEUR_DEFAUT;
@@ -244,6 +245,8 @@ const std::vector<Option>& optionsConnues() {
              if (!lireEntier(v, o.tous) || o.tous < 1)
                  throw Usage{n + ": expected a whole number of steps >= 1, got '" + v + "'"};
          }},
+        {"--orbit", "", "orbit figures and energies in the CSV rows, measured run in the summary",
+         [](Options& o, const std::string&, const std::string&) { o.orbite = true; }},
         {"--zoom", "F", "zoom factor of the picture, 0.25 to 5 (default 2.5, as at start-up)",
          [](Options& o, const std::string& n, const std::string& v) {
              o.situation.zoom = nombreBorne(n, v, 0.25, 5, "");
@@ -349,13 +352,27 @@ void aide() {
         "  after the step, in full precision; altitude (km), speed_rg and speed_rt (km/s): the\n"
         "  window's readouts; message: the message line on the first row and where it changed\n"
         "  since the row before (empty otherwise).\n"
-        "\nSummary: always the last %d lines, 'key: value':\n"
+        "With --orbit each row goes on with the osculating orbit of the step (the Kepler orbit\n"
+        "of its position and velocity, mu = G0 x RT^2) and the specific energies:\n"
+        "  ...,message,a_km,e,perigee_km,apogee_km,period_s,inclination_deg,ek_mj_kg,ep_mj_kg,"
+        "em_mj_kg\n"
+        "  a_km semi-major axis (negative when the orbit is open), e eccentricity, perigee_km\n"
+        "  and apogee_km altitudes above the 6380 km radius, period_s Kepler's third law,\n"
+        "  inclination_deg on the equator, ek, ep, em kinetic, potential and total energy per\n"
+        "  kilogram (MJ/kg); apogee_km and period_s are empty when the orbit is open (total\n"
+        "  energy >= 0), inclination_deg when the motion is purely radial.\n"
+        "\nSummary: always the last %d lines (%d with --orbit), 'key: value':\n"
         "  end: impact|depart|duration\n"
         "  steps: number of steps flown\n"
         "  time: the time readouts (days J, hours h, minutes min) as the window shows them\n"
         "  time_s: run time after the last step, s\n"
         "  altitude_km, speed_rg_kms, speed_rt_kms: the last readouts (speed_rt empty in geo)\n"
         "  message: the message line\n"
+        "  with --orbit: altitude_min_km, altitude_max_km (lowest and highest altitude of the\n"
+        "  body over the run), period_measured_s (time between its last two passages in the\n"
+        "  direction of its departure point seen from the Earth's centre, the launch counting as\n"
+        "  the first; empty before a first return), period_kepler_s (Kepler's period of the\n"
+        "  last step's orbit; empty when open)\n"
         "\nThe PNG file is written whole or not at all: an earlier file of that name is replaced\n"
         "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
         "limit). It does not depend on standard output: a reader that stops early (| head)\n"
@@ -364,7 +381,7 @@ void aide() {
         "not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
         "--write-situation file that is a folder or cannot be created (one line on standard\n"
         "error, nothing run or written).\n",
-        nomsDesCas().c_str(), NB_LIGNES_RESUME);
+        nomsDesCas().c_str(), NB_LIGNES_RESUME, NB_LIGNES_RESUME + NB_LIGNES_MESURES);
 }
 
 bool demandeAide(int argc, char** argv) {
@@ -444,7 +461,7 @@ int main(int argc, char** argv) {
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
     SuiviVol::Sortie sortie;
     if (o.csv) sortie = ecrireLigne;
-    Bilan b = executer(o.situation, surface.get(), o.tous, sortie);
+    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite);
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "Cas.h"
+#include "ColonnesOrbite.h"
 #include "ControleVue.h"
+#include "Enregistreur.h"
 #include "Initialisations.h"
 #include "Programme.h"
 #include "SansFenetre.h"
@@ -125,8 +127,12 @@ void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation
 
 Releve relever(const Contexte& k, const Pas& p) {
     const Controles& ui = *k.ui;
-    return {p, ui.texte(Ctl::TextAlt), ui.texte(Ctl::TextVit), ui.texte(Ctl::TextVit2),
-            ui.texte(Ctl::TextMAP)};
+    return {p,
+            ui.texte(Ctl::TextAlt),
+            ui.texte(Ctl::TextVit),
+            ui.texte(Ctl::TextVit2),
+            ui.texte(Ctl::TextMAP),
+            {}};
 }
 
 std::string enteteCSV() {
@@ -160,6 +166,7 @@ std::string ligneCSV(const Releve& r, bool avecMessage) {
     for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne += nombre(x) + ',';
     ligne += champ(r.altitude) + ',' + champ(r.vitesseRG) + ',' + champ(r.vitesseRT) + ',';
     if (avecMessage) ligne += champ(r.message);
+    if (!r.suite.empty()) ligne += ',' + r.suite;
     return ligne;
 }
 
@@ -171,6 +178,7 @@ void SuiviVol::apresPas(Contexte& k, const Pas& p) {
     temps_ = p.t;
     if (sortie_) {
         Releve r = relever(k, p);
+        if (colonnes_) r.suite = colonnes_(k, p);
         if (p.numero % tous_ == 0) {
             ecrire(r);
         } else {
@@ -254,20 +262,50 @@ std::string resume(const Bilan& b) {
     r += "speed_rg_kms: " + b.vitesseRG + '\n';
     r += "speed_rt_kms: " + b.vitesseRT + '\n';
     r += "message: " + b.message + '\n';
+    if (b.mesures) {
+        auto optionnel = [](const std::optional<double>& x) { return x ? nombre(*x) : ""; };
+        r += "altitude_min_km: " + nombre(b.mesures->altitudeMin / 1000) + '\n';
+        r += "altitude_max_km: " + nombre(b.mesures->altitudeMax / 1000) + '\n';
+        r += "period_measured_s: " + optionnel(b.mesures->periode) + '\n';
+        r += "period_kepler_s: " + optionnel(b.mesures->periodeKepler) + '\n';
+    }
     return r;
 }
 
-Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie) {
+namespace {
+
+Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
+    Bilan::Mesures m;
+    m.altitudeMin = r.mesures().altitudeMin();
+    m.altitudeMax = r.mesures().altitudeMax();
+    m.periode = r.mesures().periode();
+    Orbite o = r.orbiteActuelle();
+    if (o.fermee) m.periodeKepler = o.periode;
+    return m;
+}
+
+}  // namespace
+
+Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
+               bool orbite) {
     SansFenetre programme(surface);
     installerCas(programme.k);
     programme.demarrer();
     poserSituation(programme, s);
-    if (sortie) sortie(enteteCSV());
+    if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());
     SuiviVol suivi(s.duree, tous, sortie);
+    if (orbite) suivi.ajouterColonnes(colonnesOrbite);
+    Enregistreur enregistreur;
+    if (orbite) programme.k.ajouterObservateur(&enregistreur);
     programme.k.apresPas = [&suivi](Contexte& k, const Pas& p) { suivi.apresPas(k, p); };
     programme.ui.cliquer(Ctl::Cmd_MA);
     suivi.terminer();
-    return bilan(programme.k, suivi);
+    Bilan b = bilan(programme.k, suivi);
+    if (orbite) {
+        programme.k.retirerObservateur(&enregistreur);
+        b.mesures = mesuresDuVol(enregistreur);
+    }
+    return b;
 }
 
 }  // namespace kestrune

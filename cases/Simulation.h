@@ -74,11 +74,13 @@ struct Releve {
     std::string vitesseRG;  // TextVit, km/s
     std::string vitesseRT;  // TextVit2, km/s
     std::string message;    // TextMAP
+    std::string suite;      // more columns for the end of the row ("" for none)
 };
 Releve relever(const Contexte& k, const Pas& p);
 
 std::string enteteCSV();
-// One CSV row (numbers in full precision); the message column is filled only when asked.
+// One CSV row (numbers in full precision); the message column is filled only when asked; the
+// further columns of r.suite, when any, after it.
 std::string ligneCSV(const Releve& r, bool avecMessage);
 
 // Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
@@ -96,6 +98,10 @@ class SuiviVol {
     // The row of the last step, when the rhythm of the rows left it out.
     void terminer();
 
+    // Columns added at the end of every row (kestrune-sim --orbit: colonnesOrbite).
+    using Colonnes = std::function<std::string(const Contexte&, const Pas&)>;
+    void ajouterColonnes(Colonnes colonnes) { colonnes_ = std::move(colonnes); }
+
     long pas() const { return pas_; }
     double temps() const { return temps_; }  // run time after the last step, s
 
@@ -105,6 +111,7 @@ class SuiviVol {
     double duree_;
     long tous_;
     Sortie sortie_;
+    Colonnes colonnes_;
     long pas_ = 0;
     double temps_ = 0;
     Releve dernier_;
@@ -119,17 +126,28 @@ struct Bilan {
     double temps = 0;                    // run time after the last step, s
     std::string jours, heures, minutes;  // TextJ, TextTh, TextOM
     std::string altitude, vitesseRG, vitesseRT, message;
+    // Measured over the run (kestrune-sim --orbit), m and s; no period before a first return.
+    struct Mesures {
+        double altitudeMin = 0, altitudeMax = 0;
+        std::optional<double> periode, periodeKepler;
+    };
+    std::optional<Mesures> mesures;
 };
 Bilan bilan(const Contexte& k, const SuiviVol& suivi);
 
 // "impact", "depart" or "duration".
 const char* nomFin(FinVol fin);
 // The summary: NB_LIGNES_RESUME lines "key: value".
+// With the measurements, NB_LIGNES_MESURES more lines follow: altitude_min_km, altitude_max_km,
+// period_measured_s and period_kepler_s (empty when not measured, or when the orbit is open).
 constexpr int NB_LIGNES_RESUME = 8;
+constexpr int NB_LIGNES_MESURES = 4;
 std::string resume(const Bilan& b);
 
 // Sets the situation on a new program drawing on `surface` (nullptr: nowhere), flies it and
-// returns how it went. With an output, the CSV header and rows go there, line by line.
-Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie);
+// returns how it went. With an output, the CSV header and rows go there, line by line. With
+// `orbite`, the rows end with the columns of enteteOrbite() and the run is measured.
+Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
+               bool orbite = false);
 
 }  // namespace kestrune

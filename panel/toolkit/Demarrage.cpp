@@ -2,6 +2,7 @@
 
 #include "AccesClavier.h"
 #include "MenuFichier.h"
+#include "Mesures.h"
 #include "Programme.h"
 
 namespace kestrune {
@@ -11,6 +12,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     brancher(k);
     // The menus and windows beyond the designed window, in the order of their menus.
     installerMenuFichier(*fenetre, k);
+    installerMesures(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

@@ -261,9 +261,10 @@ class TestDemarrage : public QObject {
     void barreDeMenus() {
         QMenuBar* barre = fenetre->menuBar();
         // The designed menus first, in their order; the menus of later features follow them.
-        QCOMPARE(textesDesEntrees(barre->actions()).mid(0, 6),
+        QCOMPARE(textesDesEntrees(barre->actions()),
                  QStringList({"&Quitter", "Informations", "Cas Particuliers",
-                              "Modif.de vit.sur trajectoire", "Raz", "Adaptation à l'écran"}));
+                              "Modif.de vit.sur trajectoire", "Raz", "Adaptation à l'écran",
+                              "&Fichier", "Me&sures", "&Aide"}));
         QMenu* cas = fenetre->action(Ctl::MnuCaspart)->menu();
         QVERIFY(cas);
         QCOMPARE(textesDesEntrees(cas->actions()),

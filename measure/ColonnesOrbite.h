@@ -1,0 +1,23 @@
+#pragma once
+// The orbit's figures and the specific energies of one step as CSV columns, for the timeline of
+// a run (kestrune-sim --orbit). Numbers in full precision with a point, whatever the locale.
+#include <string>
+
+#include "Contexte.h"
+
+namespace kestrune {
+
+// "a_km,e,perigee_km,apogee_km,period_s,inclination_deg,ek_mj_kg,ep_mj_kg,em_mj_kg"
+std::string enteteOrbite();
+
+// The columns of enteteOrbite() for the body after step p, with the program's constants of k:
+// semi-major axis (km, negative when the orbit is open), eccentricity, perigee and apogee
+// altitudes (km), Kepler period (s), inclination (degrees), kinetic, potential and total
+// specific energies (MJ/kg). Apogee and period are empty on an open orbit, the inclination for
+// a purely radial motion.
+std::string colonnesOrbite(const Contexte& k, const Pas& p);
+
+// A number in full precision (17 significant digits) with a point: "6580000", "0.0012".
+std::string nombreCsv(double x);
+
+}  // namespace kestrune

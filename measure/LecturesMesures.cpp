@@ -1,0 +1,78 @@
+#include "LecturesMesures.h"
+
+#include <cmath>
+
+#include "Nombres.h"
+
+namespace kestrune {
+
+namespace {
+
+const std::string RIEN = "—";
+
+// Rounded to a multiple of `pas` and written in the plain form, then the unit.
+std::string arrondi(double x, double pas, const char* unite) {
+    return formePlain(nearest(x / pas) * pas) + unite;
+}
+
+// Two significant digits: the relative change of the energy spans many decades.
+std::string deuxChiffres(double x, const char* unite) {
+    if (x == 0 || !std::isfinite(x)) return formePlain(0) + unite;
+    double pas = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1);
+    return arrondi(x, pas, unite);
+}
+
+std::string altitude(double m) { return arrondi(m / 1000, 1, " km"); }
+std::string energie(double jParKg) { return arrondi(jParKg / 1e6, 0.001, " MJ/kg"); }
+
+}  // namespace
+
+std::string texteDuree(double secondes) {
+    double s = nearest(secondes);
+    double jours = std::floor(s / 86400), reste = s - jours * 86400;
+    double heures = std::floor(reste / 3600);
+    double minutes = std::floor((reste - heures * 3600) / 60);
+    std::string detail = jours > 0 ? formePlain(jours) + " J " : "";
+    detail += formePlain(heures) + " h " + formePlain(minutes) + " min";
+    return formePlain(s) + " s (" + detail + ")";
+}
+
+std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
+    std::vector<Lecture> l = {
+        {"Orbite", RIEN},
+        {"Demi-grand axe", RIEN},
+        {"Excentricité", RIEN},
+        {"Altitude du périgée", RIEN},
+        {"Altitude de l'apogée", RIEN},
+        {"Période (loi de Kepler)", RIEN},
+        {"Inclinaison", RIEN},
+        {"Énergie cinétique", RIEN},
+        {"Énergie potentielle", RIEN},
+        {"Énergie totale", RIEN},
+        {"Variation de l'énergie totale", RIEN},
+        {"Altitude la plus basse", RIEN},
+        {"Altitude la plus haute", RIEN},
+        {"Période mesurée", RIEN},
+    };
+    if (r.vide()) return l;
+    Orbite o = r.orbiteActuelle();
+    l[0].valeur = o.fermee ? "fermée (ellipse)" : "ouverte : le mobile s'échappe";
+    if (o.fermee) l[1].valeur = arrondi(o.a / 1000, 1, " km");
+    l[2].valeur = arrondi(o.e, 0.0001, "");
+    l[3].valeur = altitude(o.perigee);
+    if (o.fermee) {
+        l[4].valeur = altitude(o.apogee);
+        l[5].valeur = texteDuree(o.periode);
+    }
+    if (o.plan) l[6].valeur = arrondi(o.inclinaison, 0.01, " °");
+    l[7].valeur = energie(o.energies.cinetique);
+    l[8].valeur = energie(o.energies.potentielle);
+    l[9].valeur = energie(o.energies.totale);
+    l[10].valeur = deuxChiffres(100 * r.derive(), " %");
+    l[11].valeur = altitude(r.mesures().altitudeMin());
+    l[12].valeur = altitude(r.mesures().altitudeMax());
+    if (auto t = r.mesures().periode()) l[13].valeur = texteDuree(*t);
+    return l;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,63 @@
+#include "MesuresVol.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrune {
+
+namespace {
+
+double norme(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+
+}  // namespace
+
+void MesuresVol::commencer(double RT, double t0, const double p0[3], const double v0[3]) {
+    effacer();
+    commence_ = true;
+    RT_ = RT;
+    altMin_ = altMax_ = norme(p0) - RT;
+    double r = norme(p0);
+    for (int i = 0; i < 3; ++i) u_[i] = p0[i] / r;
+    // n = u × v0 is the normal of the plane of motion; w = n × u lies in that plane, ahead.
+    double n[3] = {u_[1] * v0[2] - u_[2] * v0[1], u_[2] * v0[0] - u_[0] * v0[2],
+                   u_[0] * v0[1] - u_[1] * v0[0]};
+    double nn = norme(n);
+    reference_ = nn > 1e-6 * norme(v0);
+    if (reference_) {
+        for (double& x : n) x /= nn;
+        w_[0] = n[1] * u_[2] - n[2] * u_[1];
+        w_[1] = n[2] * u_[0] - n[0] * u_[2];
+        w_[2] = n[0] * u_[1] - n[1] * u_[0];
+    }
+    tPrec_ = t0;
+    retourDernier_ = t0;
+    sPrec_ = 0;  // on the departure direction itself: the launch is not a return
+}
+
+void MesuresVol::ajouter(double t, const double p[3]) {
+    if (!commence_) return;
+    double alt = norme(p) - RT_;
+    altMin_ = std::min(altMin_, alt);
+    altMax_ = std::max(altMax_, alt);
+    if (!reference_) return;
+    double s = p[0] * w_[0] + p[1] * w_[1] + p[2] * w_[2];
+    double devant = p[0] * u_[0] + p[1] * u_[1] + p[2] * u_[2];
+    // The body crosses the half-plane of the departure direction going forwards: the side
+    // changes from behind (s < 0) to ahead, on the departure side (p.u > 0). The time of the
+    // crossing is interpolated linearly within the step.
+    if (sPrec_ < 0 && s >= 0 && devant > 0) {
+        double traversee = tPrec_ + (t - tPrec_) * (-sPrec_) / (s - sPrec_);
+        retourPrec_ = retourDernier_;
+        retourDernier_ = traversee;
+        ++retours_;
+    }
+    tPrec_ = t;
+    sPrec_ = s;
+}
+
+std::optional<double> MesuresVol::periode() const {
+    if (retours_ < 1) return std::nullopt;
+    return retourDernier_ - retourPrec_;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,40 @@
+#pragma once
+// What a run shows, measured step by step rather than computed: the lowest and highest
+// altitudes reached and the period of the motion, the time between two successive returns of
+// the body to the direction of its departure point (seen from the Earth's centre, in the
+// geocentric frame). Fed after every step; a resumed run goes on with the same measurements.
+#include <optional>
+
+namespace kestrune {
+
+class MesuresVol {
+  public:
+    // A fresh run from p0 (m) with velocity v0 (m/s) at time t0 (s), over an Earth of radius RT
+    // (m). The departure direction and the plane of the first motion are the reference of the
+    // returns (none for a radial launch: no plane, no period measured).
+    void commencer(double RT, double t0, const double p0[3], const double v0[3]);
+    // The body at p (m) at run time t (s), after a step.
+    void ajouter(double t, const double p[3]);
+    void effacer() { *this = MesuresVol(); }
+
+    bool vide() const { return !commence_; }
+    double altitudeMin() const { return altMin_; }  // m above the radius RT
+    double altitudeMax() const { return altMax_; }  // m
+    // Time between the last two passages at the departure direction (the launch counts as the
+    // first), s; none before the first return.
+    std::optional<double> periode() const;
+    int retours() const { return retours_; }  // returns counted since the launch
+
+  private:
+    bool commence_ = false;
+    double RT_ = 0;
+    bool reference_ = false;        // a plane of motion to measure the returns in
+    double u_[3] = {0, 0, 0};       // departure direction (unit)
+    double w_[3] = {0, 0, 0};       // in the plane of motion, 90 degrees ahead of u_ (unit)
+    double tPrec_ = 0, sPrec_ = 0;  // time and side (p.w_, m) of the previous point
+    double altMin_ = 0, altMax_ = 0;
+    int retours_ = 0;
+    double retourPrec_ = 0, retourDernier_ = 0;  // times of the last two passages, s
+};
+
+}  // namespace kestrune
