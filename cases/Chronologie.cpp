@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ColonnesOrbite.h"
+
 namespace kestrune {
 
-std::string enteteChronologie() { return enteteCSV(); }
+std::string enteteChronologie() { return enteteCSV() + ',' + enteteOrbite(); }
 
 std::string ligneChronologie(const Releve& r, bool avecMessage) { return ligneCSV(r, avecMessage); }
 
@@ -21,6 +23,7 @@ void Chronologie::debutVol(Contexte& k, bool reprise) {
     double pasReference = dureeReference_ / std::max(k.e.DT, 0.1);
     tous_ = std::max(1L, static_cast<long>(std::ceil(pasReference / lignesMax_)));
     messagePrecedent_ = k.ui->texte(Ctl::TextMAP);
+    contexte_ = &k;
 }
 
 void Chronologie::apresPas(Contexte& k, const Pas& p) {
@@ -29,6 +32,7 @@ void Chronologie::apresPas(Contexte& k, const Pas& p) {
     bool messageChange = l.releve.message != messagePrecedent_;
     messagePrecedent_ = l.releve.message;
     if (l.auRythme || messageChange) {
+        l.releve.suite = colonnesOrbite(k, p);
         garder(std::move(l));
         dernierGarde_ = true;
     } else {
@@ -61,7 +65,11 @@ std::string Chronologie::csv() const {
         message = r.message;
     };
     for (const Ligne& l : lignes_) ecrire(l.releve);
-    if (!dernierGarde_) ecrire(dernier_.releve);
+    if (!dernierGarde_) {  // its orbit columns are worked out only now that it is written
+        Releve r = dernier_.releve;
+        r.suite = colonnesOrbite(*contexte_, r.pas);
+        ecrire(r);
+    }
     return texte;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The timeline of the run in the window: the readouts of kestrune-sim --csv, recorded step by step
+// The timeline of the run in the window: the readouts of kestrune-sim --csv --orbit, recorded step by step
 // at a bounded memory cost. It keeps the rows of steps N, 2N, 3N ... of the run, the step where the
 // message line changed, and the last step. N is chosen at "Lance" from the time step so that a
 // run of 30 days keeps about LIGNES_MAX rows (some 2 MB in memory, 1.4 MB as CSV); past that many
@@ -28,7 +28,7 @@ class Chronologie : public Observateur {
     bool vide() const { return pas_ == 0; }  // no run yet
     std::size_t lignes() const { return lignes_.size() + (dernierGarde_ ? 0 : 1); }
 
-    // The header and the rows, as kestrune-sim --csv --every N writes them for the same run (the
+    // The header and the rows, as kestrune-sim --csv --orbit --every N writes them for the same run (the
     // message column filled where it changed since the row before), one line each.
     std::string csv() const;
 
@@ -49,10 +49,11 @@ class Chronologie : public Observateur {
     Ligne dernier_{};  // the last step, a row of its own when no other row holds it
     bool dernierGarde_ = true;
     std::string messagePrecedent_;  // the message line after the step before
+    const Contexte* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
 
-// The header and one row of the timeline. The columns that other readouts add go here, after
-// those of kestrune-sim --csv, so that the window's export and the runner's stay the same.
+// The header and one row of the timeline: the columns of kestrune-sim --csv, then those of the
+// orbit (--orbit), so that the window's export and the runner's stay the same.
 std::string enteteChronologie();
 std::string ligneChronologie(const Releve& r, bool avecMessage);
 

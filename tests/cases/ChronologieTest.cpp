@@ -16,10 +16,10 @@ std::vector<std::string> lignes(const std::string& texte) {
     return l;
 }
 
-// What kestrune-sim --csv --every N prints before its summary.
+// What kestrune-sim --csv --orbit --every N prints before its summary.
 std::vector<std::string> csvDuCoeur(const Situation& s, long tous) {
     std::vector<std::string> l;
-    executer(s, nullptr, tous, [&](const std::string& ligne) { l.push_back(ligne); });
+    executer(s, nullptr, tous, [&](const std::string& ligne) { l.push_back(ligne); }, true);
     return l;
 }
 

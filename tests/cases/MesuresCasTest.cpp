@@ -227,7 +227,10 @@ TEST_F(MesuresDuProgramme, lanceRepartRepriseContinueEffaceEfface) {
     std::vector<PointSerie> apres = enr.serie(Grandeur::Altitude).points();
     EXPECT_EQ(apres.front().t, 0);  // continued, not restarted
     EXPECT_GE(apres.back().t, 2000);
-    EXPECT_GT(apres.size(), avant.size());
+    // The first run is still there, at most thinned by the decimation.
+    auto premierVol = std::count_if(apres.begin(), apres.end(),
+                                    [](const PointSerie& p) { return p.t <= 1000; });
+    EXPECT_GT(premierVol, 100);
     EXPECT_GT(enr.mesures().altitudeMax(), 0);
 
     volerJusqua(500);  // "Lance" starts afresh

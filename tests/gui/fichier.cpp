@@ -164,8 +164,9 @@ class TestFichier : public QObject {
         reponse = dossier.filePath("vol.csv");
         entree("MnuExporterChronologie")->trigger();
         QStringList coeur;
-        executer(s, nullptr, menu->chronologie().tous(),
-                 [&](const std::string& l) { coeur << QString::fromStdString(l); });
+        executer(
+            s, nullptr, menu->chronologie().tous(),
+            [&](const std::string& l) { coeur << QString::fromStdString(l); }, true);
         QCOMPARE(lignes(reponse), coeur);
         QVERIFY(coeur.size() > 2);
     }

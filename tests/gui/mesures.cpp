@@ -120,7 +120,7 @@ class TestMesures : public QObject {
         ouvrirParLeMenu();
         QCOMPARE(suivi()->fenetre(), mesures);  // the same window, refreshed when shown
         const Enregistreur& r = suivi()->enregistreur();
-        QCOMPARE(r.dernier().t, k->e.TS + k->e.DT);
+        QCOMPARE(r.dernier().t, k->e.TS);  // the run time saved after the last step
         QVERIFY(r.serie(Grandeur::Altitude).taille() > 100);
         QCOMPARE(mesures->valeur(11), QStringLiteral("400 km"));  // lowest altitude: the launch
     }
