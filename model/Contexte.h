@@ -2,6 +2,8 @@
 // Everything a procedure of the program works on: the state record, the window's controls, the
 // drawing surface, and the procedures of the upper layers that the flight loop calls.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -71,9 +73,18 @@ struct Contexte {
     }
     template <class Appel>
     void notifier(Appel appel) {
-        // A copy: an observer may remove itself while it is called.
-        std::vector<Observateur*> liste = observateurs;
-        for (Observateur* o : liste) appel(*o);
+        // A copy, since an observer may remove itself while it is called; on the stack, since
+        // this runs at every step of a run.
+        constexpr std::size_t PLACES = 16;
+        if (observateurs.size() > PLACES) {
+            std::vector<Observateur*> liste = observateurs;
+            for (Observateur* o : liste) appel(*o);
+            return;
+        }
+        std::array<Observateur*, PLACES> liste{};
+        std::size_t n = observateurs.size();
+        std::copy(observateurs.begin(), observateurs.end(), liste.begin());
+        for (std::size_t i = 0; i < n; ++i) appel(*liste[i]);
     }
 
     bool volEnCours = false;  // a run is in progress (there is never more than one)
