@@ -38,6 +38,10 @@ void Enregistreur::debutVol(Contexte& k, bool reprise) {
     } else {
         depart = {0, {e.XI, e.YI, e.ZI}, {e.VXI, e.VYI, e.VZI}};
     }
+    commencer(depart);
+}
+
+void Enregistreur::commencer(const EtatCorps& depart) {
     energie0_ = energies(constantes_, depart.p, depart.v).totale;
     mesures_.commencer(constantes_.RT, depart.t, depart.p, depart.v);
     connu_ = true;
@@ -45,8 +49,11 @@ void Enregistreur::debutVol(Contexte& k, bool reprise) {
 }
 
 void Enregistreur::apresPas(Contexte&, const Pas& p) {
-    if (!connu_) return;
     EtatCorps s{p.t, {p.px, p.py, p.pz}, {p.vx, p.vy, p.vz}};
+    if (!connu_) {  // cleared by "Efface" during the run: a fresh record from this step
+        commencer(s);
+        return;
+    }
     mesures_.ajouter(p.t, s.p);
     enregistrer(s);
 }

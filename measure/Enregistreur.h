@@ -45,7 +45,8 @@ class Enregistreur : public Observateur {
     bool vide() const { return !connu_; }
     const EtatCorps& dernier() const { return dernier_; }  // the launch state, then each step's
     const Constantes& constantes() const { return constantes_; }
-    // Total energy at the launch of the run (J/kg); "Reprise" keeps it.
+    // Total energy at the launch of the run (J/kg); "Reprise" keeps it. After "Efface" during a
+    // run, the record starts again from the next step, and so does this reference.
     double energieLancement() const { return energie0_; }
     // The osculating orbit of the last state.
     Orbite orbiteActuelle() const;
@@ -53,6 +54,7 @@ class Enregistreur : public Observateur {
     double derive() const;
 
   private:
+    void commencer(const EtatCorps& depart);
     void enregistrer(const EtatCorps& s);
     void effacer();
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSaveFile>
 
@@ -47,7 +48,10 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     ajouter(QStringLiteral("&Enregistrer la situation…"), QKeySequence::Save,
             "MnuEnregistrerSituation", [this] {
                 QString f = fichierAEnregistrer(TITRE_SITUATION, FILTRE_SITUATION, "kestrune");
-                if (!f.isEmpty()) enregistrerSituation(f, commentaireAEnregistrer(commentaire_));
+                if (f.isEmpty()) return;
+                // "Annuler" at the comment gives up the saving: the file stays as it was.
+                std::optional<QString> commentaire = commentaireAEnregistrer(commentaire_);
+                if (commentaire) enregistrerSituation(f, *commentaire);
             });
     menu->addSeparator();
     ajouter(QStringLiteral("Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
@@ -77,10 +81,15 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         if (QFileInfo(f).suffix().isEmpty()) f += '.' + suffixe;
         return f;
     };
-    commentaireAEnregistrer = [this](const QString& actuel) {
-        return QString::fromStdString(k_.ui->saisie("Commentaire pour la classe (facultatif)",
-                                                    TITRE_SITUATION.toStdString(),
-                                                    actuel.toStdString()));
+    commentaireAEnregistrer = [this](const QString& actuel) -> std::optional<QString> {
+        QInputDialog boite(&fenetre_);
+        boite.setObjectName(QStringLiteral("commentaire"));
+        boite.setInputMode(QInputDialog::TextInput);
+        boite.setWindowTitle(TITRE_SITUATION);
+        boite.setLabelText(QStringLiteral("Commentaire pour la classe (facultatif)"));
+        boite.setTextValue(actuel);
+        if (boite.exec() != QDialog::Accepted) return std::nullopt;
+        return boite.textValue();
     };
     k_.ajouterObservateur(&chronologie_);
     k_.ajouterObservateur(this);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Chronologie.h"
@@ -39,8 +40,9 @@ class MenuFichier : public QObject, private Observateur {
     std::function<QString(const QString& titre, const QString& filtre)> fichierAOuvrir;
     std::function<QString(const QString& titre, const QString& filtre, const QString& suffixe)>
         fichierAEnregistrer;
-    // The comment kept with a saved situation, proposed as it was; "" when none or cancelled.
-    std::function<QString(const QString& actuel)> commentaireAEnregistrer;
+    // The comment kept with a saved situation, proposed as it was ("" for none); nothing when
+    // the user cancels, and then nothing is saved.
+    std::function<std::optional<QString>(const QString& actuel)> commentaireAEnregistrer;
 
   private:
     void debutVol(Contexte&, bool) override;

@@ -244,5 +244,26 @@ TEST_F(MesuresDuProgramme, lanceRepartRepriseContinueEffaceEfface) {
     EXPECT_TRUE(enr.mesures().vide());
 }
 
+// "Efface" during a run (the button stays available, Ctrl+E, the centring): the run goes on, and
+// so does its record, afresh from the step after the clearing.
+TEST_F(MesuresDuProgramme, effaceEnVolRepartDuPasSuivant) {
+    conditions(400, 7.7, 5);
+    bool efface = false;
+    voler(Ctl::Cmd_MA, [&](const Pas& p) {
+        if (p.t >= 500 && !efface) {
+            ui.cliquer(Ctl::CmdEfface);
+            efface = true;
+            EXPECT_TRUE(enr.vide());
+        }
+        return p.t >= 1000;
+    });
+    ASSERT_FALSE(enr.vide());
+    std::vector<PointSerie> points = enr.serie(Grandeur::Altitude).points();
+    // The hook clears at t = 500 s, before the record is told of that step: it opens the record.
+    EXPECT_EQ(points.front().t, 500);
+    EXPECT_GE(points.back().t, 1000);
+    EXPECT_LT(std::fabs(enr.derive()), 1e-6);  // energy measured from the fresh start
+}
+
 }  // namespace
 }  // namespace kestrune

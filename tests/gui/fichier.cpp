@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Cas.h"
@@ -32,6 +33,12 @@ void lireMessage(QString* texte) {
         *texte = m->text();
         m->button(QMessageBox::Ok)->click();
     });
+}
+
+// The bytes of a file, empty when there is none.
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList lignes(const QString& chemin) {
@@ -76,7 +83,9 @@ class TestFichier : public QObject {
         menu->fichierAEnregistrer = [this](const QString&, const QString&, const QString&) {
             return reponse;
         };
-        menu->commentaireAEnregistrer = [](const QString&) { return QStringLiteral("Cours 3"); };
+        menu->commentaireAEnregistrer = [](const QString&) -> std::optional<QString> {
+            return QStringLiteral("Cours 3");
+        };
     }
 
     void cleanup() {
@@ -97,6 +106,23 @@ class TestFichier : public QObject {
                                       "Enregistrer l'&image…", "&Copier l'image",
                                       "E&xporter la chronologie (CSV)…"}));
         QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", ""}));
+    }
+
+    // "Annuler" at the comment: nothing is written, an earlier file keeps its comment.
+    void commentaireAnnuleNEnregistreRien() {
+        reponse = dossier.filePath("lecon.kestrune");
+        entree("MnuEnregistrerSituation")->trigger();
+        QByteArray avant = contenu(reponse);
+        QVERIFY(!avant.isEmpty());
+        menu->commentaireAEnregistrer = [](const QString&) -> std::optional<QString> {
+            return std::nullopt;
+        };
+        fenetre->action(Ctl::MenuMissile)->trigger();
+        entree("MnuEnregistrerSituation")->trigger();
+        QCOMPARE(contenu(reponse), avant);
+        reponse = dossier.filePath("autre.kestrune");
+        entree("MnuEnregistrerSituation")->trigger();
+        QVERIFY(!QFileInfo::exists(reponse));
     }
 
     // Saved from the window, opened again after other choices: the same situation, the comment
