@@ -7,6 +7,7 @@
 #include "Cas.h"
 #include "ColonnesOrbite.h"
 #include "ControleVue.h"
+#include "Editeur.h"
 #include "Enregistreur.h"
 #include "Initialisations.h"
 #include "Programme.h"
@@ -71,6 +72,8 @@ void poserConditions(Contexte& k, const Situation& s) {
         k.e.MDVI = mdvi;
         change = true;
     }
+    // The editor's bar shows where the selected slot's value lies (the value stays exact).
+    placerBarre(k, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
     if (!change) return;
     Initialisations(k);
     Efface(k);

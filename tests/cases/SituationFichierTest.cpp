@@ -10,6 +10,7 @@
 
 #include "Banc.h"
 #include "ControleVue.h"
+#include "Editeur.h"
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
 
@@ -163,6 +164,9 @@ TEST_P(AllerRetour, OuvertDansUnProgrammeUtiliseCommeAuDemarrage) {
     poserSituation(neuf, *lue.situation);
     EXPECT_EQ(decrire(capturerSituation(k)), decrire(s));
     EXPECT_EQ(panneau(k), panneau(neuf.k));
+    // The editor's bar shows where the selected slot's value lies, so that its next step goes
+    // from there.
+    EXPECT_EQ(ui.valeur(Ctl::HSU), positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
     EXPECT_EQ(voler(k, 3000), voler(neuf.k, 3000));
 }
 
