@@ -285,6 +285,12 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (vues.count("--size") && o.png.empty()) throw Usage{"--size: goes with --png"};
     if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty()))
         throw Usage{"--write-situation: runs nothing, so goes without --csv and --png"};
+    if (!o.ecrireSituation.empty() && (vues.count("--duration") || o.orbite))
+        throw Usage{
+            "--write-situation: a lesson file keeps no duration and no output, so goes "
+            "without --duration and --orbit"};
+    if (vues.count("--comment") && o.ecrireSituation.empty())
+        throw Usage{"--comment: goes with --write-situation"};
     if (vues.count("--stop-at-departure") && referentielDuVol(o.situation) == 1)
         throw Usage{
             "--stop-at-departure: accepted in the geocentric frame only (here the frame "
@@ -341,7 +347,8 @@ void aide() {
         "in the order given: the file replaces the situation the options before it described,\n"
         "the options after it change it (--case after it gives the case's conditions, time step\n"
         "and display again). --write-situation FILE writes the situation described, complete,\n"
-        "into FILE and runs nothing; the window opens it with its menu \"Fichier\".\n"
+        "into FILE and runs nothing (so it goes without --csv, --png, --orbit and --duration: a\n"
+        "lesson file keeps no duration); the window opens it with its menu \"Fichier\".\n"
         "\nThe run ends as in the window (impact 35 km above the ground: 'impact'; back at the\n"
         "departure point with --stop-at-departure: 'depart') or after round(duration / dt)\n"
         "steps ('duration'). As in the window, the departure point is seen on the picture:\n"

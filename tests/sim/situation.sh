@@ -12,9 +12,10 @@ CAS=(
 )
 for cas in "${CAS[@]}"; do
     read -ra options <<<"$cas"
-    "$SIM" "${options[@]}" --write-situation "$TMP/lecon.kestrune" >"$TMP/rien" 2>&1
-    egal "$?|$(cat "$TMP/rien")" "0|" "$cas: written, nothing printed"
     duree=$(grep -o -- '--duration [0-9]*' <<<"$cas")
+    read -ra situation <<<"${cas/$duree/}"  # a lesson file keeps no duration
+    "$SIM" "${situation[@]}" --write-situation "$TMP/lecon.kestrune" >"$TMP/rien" 2>&1
+    egal "$?|$(cat "$TMP/rien")" "0|" "$cas: written, nothing printed"
     "$SIM" "${options[@]}" --csv --every 7 >"$TMP/options"
     "$SIM" --situation "$TMP/lecon.kestrune" $duree --csv --every 7 >"$TMP/fichier"
     cmp -s "$TMP/options" "$TMP/fichier" || echec "$cas: the file's run differs from the options'"
@@ -50,6 +51,9 @@ MAUVAIS=(
     "--write-situation|--write-situation $TMP/absent/lecon.kestrune"
     "--write-situation|--write-situation $TMP/w.kestrune --csv"
     "--write-situation|--write-situation $TMP/w.kestrune --png $TMP/w.png"
+    "--write-situation|--write-situation $TMP/w.kestrune --duration 100"
+    "--write-situation|--orbit --write-situation $TMP/w.kestrune"
+    "--comment|--comment Cours --case missile"
 )
 for cas in "${MAUVAIS[@]}"; do
     IFS='|' read -r attendu arguments <<<"$cas"
