@@ -9,6 +9,7 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "Initialisations.h"
 #include "Programme.h"
 #include "ZoneDessin.h"
 
@@ -56,7 +57,9 @@ void BM_VolDansLaFenetre(benchmark::State& state) {
     k.apresPas = [](Contexte& c, const Pas& p) {
         if (p.numero == PAS_PAR_VOL) c.e.STP = 1;
     };
-    for (auto _ : state) evenement(k, Ctl::CmdVar1), evenement(k, Ctl::Cmd_MA);
+    Initialisations(k);
+    for (auto _ : state) evenement(k, Ctl::Cmd_MA);
+    if (k.fin != FinVol::Arret) state.SkipWithError("the run ended before its steps");
     k.apresPas = nullptr;
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);
 }

@@ -8,6 +8,7 @@
 #include "Cas.h"
 #include "Demarrage.h"
 #include "FenetreMesures.h"
+#include "Initialisations.h"
 #include "Mesures.h"
 #include "Programme.h"
 
@@ -31,7 +32,7 @@ struct Programme {
         // mode: never hidden behind the globe, so the animation never pauses.
         k.e.VALVAR[1] = 4.32;
         k.ui->definirValeur(Ctl::CheckTrajectoire, 1);
-        evenement(k, Ctl::CmdVar1);
+        Initialisations(k);
         k.apresPas = [](Contexte& c, const Pas& p) {
             if (p.numero == PAS_PAR_VOL) c.e.STP = 1;
         };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Dessin.h"
+#include "Initialisations.h"
 #include "QtSurface.h"
 #include "SansFenetre.h"
 
@@ -51,9 +52,10 @@ void BM_BoucleSansFenetre(benchmark::State& state) {
     };
     for (auto _ : state) {
         k.e.MDVI = 0;
-        programme.ui.cliquer(Ctl::CmdVar1);  // a recomputation of the initial state
+        Initialisations(k);  // the initial state of the slots set above
         programme.ui.cliquer(Ctl::Cmd_MA);
     }
+    if (k.fin != FinVol::Arret) state.SkipWithError("the run ended before its steps");
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);
 }
 BENCHMARK(BM_BoucleSansFenetre)->Unit(benchmark::kMillisecond);
