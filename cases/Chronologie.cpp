@@ -1,7 +1,6 @@
 #include "Chronologie.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ColonnesOrbite.h"
 
@@ -11,27 +10,24 @@ std::string enteteChronologie() { return enteteCSV() + ',' + enteteOrbite(); }
 
 std::string ligneChronologie(const Releve& r, bool avecMessage) { return ligneCSV(r, avecMessage); }
 
-Chronologie::Chronologie(double dureeReference, long lignesMax)
-    : dureeReference_(dureeReference), lignesMax_(std::max(1L, lignesMax)) {}
+Chronologie::Chronologie(long lignesMax) : lignesMax_(std::max(1L, lignesMax)) {}
 
 void Chronologie::debutVol(Contexte& k, bool reprise) {
     if (reprise && pas_ > 0) return;  // the timeline goes on
     lignes_.clear();
     pas_ = 0;
     dernierGarde_ = true;
-    // Steps of the reference duration at the time step of the launch, over the rows allowed.
-    double pasReference = dureeReference_ / std::max(k.e.DT, 0.1);
-    tous_ = std::max(1L, static_cast<long>(std::ceil(pasReference / lignesMax_)));
+    tous_ = 1;  // every step, until the rows fill the memory allowed (espacer)
     messagePrecedent_ = k.ui->texte(Ctl::TextMAP);
     contexte_ = &k;
 }
 
 void Chronologie::apresPas(Contexte& k, const Pas& p) {
     ++pas_;
-    Ligne l{pas_, pas_ % tous_ == 0, relever(k, p)};
-    bool messageChange = l.releve.message != messagePrecedent_;
+    Ligne l{pas_, false, relever(k, p)};
+    l.messageChange = l.releve.message != messagePrecedent_;
     messagePrecedent_ = l.releve.message;
-    if (l.auRythme || messageChange) {
+    if (pas_ % tous_ == 0 || l.messageChange) {
         l.releve.suite = colonnesOrbite(k, p);
         garder(std::move(l));
         dernierGarde_ = true;
@@ -51,10 +47,9 @@ void Chronologie::garder(Ligne l) {
 void Chronologie::espacer() {
     tous_ *= 2;
     auto reste = std::remove_if(lignes_.begin(), lignes_.end(), [this](const Ligne& l) {
-        return l.auRythme && l.pas % tous_ != 0;
+        return !l.messageChange && l.pas % tous_ != 0;
     });
     lignes_.erase(reste, lignes_.end());
-    for (Ligne& l : lignes_) l.auRythme = l.pas % tous_ == 0;
 }
 
 std::string Chronologie::csv() const {

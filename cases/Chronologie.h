@@ -1,11 +1,10 @@
 #pragma once
-// The timeline of the run in the window: the readouts of kestrune-sim --csv --orbit, recorded step by step
-// at a bounded memory cost. It keeps the rows of steps N, 2N, 3N ... of the run, the step where the
-// message line changed, and the last step. N is chosen at "Lance" from the time step so that a
-// run of 30 days keeps about LIGNES_MAX rows (some 2 MB in memory, 1.4 MB as CSV); past that many
-// rows N doubles and the rows between are dropped, so a run of any length keeps at most
-// LIGNES_MAX rows of steps kN. "Lance" starts it afresh, "Reprise" continues it (the steps
-// counted on from the stopped run).
+// The timeline of the run in the window: the readouts of kestrune-sim --csv --orbit, recorded step
+// by step at a bounded memory cost. It keeps the rows of steps N, 2N, 3N ... of the run, the step
+// where the message line changed, and the last step. N is 1 at "Lance": a short run keeps every
+// step. Past LIGNES_MAX rows (some 2 MB in memory, 1.4 MB as CSV) N doubles and the rows between
+// are dropped, so a run of any length keeps at most LIGNES_MAX rows of steps kN. "Lance" starts it
+// afresh, "Reprise" continues it (the steps counted on from the stopped run).
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@ class Chronologie : public Observateur {
   public:
     static constexpr long LIGNES_MAX = 10000;
 
-    // dureeReference: the run time that should fill about lignesMax rows, s.
-    explicit Chronologie(double dureeReference = DUREE_DEFAUT, long lignesMax = LIGNES_MAX);
+    // lignesMax: the rows of steps kN kept at most.
+    explicit Chronologie(long lignesMax = LIGNES_MAX);
 
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
@@ -28,27 +27,26 @@ class Chronologie : public Observateur {
     bool vide() const { return pas_ == 0; }  // no run yet
     std::size_t lignes() const { return lignes_.size() + (dernierGarde_ ? 0 : 1); }
 
-    // The header and the rows, as kestrune-sim --csv --orbit --every N writes them for the same run (the
-    // message column filled where it changed since the row before), one line each.
+    // The header and the rows, as kestrune-sim --csv --orbit --every N writes them for the same run
+    // (the message column filled where it changed since the row before), one line each.
     std::string csv() const;
 
   private:
     struct Ligne {
-        long pas;       // step number since "Lance"
-        bool auRythme;  // a step kN (the others: a change of the message)
+        long pas;            // step number since "Lance"
+        bool messageChange;  // the message line changed at this step: kept whatever N
         Releve releve;
     };
     void garder(Ligne l);
     void espacer();
 
-    double dureeReference_;
     long lignesMax_;
     long tous_ = 1;
     long pas_ = 0;
     std::vector<Ligne> lignes_;
     Ligne dernier_{};  // the last step, a row of its own when no other row holds it
     bool dernierGarde_ = true;
-    std::string messagePrecedent_;  // the message line after the step before
+    std::string messagePrecedent_;        // the message line after the step before
     const Contexte* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
 

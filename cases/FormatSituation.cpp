@@ -148,15 +148,19 @@ void ecrireChoix(ClesSituation& c, const std::string& cle, Enum valeur,
 
 }  // namespace
 
+// 15 significant digits when they read back as x, else 16 or 17; written with to_chars, whose
+// decimal separator is the point whatever the user's locale (LC_NUMERIC) says.
 std::string texteExact(double x) {
     char texte[40];
+    char* fin = texte;
     for (int chiffres = 15; chiffres <= 17; ++chiffres) {
-        std::snprintf(texte, sizeof texte, "%.*g", chiffres, x);
+        fin =
+            std::to_chars(texte, texte + sizeof texte, x, std::chars_format::general, chiffres).ptr;
         double relu = 0;
-        std::from_chars(texte, texte + std::char_traits<char>::length(texte), relu);
+        std::from_chars(texte, fin, relu);
         if (relu == x) break;
     }
-    return texte;
+    return std::string(texte, fin);
 }
 
 void bornerSituation(Situation& s) {

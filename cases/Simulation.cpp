@@ -1,6 +1,7 @@
 #include "Simulation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "Editeur.h"
 #include "Enregistreur.h"
 #include "Initialisations.h"
+#include "Nombres.h"
 #include "Programme.h"
 #include "SansFenetre.h"
 
@@ -144,10 +146,19 @@ std::string enteteCSV() {
 
 namespace {
 
+// 17 significant digits, with a point whatever the user's locale (LC_NUMERIC) says.
 std::string nombre(double x) {
     char texte[40];
-    std::snprintf(texte, sizeof texte, "%.17g", x);
-    return texte;
+    auto fin = std::to_chars(texte, texte + sizeof texte, x, std::chars_format::general, 17);
+    return std::string(texte, fin.ptr);
+}
+
+// A readout as the panel shows it ("3,08" under a French locale), with a point as the decimal
+// separator, as kestrune-sim writes it in the C locale.
+std::string avecPoint(std::string lecture) {
+    char separateur = separateurLocal();
+    if (separateur != '.') std::replace(lecture.begin(), lecture.end(), separateur, '.');
+    return lecture;
 }
 
 // A text field, quoted when it holds a separator, a quote or a line break (quotes doubled).
@@ -167,7 +178,8 @@ std::string ligneCSV(const Releve& r, bool avecMessage) {
     const Pas& p = r.pas;
     std::string ligne;
     for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne += nombre(x) + ',';
-    ligne += champ(r.altitude) + ',' + champ(r.vitesseRG) + ',' + champ(r.vitesseRT) + ',';
+    for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT})
+        ligne += champ(avecPoint(*lecture)) + ',';
     if (avecMessage) ligne += champ(r.message);
     if (!r.suite.empty()) ligne += ',' + r.suite;
     return ligne;

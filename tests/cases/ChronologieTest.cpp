@@ -5,6 +5,7 @@
 
 #include "Banc.h"
 #include "Chronologie.h"
+#include "LieuFrancais.h"
 
 namespace kestrune {
 namespace {
@@ -19,7 +20,8 @@ std::vector<std::string> lignes(const std::string& texte) {
 // What kestrune-sim --csv --orbit --every N prints before its summary.
 std::vector<std::string> csvDuCoeur(const Situation& s, long tous) {
     std::vector<std::string> l;
-    executer(s, nullptr, tous, [&](const std::string& ligne) { l.push_back(ligne); }, true);
+    executer(
+        s, nullptr, tous, [&](const std::string& ligne) { l.push_back(ligne); }, true);
     return l;
 }
 
@@ -35,22 +37,55 @@ class TestChronologie : public Banc {
     }
 };
 
+// 29177 steps of 0.5 s to the impact: 10 000 rows of 1, then 2, then 4 steps apart.
 TEST_F(TestChronologie, MissileCommeLeCoeurLigneALigne) {
-    Chronologie c(DUREE_DEFAUT, 1000000);  // N = 6 at 0.5 s
+    Chronologie c;
     evenement(k, Ctl::MenuMissile);
     evenement(k, Ctl::MenuMissile);
     voler(c, DUREE_DEFAUT);
-    EXPECT_EQ(c.tous(), 6);
+    EXPECT_EQ(c.tous(), 4);
     Situation s;
     s.cas = "missile";
     EXPECT_EQ(lignes(c.csv()), csvDuCoeur(s, c.tous()));
-    EXPECT_EQ(lignes(c.csv()).size(), 1 + 29177 / 6 + 1);  // header, steps 6k, the impact
+    EXPECT_EQ(lignes(c.csv()).size(), 1 + 29177 / 4 + 1);  // header, steps 4k, the impact
+}
+
+// A short run keeps every step: half an hour of the missile, 3600 steps of 0.5 s.
+TEST_F(TestChronologie, VolCourtChaquePas) {
+    Chronologie c;
+    evenement(k, Ctl::MenuMissile);
+    voler(c, 1800);
+    EXPECT_EQ(c.tous(), 1);
+    Situation s;
+    s.cas = "missile";
+    s.duree = 1800;
+    EXPECT_EQ(lignes(c.csv()), csvDuCoeur(s, 1));
+    EXPECT_EQ(lignes(c.csv()).size(), 1u + 3600);
+}
+
+// Under a French locale the panel shows "3,08"; the rows still hold points, column for column
+// those kestrune-sim writes in the C locale.
+TEST_F(TestChronologie, LocaleFrancaiseCommeLocaleC) {
+    Chronologie c;
+    std::vector<std::string> fenetre;
+    {
+        LieuFrancais fr;
+        if (!fr.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;
+        evenement(k, Ctl::MenuOrbCircE);
+        voler(c, 3000);
+        ASSERT_NE(ui.texte(Ctl::TextVit).find(','), std::string::npos);  // the panel's comma
+        fenetre = lignes(c.csv());
+    }
+    Situation s;
+    s.cas = "orbite-est";
+    s.duree = 3000;
+    EXPECT_EQ(fenetre, csvDuCoeur(s, 1));
 }
 
 // Past the rows allowed, N doubles and the rows between go: a long run keeps few rows, still
 // those of kestrune-sim --every N.
 TEST_F(TestChronologie, LongVolEspaceLesLignes) {
-    Chronologie c(600, 10);  // 10 rows for 600 s: N = 120 at 0.5 s
+    Chronologie c(10);  // 10 rows
     evenement(k, CmdVar(0));
     ui.definirTexte(Ctl::TextSaisie, "400");
     evenement(k, Ctl::CmdValidation);
@@ -58,7 +93,7 @@ TEST_F(TestChronologie, LongVolEspaceLesLignes) {
     ui.definirTexte(Ctl::TextSaisie, "7.7");
     evenement(k, Ctl::CmdValidation);
     voler(c, 3600);
-    EXPECT_EQ(c.tous(), 960);  // 7200 steps: 60 rows of 120, then 30 of 240, 15 of 480, 7 of 960
+    EXPECT_EQ(c.tous(), 1024);  // 7200 steps: 7 rows of 1024 (14 of 512 would be too many)
     EXPECT_LE(c.lignes(), 11u);
     Situation s;
     s.altitude = 400;
@@ -70,7 +105,7 @@ TEST_F(TestChronologie, LongVolEspaceLesLignes) {
 // The positioning case changes its message during the run: the steps where it changed are rows
 // too, besides those of kestrune-sim.
 TEST_F(TestChronologie, ChangementsDeMessageGardes) {
-    Chronologie c(DUREE_DEFAUT, 86400);  // N = 20 at 1.5 s
+    Chronologie c(5000);  // 66 667 steps of 1.5 s: N = 16
     evenement(k, Ctl::MnuMAPSGéo);
     voler(c, 100000);
     Situation s;
@@ -92,7 +127,7 @@ TEST_F(TestChronologie, ChangementsDeMessageGardes) {
 }
 
 TEST_F(TestChronologie, RepriseContinueLanceRecommence) {
-    Chronologie c(DUREE_DEFAUT, 1000000);
+    Chronologie c;
     evenement(k, Ctl::MnuGeostat);
     k.ajouterObservateur(&c);
     k.apresPas = [this](Contexte&, const Pas& p) {

@@ -12,6 +12,7 @@
 #include "ControleVue.h"
 #include "Editeur.h"
 #include "FichierSituation.h"
+#include "LieuFrancais.h"
 #include "SituationProgramme.h"
 
 namespace kestrune {
@@ -102,6 +103,24 @@ TEST_P(AllerRetour, ChaqueChampRelu) {
     SituationLue lue = lireFichierSituation(chemin);
     ASSERT_TRUE(lue.situation) << lue.erreur.toStdString();
     EXPECT_EQ(decrire(*lue.situation), decrire(s));
+}
+
+// Under a French locale (decimal comma) the file is the one written in the C locale, and it
+// reads back to the bit.
+TEST_P(AllerRetour, LocaleFrancaiseMemeFichier) {
+    poser(k, ui);
+    Situation s = capturerSituation(k);
+    QString enC = dossier.filePath("c.kestrune"), enFrancais = dossier.filePath("fr.kestrune");
+    ASSERT_EQ(ecrireFichierSituation(enC, s), QString());
+    LieuFrancais fr;
+    if (!fr.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;
+    ASSERT_EQ(ecrireFichierSituation(enFrancais, s), QString());
+    SituationLue lue = lireFichierSituation(enFrancais);
+    ASSERT_TRUE(lue.situation) << lue.erreur.toStdString();
+    EXPECT_EQ(decrire(*lue.situation), decrire(s));
+    QFile a(enC), b(enFrancais);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll().toStdString(), a.readAll().toStdString());
 }
 
 // The texts and states of the panel that a situation sets.

@@ -17,6 +17,7 @@
 #include "Cas.h"
 #include "Demarrage.h"
 #include "FichierSituation.h"
+#include "LieuFrancais.h"
 #include "MenuFichier.h"
 #include "SituationProgramme.h"
 #endif
@@ -46,6 +47,22 @@ QStringList lignes(const QString& chemin) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
+
+// The C locale, and a French one (decimal comma) as in a French classroom.
+void deuxLocales() {
+    QTest::addColumn<bool>("francais");
+    QTest::newRow("C") << false;
+    QTest::newRow("fr_FR") << true;
+}
+
+// Under the locale of the row, or skipped when the French one cannot be had.
+#define LOCALE_DE_LA_LIGNE(fr)                        \
+    QFETCH(bool, francais);                           \
+    std::optional<LieuFrancais> fr;                   \
+    if (francais) {                                   \
+        fr.emplace();                                 \
+        if (!fr->pret()) QSKIP(LieuFrancais::ABSENT); \
+    }
 
 }  // namespace
 
@@ -126,8 +143,10 @@ class TestFichier : public QObject {
     }
 
     // Saved from the window, opened again after other choices: the same situation, the comment
-    // shown to the class.
+    // shown to the class; under a French locale too.
+    void enregistrerPuisOuvrir_data() { deuxLocales(); }
     void enregistrerPuisOuvrir() {
+        LOCALE_DE_LA_LIGNE(fr);
         fenetre->action(Ctl::MenuOrbCircE)->trigger();
         Situation avant = capturerSituation(*k);
         reponse = dossier.filePath("orbite.kestrune");
@@ -178,7 +197,9 @@ class TestFichier : public QObject {
     }
 
     // A file written as kestrune-sim --write-situation writes it, opened in the window and flown:
-    // the exported timeline is kestrune-sim --csv --every N of the same situation, row for row.
+    // the exported timeline is kestrune-sim --csv --every N of the same situation, row for row,
+    // the window being under the C locale or a French one (kestrune-sim: the C locale).
+    void chronologieCommeLeCoeur_data() { deuxLocales(); }
     void chronologieCommeLeCoeur() {
         Situation s;
         s.cas = "missile";
@@ -186,9 +207,12 @@ class TestFichier : public QObject {
         QString lecon = dossier.filePath("missile.kestrune");
         QCOMPARE(ecrireFichierSituation(lecon, situationComplete(s)), QString());
         QVERIFY(menu->ouvrir(lecon));
-        voler(DUREE_DEFAUT);
-        reponse = dossier.filePath("vol.csv");
-        entree("MnuExporterChronologie")->trigger();
+        {
+            LOCALE_DE_LA_LIGNE(fr);
+            voler(DUREE_DEFAUT);
+            reponse = dossier.filePath("vol.csv");
+            entree("MnuExporterChronologie")->trigger();
+        }
         QStringList coeur;
         executer(
             s, nullptr, menu->chronologie().tous(),

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Enregistreur.h"
+#include "LieuFrancais.h"
 #include "SerieDecimee.h"
 
 namespace kestrune {
@@ -114,6 +115,9 @@ TEST(Enregistreur, CsvAvecUnPointDecimal) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);  // header, launch, one step
     EXPECT_NE(csv.find("\n0,500,0,7.6125,"), std::string::npos) << csv;
     EXPECT_EQ(csv.find(";"), std::string::npos);
+    LieuFrancais fr;  // the window under a French locale writes the same file
+    if (!fr.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;
+    EXPECT_EQ(csvSeries(r), csv);
 }
 
 }  // namespace
