@@ -18,6 +18,7 @@
 #include "LigneAnnonce.h"
 #include "SansFenetre.h"
 #include "ZoneDessin.h"
+#include "gui/Saisie.h"
 #endif
 
 using namespace kestrune;
@@ -26,21 +27,6 @@ namespace {
 
 // After this much wall-clock time inside a run, the test acts (the run goes on meanwhile).
 constexpr int ATTENTE_MS = 300;
-
-void saisir(Fenetre& f, Ctl condition, const QString& valeur) {
-    QTest::mouseClick(f.widget(condition), Qt::LeftButton);
-    auto* boite = qobject_cast<QLineEdit*>(f.widget(Ctl::TextSaisie));
-    boite->selectAll();
-    QTest::keyClick(boite, Qt::Key_Backspace);
-    QTest::keyClicks(boite, valeur);
-    QTest::mouseClick(f.widget(Ctl::CmdValidation), Qt::LeftButton);
-}
-
-// A low orbit: the body never comes down, the run lasts until it is stopped.
-void preparerOrbite(Fenetre& f) {
-    saisir(f, Ctl::CmdVar0, QStringLiteral("400"));
-    saisir(f, Ctl::CmdVar1, QStringLiteral("7.7"));
-}
 
 QString nomAccessible(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);

@@ -13,6 +13,7 @@
 #include "Cas.h"
 #include "Demarrage.h"
 #include "Traduction.h"
+#include "gui/Saisie.h"
 #endif
 
 using namespace kestrune;
@@ -27,18 +28,6 @@ const Ctl ENTREES[] = {Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynch
                        Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCircE,
                        Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
                        Ctl::mnuRaz};
-
-void cliquer(Fenetre& f, Ctl c) { QTest::mouseClick(f.widget(c), Qt::LeftButton); }
-
-// Types a value for an initial condition: the condition's button, the entry box, "Valid.".
-void saisir(Fenetre& f, Ctl condition, const QString& valeur) {
-    cliquer(f, condition);
-    auto* boite = qobject_cast<QLineEdit*>(f.widget(Ctl::TextSaisie));
-    boite->selectAll();
-    QTest::keyClick(boite, Qt::Key_Backspace);
-    QTest::keyClicks(boite, valeur);
-    cliquer(f, Ctl::CmdValidation);
-}
 
 }  // namespace
 

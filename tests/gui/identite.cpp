@@ -17,6 +17,7 @@
 #include "Demarrage.h"
 #include "QtSurface.h"
 #include "Simulation.h"
+#include "gui/Saisie.h"
 #endif
 
 using namespace kestrune;
@@ -32,23 +33,8 @@ struct Vol {
     Echelle echelle;  // twips to the picture's pixels
 };
 
-void cliquer(Fenetre& f, Ctl c) { QTest::mouseClick(f.widget(c), Qt::LeftButton); }
-
-// A menu entry chosen twice, as the runner does for a case.
-void casDeuxFois(Fenetre& f, Ctl menu) {
-    f.action(menu)->trigger();
-    f.action(menu)->trigger();
-}
-
-// Types a value for an initial condition: the condition's button, the entry box, "Valid.".
-void saisir(Fenetre& f, Ctl condition, const QString& valeur) {
-    cliquer(f, condition);
-    auto* boite = qobject_cast<QLineEdit*>(f.widget(Ctl::TextSaisie));
-    boite->selectAll();
-    QTest::keyClick(boite, Qt::Key_Backspace);
-    QTest::keyClicks(boite, valeur);
-    cliquer(f, Ctl::CmdValidation);
-}
+// A case chosen from its menu entry, as the runner does.
+void casChoisi(Fenetre& f, Ctl menu) { f.action(menu)->trigger(); }
 
 // The time step's scroll bar moved by clicks on its arrows to a position (0.1 s a unit).
 void pasDeTemps(Fenetre& f, int position) {
@@ -129,7 +115,7 @@ class TestIdentite : public QObject {
         Situation s;
         s.cas = "missile";
         comparer(
-            s, [](Fenetre& f) { casDeuxFois(f, Ctl::MenuMissile); }, FinVol::Impact, 1000);
+            s, [](Fenetre& f) { casChoisi(f, Ctl::MenuMissile); }, FinVol::Impact, 1000);
     }
 
     // Geocentric frame, stopped at the departure point after one revolution.
@@ -140,7 +126,7 @@ class TestIdentite : public QObject {
         comparer(
             s,
             [](Fenetre& f) {
-                casDeuxFois(f, Ctl::MnuSpothélio);
+                casChoisi(f, Ctl::MnuSpothélio);
                 cliquer(f, Ctl::CheckAPD);
             },
             FinVol::Depart, 10000);

@@ -13,6 +13,7 @@
 #include "Cas.h"
 #include "Demarrage.h"
 #include "ZoneDessin.h"
+#include "gui/Saisie.h"
 #endif
 
 using namespace kestrune;
@@ -28,24 +29,6 @@ struct EtatBouton {
     Couleur fond;
     bool operator==(const EtatBouton& o) const { return actif == o.actif && fond == o.fond; }
 };
-
-// Types a value for an initial condition: the condition's button, the entry box, "Valid.".
-void saisir(Fenetre& f, Ctl condition, const QString& valeur) {
-    QTest::mouseClick(f.widget(condition), Qt::LeftButton);
-    auto* boite = qobject_cast<QLineEdit*>(f.widget(Ctl::TextSaisie));
-    boite->selectAll();
-    QTest::keyClick(boite, Qt::Key_Backspace);
-    QTest::keyClicks(boite, valeur);
-    QTest::mouseClick(f.widget(Ctl::CmdValidation), Qt::LeftButton);
-}
-
-// A low orbit: the body never comes down, the run lasts until it is stopped.
-void preparerOrbite(Fenetre& f) {
-    saisir(f, Ctl::CmdVar0, QStringLiteral("400"));
-    saisir(f, Ctl::CmdVar1, QStringLiteral("7.7"));
-}
-
-void cliquer(Fenetre& f, Ctl c) { QTest::mouseClick(f.widget(c), Qt::LeftButton); }
 
 void bougerSouris(Fenetre& f, Qt::MouseButtons boutons, double xTwips, double yTwips) {
     const Echelle& e = f.surface().echelle();
