@@ -28,7 +28,6 @@ void Chronologie::apresPas(Contexte& k, const Pas& p) {
     l.messageChange = l.releve.message != messagePrecedent_;
     messagePrecedent_ = l.releve.message;
     if (pas_ % tous_ == 0 || l.messageChange) {
-        l.releve.suite = colonnesOrbite(k, p);
         garder(std::move(l));
         dernierGarde_ = true;
     } else {
@@ -55,16 +54,15 @@ void Chronologie::espacer() {
 std::string Chronologie::csv() const {
     std::string texte = enteteChronologie() + '\n';
     std::string message;  // of the row before
-    auto ecrire = [&](const Releve& r) {
+    // The orbit's columns are worked out from each row's position and velocity only now, so
+    // that the run does not pay for them at every row it keeps.
+    auto ecrire = [&](Releve r) {
+        r.suite = colonnesOrbite(*contexte_, r.pas);
         texte += ligneChronologie(r, r.message != message) + '\n';
         message = r.message;
     };
     for (const Ligne& l : lignes_) ecrire(l.releve);
-    if (!dernierGarde_) {  // its orbit columns are worked out only now that it is written
-        Releve r = dernier_.releve;
-        r.suite = colonnesOrbite(*contexte_, r.pas);
-        ecrire(r);
-    }
+    if (!dernierGarde_) ecrire(dernier_.releve);
     return texte;
 }
 
