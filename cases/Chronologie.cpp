@@ -24,16 +24,26 @@ void Chronologie::debutVol(Contexte& k, bool reprise) {
 
 void Chronologie::apresPas(Contexte& k, const Pas& p) {
     ++pas_;
-    Ligne l{pas_, false, relever(k, p)};
-    l.messageChange = l.releve.message != messagePrecedent_;
-    messagePrecedent_ = l.releve.message;
-    if (pas_ % tous_ == 0 || l.messageChange) {
-        garder(std::move(l));
+    std::string message = k.ui->texte(Ctl::TextMAP);
+    bool change = message != messagePrecedent_;
+    messagePrecedent_ = std::move(message);
+    if (pas_ % tous_ == 0 || change) {
+        garder({pas_, change, relever(k, p)});
         dernierGarde_ = true;
     } else {
-        dernier_ = std::move(l);
+        dernier_.pas = pas_;
+        dernier_.messageChange = false;
+        dernier_.releve.pas = p;
         dernierGarde_ = false;
+        dernierLu_ = false;
     }
+}
+
+// The readouts of the last step are still on screen when the run ends.
+void Chronologie::finVol(Contexte& k) {
+    if (dernierGarde_ || dernierLu_) return;
+    dernier_.releve = relever(k, dernier_.releve.pas);
+    dernierLu_ = true;
 }
 
 void Chronologie::garder(Ligne l) {
@@ -62,7 +72,8 @@ std::string Chronologie::csv() const {
         message = r.message;
     };
     for (const Ligne& l : lignes_) ecrire(l.releve);
-    if (!dernierGarde_) ecrire(dernier_.releve);
+    if (!dernierGarde_)
+        ecrire(dernierLu_ ? dernier_.releve : relever(*contexte_, dernier_.releve.pas));
     return texte;
 }
 

@@ -21,6 +21,7 @@ class Chronologie : public Observateur {
 
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
+    void finVol(Contexte& k) override;
 
     long tous() const { return tous_; }      // N, the rhythm of the rows in steps
     long pas() const { return pas_; }        // steps recorded since "Lance"
@@ -44,8 +45,12 @@ class Chronologie : public Observateur {
     long tous_ = 1;
     long pas_ = 0;
     std::vector<Ligne> lignes_;
-    Ligne dernier_{};  // the last step, a row of its own when no other row holds it
+    // The last step, a row of its own when no other row holds it. Its readouts are read from the
+    // window only when needed (at the end of the run, or at an export during it), not at every
+    // step.
+    Ligne dernier_{};
     bool dernierGarde_ = true;
+    bool dernierLu_ = false;              // dernier_.releve holds its readouts
     std::string messagePrecedent_;        // the message line after the step before
     const Contexte* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
