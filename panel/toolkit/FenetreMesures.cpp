@@ -1,5 +1,6 @@
 #include "FenetreMesures.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
@@ -9,12 +10,12 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "FichierSituation.h"
 #include "LecturesMesures.h"
 
 namespace kestrune {
@@ -245,26 +246,18 @@ void FenetreMesures::showEvent(QShowEvent* evenement) {
 
 QImage FenetreMesures::imageDesGraphiques() { return graphiques_->grab().toImage(); }
 
+// Both files are written whole or not at all, never over a device or a folder (ecrireFichier).
 bool FenetreMesures::enregistrerImage(const QString& fichier) {
     rafraichir();
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!imageDesGraphiques().save(&f, "PNG")) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    if (!imageDesGraphiques().save(&tampon, "PNG")) return false;
+    return ecrireFichier(fichier, png).isEmpty();
 }
 
 bool FenetreMesures::enregistrerDonnees(const QString& fichier) {
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    std::string csv = csvSeries(enregistreur_);
-    if (f.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_))).isEmpty();
 }
 
 void FenetreMesures::demanderImage() {
