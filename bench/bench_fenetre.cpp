@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMenuBar>
 
+#include "ArretVol.h"
 #include "Cas.h"
 #include "Demarrage.h"
 #include "Initialisations.h"
@@ -54,13 +55,10 @@ void BM_VolDansLaFenetre(benchmark::State& state) {
     Controles& ui = *k.ui;
     k.e.VALVAR[1] = 4.32;
     ui.definirValeur(Ctl::CheckTrajectoire, 1);
-    k.apresPas = [](Contexte& c, const Pas& p) {
-        if (p.numero == PAS_PAR_VOL) c.e.STP = 1;
-    };
+    banc::ArretVol arret(k, banc::apresPas(PAS_PAR_VOL));
     Initialisations(k);
     for (auto _ : state) evenement(k, Ctl::Cmd_MA);
     if (k.fin != FinVol::Arret) state.SkipWithError("the run ended before its steps");
-    k.apresPas = nullptr;
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);
 }
 BENCHMARK(BM_VolDansLaFenetre)->Arg(10)->Arg(18)->Unit(benchmark::kMillisecond);
@@ -72,11 +70,10 @@ void BM_RevolutionGeostationnaire(benchmark::State& state) {
     Contexte& k = programme().k;
     evenement(k, Ctl::MnuGeostat);
     k.ui->definirValeur(Ctl::CheckTrajectoire, 0);
-    k.apresPas = [](Contexte& c, const Pas& p) {
-        if (p.t >= c.e.JSD) c.e.STP = 1;
-    };
-    for (auto _ : state) evenement(k, Ctl::Cmd_MA);
-    k.apresPas = nullptr;
+    {
+        banc::ArretVol arret(k, [](const Contexte& c, const Pas& p) { return p.t >= c.e.JSD; });
+        for (auto _ : state) evenement(k, Ctl::Cmd_MA);
+    }
     evenement(k, Ctl::mnuRaz);
 }
 BENCHMARK(BM_RevolutionGeostationnaire)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

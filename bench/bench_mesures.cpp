@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "ArretVol.h"
 #include "Cas.h"
 #include "Demarrage.h"
 #include "FenetreMesures.h"
@@ -22,6 +23,7 @@ struct Programme {
     Contexte k;
     std::unique_ptr<Fenetre> fenetre;
     SuiviMesures* suivi = nullptr;
+    std::unique_ptr<banc::ArretVol> arret;
     Programme() {
         fenetre = construireFenetre(k);
         installerCas(k);
@@ -33,9 +35,7 @@ struct Programme {
         k.e.VALVAR[1] = 4.32;
         k.ui->definirValeur(Ctl::CheckTrajectoire, 1);
         Initialisations(k);
-        k.apresPas = [](Contexte& c, const Pas& p) {
-            if (p.numero == PAS_PAR_VOL) c.e.STP = 1;
-        };
+        arret = std::make_unique<banc::ArretVol>(k, banc::apresPas(PAS_PAR_VOL));
         evenement(k, Ctl::Cmd_MA);  // a first flight, to warm up
     }
 };
@@ -53,7 +53,7 @@ void BM_VolAvecMesures(benchmark::State& state) {
     Programme& p = programme();
     std::vector<Observateur*> observateurs = p.k.observateurs;
     if (state.range(0) == Ouverte) p.suivi->ouvrir();
-    if (state.range(0) == SansEnregistrement) p.k.observateurs.clear();
+    if (state.range(0) == SansEnregistrement) p.k.observateurs = {p.arret.get()};
     QApplication::processEvents();
     long rafraichis = p.suivi->fenetre() ? p.suivi->fenetre()->rafraichissements() : 0;
     for (auto _ : state) evenement(p.k, Ctl::Cmd_MA);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ArretVol.h"
 #include "Dessin.h"
 #include "Initialisations.h"
 #include "QtSurface.h"
@@ -47,9 +48,7 @@ void BM_BoucleSansFenetre(benchmark::State& state) {
     k.e.VALVAR[0] = 500;
     k.e.VALVAR[1] = 7.6;
     programme.ui.definirValeur(Ctl::CheckTrajectoire, 1);
-    k.apresPas = [](Contexte& c, const Pas& p) {
-        if (p.numero == PAS_PAR_VOL) c.e.STP = 1;
-    };
+    banc::ArretVol arret(k, banc::apresPas(PAS_PAR_VOL));
     for (auto _ : state) {
         k.e.MDVI = 0;
         Initialisations(k);  // the initial state of the slots set above

@@ -310,10 +310,11 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());
     SuiviVol suivi(s.duree, tous, sortie);
     if (orbite) suivi.ajouterColonnes(colonnesOrbite);
+    programme.k.ajouterObservateur(&suivi);
     Enregistreur enregistreur;
     if (orbite) programme.k.ajouterObservateur(&enregistreur);
-    programme.k.apresPas = [&suivi](Contexte& k, const Pas& p) { suivi.apresPas(k, p); };
     programme.ui.cliquer(Ctl::Cmd_MA);
+    programme.k.retirerObservateur(&suivi);
     suivi.terminer();
     Bilan b = bilan(programme.k, suivi);
     if (orbite) {

@@ -86,15 +86,15 @@ std::string ligneCSV(const Releve& r, bool avecMessage);
 // Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
 long pasDeLaDuree(double duree, double dt);
 
-// Follows a run through Contexte::apresPas: stops it after the steps of the duration and,
-// with an output, writes one CSV row every `tous` steps (the message where it changed since the
-// row before).
-class SuiviVol {
+// Follows a run as one of its observers: stops it after the steps of the duration and, with an
+// output, writes one CSV row every `tous` steps (the message where it changed since the row
+// before).
+class SuiviVol : public Observateur {
   public:
     using Sortie = std::function<void(const std::string&)>;
     SuiviVol(double duree, long tous, Sortie sortie);
 
-    void apresPas(Contexte& k, const Pas& p);
+    void apresPas(Contexte& k, const Pas& p) override;
     // The row of the last step, when the rhythm of the rows left it out.
     void terminer();
 

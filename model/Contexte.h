@@ -23,7 +23,7 @@ struct EtatTrace {
     double yyCache = 0;
 };
 
-// What one step of the loop leaves, for observers (the command-line runner).
+// What one step of the loop leaves, for the observers of the run.
 struct Pas {
     long numero = 0;           // 1 for the first step of the run
     double t = 0;              // run time after the step, s
@@ -61,9 +61,8 @@ struct Contexte {
     std::function<void(Contexte&)> Dessin;
     std::function<void(Contexte&, EtatTrace&, double z, double R, double T, int sol)> tracerPoint;
     std::function<void(Contexte&)> MAPSG;
-    // Called after every completed step (tests and the command-line runner listen here).
-    std::function<void(Contexte&, const Pas&)> apresPas;
-    // Observers of the runs, called in the order they were added (after apresPas).
+    // Observers of the runs (recorders, the timeline, the command-line runner, tests), called in
+    // the order they were added.
     std::vector<Observateur*> observateurs;
 
     void ajouterObservateur(Observateur* o) { observateurs.push_back(o); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the flight model and the view need of the window: the state of its controls, the event
-// pass, the dialogs and the pointer. The window supplies the real one (panel/toolkit); the
+// pass, the dialogs and the pointer. The window supplies the real one (window/); the
 // headless one (ControlesMemoire) keeps the same states in memory.
 #include <functional>
 #include <string>

@@ -161,9 +161,8 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
     vol.t += e.DT;
     e.TS = vol.t;
     captureDepart(k);
-    if (k.apresPas || !k.observateurs.empty()) {
+    if (!k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
-        if (k.apresPas) k.apresPas(k, info);
         k.notifier([&](Observateur& o) { o.apresPas(k, info); });
     }
     return Issue::Continue;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "SuiviPas.h"
 #include "Cas.h"
 #include "ControlesMemoire.h"
 #include "Programme.h"
@@ -38,6 +39,7 @@ class Banc : public ::testing::Test {
     Contexte k;
     ControlesTemoin ui;
     SurfaceNulle s;
+    test::SuiviPas apresPas{k};  // every step of the runs, for the test that sets it
 };
 
 }  // namespace kestrune

@@ -30,7 +30,7 @@ class TestChronologie : public Banc {
     // The run stopped once its run time reaches duree, as kestrune-sim stops it.
     void voler(Chronologie& c, double duree) {
         k.ajouterObservateur(&c);
-        k.apresPas = [duree](Contexte& k, const Pas& p) {
+        apresPas = [duree](Contexte& k, const Pas& p) {
             if (p.t >= duree * (1 - 1e-9)) k.e.STP = 1;
         };
         ui.cliquer(Ctl::Cmd_MA);
@@ -130,7 +130,7 @@ TEST_F(TestChronologie, RepriseContinueLanceRecommence) {
     Chronologie c;
     evenement(k, Ctl::MnuGeostat);
     k.ajouterObservateur(&c);
-    k.apresPas = [this](Contexte&, const Pas& p) {
+    apresPas = [this](Contexte&, const Pas& p) {
         if (p.t >= 100) ui.cliquer(Ctl::Cmdstop);  // "Stop", so that "Reprise" is available
     };
     ui.cliquer(Ctl::Cmd_MA);  // 50 steps of 2 s

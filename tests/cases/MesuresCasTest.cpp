@@ -45,11 +45,11 @@ class MesuresDuProgramme : public Banc {
     // Clicks a run button; the run stops by itself or by a click on "Stop" once `arreter` says
     // so after a step.
     void voler(Ctl bouton, std::function<bool(const Pas&)> arreter) {
-        k.apresPas = [&](Contexte&, const Pas& p) {
+        apresPas = [&](Contexte&, const Pas& p) {
             if (arreter(p)) ui.cliquer(Ctl::Cmdstop);
         };
         ui.cliquer(bouton);
-        k.apresPas = nullptr;
+        apresPas = nullptr;
     }
     void volerJusqua(double t) {
         voler(Ctl::Cmd_MA, [t](const Pas& p) { return p.t >= t; });

@@ -74,7 +74,7 @@ class MiseAPoste : public Banc {
     // the run. `passe` runs in the event pass before step n (the step it starts).
     void voler(std::function<bool(const Pas&)> suite, std::function<void(long)> passe = nullptr) {
         j = Journal{};
-        k.apresPas = [this, suite](Contexte& c, const Pas& p) {
+        apresPas = [this, suite](Contexte& c, const Pas& p) {
             if (j.yPrecedent < 0 && p.py > 0) j.montantes.push_back(p);
             if (j.yPrecedent > 0 && p.py < 0) j.descendantes.push_back(p);
             j.yPrecedent = p.py;
@@ -89,7 +89,7 @@ class MiseAPoste : public Banc {
             return true;
         };
         ui.cliquer(Ctl::Cmd_MA);
-        k.apresPas = nullptr;  // the caller's functions may refer to its locals
+        apresPas = nullptr;  // the caller's functions may refer to its locals
         ui.pendantPasse = nullptr;
     }
 
@@ -275,13 +275,13 @@ TEST_P(RepriseEtEfface, remettentLeCasEnPlaceSansLancer) {
     ui.definirValeur(Ctl::HSDT, 40);
     ui.definirTexte(Ctl::TextMAP, "ancien message");
     long pas = 0, passes = ui.passes;
-    k.apresPas = [&pas](Contexte& c, const Pas&) {  // a run started by mistake ends at once
+    apresPas = [&pas](Contexte& c, const Pas&) {  // a run started by mistake ends at once
         ++pas;
         c.e.STP = 1;
     };
 
     ui.cliquer(GetParam().bouton);
-    k.apresPas = nullptr;
+    apresPas = nullptr;
 
     EXPECT_EQ(ui.passes, passes);
     EXPECT_EQ(pas, 0);

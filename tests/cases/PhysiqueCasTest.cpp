@@ -51,7 +51,7 @@ class VolDeCas : public Banc {
         Bilan b;
         double precedent[3] = {k.e.XI, k.e.YI, k.e.ZI};
         double balaye = 0;  // rad
-        k.apresPas = [&](Contexte& c, const Pas& p) {
+        apresPas = [&](Contexte& c, const Pas& p) {
             b.dernier = p;
             double ici[3] = {p.px, p.py, p.pz};
             if (p.t <= mesure) {
@@ -67,7 +67,7 @@ class VolDeCas : public Banc {
             if (p.t >= tMax) c.e.STP = 1;
         };
         ui.cliquer(Ctl::Cmd_MA);
-        k.apresPas = nullptr;  // it refers to this call's locals
+        apresPas = nullptr;  // it refers to this call's locals
         b.fin = k.fin;
         return b;
     }

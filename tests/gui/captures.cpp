@@ -14,6 +14,7 @@
 #include "Cas.h"
 #include "Demarrage.h"
 #include "Programme.h"
+#include "SuiviPas.h"
 #include "ZoneDessin.h"
 #endif
 
@@ -37,16 +38,19 @@ class TestCaptures : public QObject {
 
     Contexte k;
     std::unique_ptr<Fenetre> fenetre;
+    std::unique_ptr<test::SuiviPas> fin;  // stops each run after its duration
 
     // A fresh window; the situation is set by `preparer`, the run stopped after `duree` seconds of
     // run time (or ended by itself).
     void voler(const std::function<void()>& preparer, double duree) {
+        fin.reset();
         k = Contexte{};
         fenetre = construireFenetre(k);
         installerCas(k);
         ouvrirFenetre(*fenetre, k);
         preparer();
-        k.apresPas = [duree](Contexte& c, const Pas& p) {
+        fin = std::make_unique<test::SuiviPas>(k);
+        *fin = [duree](Contexte& c, const Pas& p) {
             if (p.t >= duree) c.e.STP = 1;
         };
         QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);  // returns after the run

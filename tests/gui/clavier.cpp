@@ -12,6 +12,7 @@
 #include <vector>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "SuiviPas.h"
 #include "Cas.h"
 #include "ControleVue.h"
 #include "Demarrage.h"
@@ -42,6 +43,7 @@ class TestClavier : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Contexte> k;
+    std::unique_ptr<test::SuiviPas> suivi;  // every step of the runs, for the test that sets it
     std::unique_ptr<Fenetre> fenetre;
     std::vector<Ctl> appels;  // handlers run, in order
     long pas = 0;
@@ -72,13 +74,15 @@ class TestClavier : public QObject {
             gestionnaire(c);
         };
         pas = 0;
-        k->apresPas = [this](Contexte&, const Pas&) { ++pas; };
+        suivi = std::make_unique<test::SuiviPas>(*k);
+        *suivi = [this](Contexte&, const Pas&) { ++pas; };
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
         fenetre->activateWindow();
         if (!QTest::qWaitForWindowActive(fenetre.get())) QSKIP("pas de fenêtre active ici");
     }
 
     void cleanup() {
+        suivi.reset();
         fenetre.reset();
         k.reset();
     }

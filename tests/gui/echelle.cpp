@@ -11,6 +11,7 @@
 #include <array>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "SuiviPas.h"
 #include "Cas.h"
 #include "Demarrage.h"
 #include "Disposition.h"
@@ -47,6 +48,7 @@ class TestEchelle : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Contexte> k;
+    std::unique_ptr<test::SuiviPas> suivi;  // every step of the runs, for the test that sets it
     std::unique_ptr<Fenetre> fenetre;
 
     const Echelle& echelle() { return fenetre->surface().echelle(); }
@@ -66,10 +68,12 @@ class TestEchelle : public QObject {
         fenetre = construireFenetre(*k);
         installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
+        suivi = std::make_unique<test::SuiviPas>(*k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }
 
     void cleanup() {
+        suivi.reset();
         fenetre.reset();
         k.reset();
     }
@@ -188,7 +192,7 @@ class TestEchelle : public QObject {
         std::array<double, NB_POINTS> anneauAvant{}, anneauApres{};
         double facteurApres = 0;
         bool dessinALaNouvelleEchelle = false;
-        k->apresPas = [&](Contexte& c, const Pas& p) {
+        *suivi = [&](Contexte& c, const Pas& p) {
             ++pas;
             if (pas == 3000) {
                 pasAuRedimensionnement = pas;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "SuiviPas.h"
 #include "Cas.h"
 #include "Demarrage.h"
 #include "FichierSituation.h"
@@ -70,6 +71,7 @@ class TestFichier : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Contexte> k;
+    std::unique_ptr<test::SuiviPas> suivi;  // every step of the runs, for the test that sets it
     std::unique_ptr<Fenetre> fenetre;
     MenuFichier* menu = nullptr;
     QTemporaryDir dossier;
@@ -79,12 +81,12 @@ class TestFichier : public QObject {
 
     // A run stopped once its run time reaches duree; pendant runs at the step given.
     void voler(double duree, long pas = -1, std::function<void()> pendant = {}) {
-        k->apresPas = [=](Contexte& c, const Pas& p) {
+        *suivi = [=](Contexte& c, const Pas& p) {
             if (p.numero == pas && pendant) pendant();
             if (p.t >= duree * (1 - 1e-9)) c.e.STP = 1;
         };
         QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);
-        k->apresPas = nullptr;
+        *suivi = nullptr;
     }
 
   private slots:
@@ -93,6 +95,7 @@ class TestFichier : public QObject {
         fenetre = construireFenetre(*k);
         installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
+        suivi = std::make_unique<test::SuiviPas>(*k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
         menu = fenetre->findChild<MenuFichier*>("MenuFichier");
         QVERIFY(menu);
@@ -106,6 +109,7 @@ class TestFichier : public QObject {
     }
 
     void cleanup() {
+        suivi.reset();
         fenetre.reset();
         k.reset();
     }

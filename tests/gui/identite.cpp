@@ -53,8 +53,9 @@ Vol volDansLaFenetre(const std::function<void(Fenetre&)>& poser, double duree) {
     if (!QTest::qWaitForWindowExposed(fenetre.get())) return vol;
     poser(*fenetre);
     SuiviVol suivi(duree, 1, [&vol](const std::string& l) { vol.lignes.push_back(l); });
-    k.apresPas = [&suivi](Contexte& c, const Pas& p) { suivi.apresPas(c, p); };
+    k.ajouterObservateur(&suivi);
     cliquer(*fenetre, Ctl::Cmd_MA);
+    k.retirerObservateur(&suivi);
     suivi.terminer();
     vol.fin = k.fin;
     vol.image = fenetre->surface().image().copy();

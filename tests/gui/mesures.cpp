@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "SuiviPas.h"
 #include "Cas.h"
 #include "Demarrage.h"
 #include "Mesures.h"
@@ -29,6 +30,7 @@ class TestMesures : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Contexte> k;
+    std::unique_ptr<test::SuiviPas> suiviPas;  // every step of the runs, for the test that sets it
     std::unique_ptr<Fenetre> fenetre;
     long pas = 0;
 
@@ -60,11 +62,13 @@ class TestMesures : public QObject {
         installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         pas = 0;
-        k->apresPas = [this](Contexte&, const Pas&) { ++pas; };
+        suiviPas = std::make_unique<test::SuiviPas>(*k);
+        *suiviPas = [this](Contexte&, const Pas&) { ++pas; };
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }
 
     void cleanup() {
+        suiviPas.reset();
         fenetre.reset();
         k.reset();
     }

@@ -12,6 +12,7 @@
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Cas.h"
 #include "Demarrage.h"
+#include "SuiviPas.h"
 #include "ZoneDessin.h"
 #include "gui/Saisie.h"
 #endif
@@ -47,7 +48,8 @@ int programmeQuitteEnPleinVol(int argc, char** argv) {
     installerCas(k);
     ouvrirFenetre(*fenetre, k);
     long pas = 0;
-    k.apresPas = [&pas](Contexte&, const Pas&) { ++pas; };
+    test::SuiviPas compte(k);
+    compte = [&pas](Contexte&, const Pas&) { ++pas; };
     QTimer::singleShot(0, [&] {
         preparerOrbite(*fenetre);
         QTimer::singleShot(ATTENTE_MS, [&] { fenetre->action(Ctl::mnuQuitter)->trigger(); });
@@ -67,6 +69,7 @@ class TestVol : public QObject {
 
     std::unique_ptr<Contexte> k;
     std::unique_ptr<Fenetre> fenetre;
+    std::unique_ptr<test::SuiviPas> compte;  // counts the steps of the runs in `pas`
     long pas = 0;
 
     EtatBouton etat(Ctl c) { return {fenetre->widget(c)->isEnabled(), k->ui->fond(c)}; }
@@ -93,11 +96,13 @@ class TestVol : public QObject {
         installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         pas = 0;
-        k->apresPas = [this](Contexte&, const Pas&) { ++pas; };
+        compte = std::make_unique<test::SuiviPas>(*k);
+        *compte = [this](Contexte&, const Pas&) { ++pas; };
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }
 
     void cleanup() {
+        compte.reset();
         fenetre.reset();
         k.reset();
     }

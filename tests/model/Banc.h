@@ -3,6 +3,7 @@
 // without window, drawing or preset cases.
 #include <cmath>
 
+#include "SuiviPas.h"
 #include "ControlesMemoire.h"
 #include "Contexte.h"
 #include "Initialisations.h"
@@ -31,6 +32,7 @@ struct Banc {
     Contexte k;
     ControlesMemoire ui;
     Etat& e = k.e;
+    SuiviPas apresPas{k};  // every step of the runs, for the test that sets it
 
     Banc() {
         k.ui = &ui;

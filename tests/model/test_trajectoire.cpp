@@ -34,7 +34,7 @@ void arreterApres(Banc& b, long n) {
 TEST(Trajectoire, ChuteSansVitesseDepuis15000km) {
     Banc b;
     std::vector<std::string> lectures;
-    b.k.apresPas = [&](Contexte&, const Pas&) {
+    b.apresPas = [&](Contexte&, const Pas&) {
         lectures = {b.ui.texte(Ctl::TextTh), b.ui.texte(Ctl::TextOM), b.ui.texte(Ctl::TextAlt),
                     b.ui.texte(Ctl::TextVit)};
     };
@@ -70,7 +70,7 @@ TEST(Trajectoire, OrbiteCirculaireGardeSonRayonEtSaPeriode) {
     double v = std::sqrt(mu(b.e) / r);
     b.conditions(500, v / 1000);
     double angle = 0, precedent = 0, rmin = r, rmax = r, periode = 0;
-    b.k.apresPas = [&](Contexte& k, const Pas& p) {
+    b.apresPas = [&](Contexte& k, const Pas& p) {
         double a = std::atan2(p.py, p.px);
         double d = a - precedent;
         if (d < -VRAI_PI) d += 2 * VRAI_PI;
@@ -97,7 +97,7 @@ TEST(Trajectoire, EnergieBorneeSurDeNombreusesRevolutions) {
     double e0 = 0, ecartMax = 0;
     long revolutions = 0;
     double yPrec = 0;
-    b.k.apresPas = [&](Contexte& k, const Pas& p) {
+    b.apresPas = [&](Contexte& k, const Pas& p) {
         double r = std::sqrt(p.px * p.px + p.py * p.py + p.pz * p.pz);
         double energie = 0.5 * (p.vx * p.vx + p.vy * p.vy + p.vz * p.vz) - mu(k.e) / r;
         if (p.numero == 1) e0 = energie;
@@ -128,7 +128,7 @@ TEST(Trajectoire, ArretPuisReprise) {
     b.conditions(500, 7.6);
     arreterApres(b, 40);
     Pas dernier;
-    b.k.apresPas = [&](Contexte&, const Pas& p) { dernier = p; };
+    b.apresPas = [&](Contexte&, const Pas& p) { dernier = p; };
     b.lancer();
     EXPECT_EQ(b.k.fin, FinVol::Arret);
     EXPECT_EQ(dernier.numero, 40);
@@ -143,13 +143,13 @@ TEST(Trajectoire, ArretPuisReprise) {
     temoin.conditions(500, 7.6);
     arreterApres(temoin, 41);
     Pas attendu;
-    temoin.k.apresPas = [&](Contexte&, const Pas& p) { attendu = p; };
+    temoin.apresPas = [&](Contexte&, const Pas& p) { attendu = p; };
     temoin.lancer();
 
     b.ui.passes = 0;
     arreterApres(b, 1);
     Pas premier;
-    b.k.apresPas = [&](Contexte&, const Pas& p) { premier = p; };
+    b.apresPas = [&](Contexte&, const Pas& p) { premier = p; };
     b.e.REPR = 1;
     b.e.STP = 0;
     Trajectoire(b.k);
@@ -162,7 +162,7 @@ TEST(Trajectoire, ImpactTrouveAuPointMilieu) {
     Banc b;
     b.conditions(60, 10, 0, 90, -90, 10);  // 10 km/s straight down, dt = 1 s
     std::vector<Pas> pas;
-    b.k.apresPas = [&](Contexte&, const Pas& p) { pas.push_back(p); };
+    b.apresPas = [&](Contexte&, const Pas& p) { pas.push_back(p); };
     b.lancer();
     ASSERT_EQ(pas.size(), 2u);
     EXPECT_EQ(b.k.fin, FinVol::Impact);
@@ -204,7 +204,7 @@ TEST(ReferentielTerrestre, PremierPasNEcritPasLaVitesseRelative) {
     b.conditions(500, 7.6);
     b.ui.definirTexte(Ctl::TextVit2, "avant");
     std::vector<std::string> vues;
-    b.k.apresPas = [&](Contexte& k, const Pas& p) {
+    b.apresPas = [&](Contexte& k, const Pas& p) {
         vues.push_back(b.ui.texte(Ctl::TextVit2));
         if (p.numero == 2) k.e.STP = 1;
     };
@@ -256,7 +256,7 @@ TEST(Lectures, UnTexteTapeDansUneLectureEstRemplaceAuPasSuivant) {
         if (b.ui.passes == 10) b.ui.taper(Ctl::TextAlt, "abc");
         return true;
     };
-    b.k.apresPas = [&](Contexte& k, const Pas& p) {
+    b.apresPas = [&](Contexte& k, const Pas& p) {
         if (p.numero == 10) apresFrappe = b.ui.texte(Ctl::TextAlt), k.e.STP = 1;
     };
     b.lancer();

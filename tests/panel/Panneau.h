@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControlesMemoire.h"
+#include "SuiviPas.h"
 #include "Programme.h"
 #include "SansFenetre.h"
 #include "Surface.h"
@@ -59,6 +60,7 @@ protected:
     Contexte k;
     ControlesMemoire ui;
     SurfaceNulle s;
+    test::SuiviPas apresPas{k};  // every step of the runs, for the test that sets it
     std::vector<int> ivvDessins;
     std::vector<int> eftrDessins;
 };

@@ -36,7 +36,7 @@ class Reprise : public Panneau {
     std::vector<Releve> voler(long total, const std::set<long>& arrets) {
         std::vector<Releve> releves;
         ui.cliquer(Ctl::CmdEfface);  // each flight starts from the same picture and readouts
-        k.apresPas = [&](Contexte& c, const Pas& p) {
+        apresPas = [&](Contexte& c, const Pas& p) {
             releves.push_back({p.t, p.px, p.py, p.pz, ui.texte(Ctl::TextJ), ui.texte(Ctl::TextTh),
                                ui.texte(Ctl::TextOM), ui.texte(Ctl::TextAlt),
                                ui.texte(Ctl::TextVit), ui.texte(Ctl::TextVit2)});
@@ -47,7 +47,7 @@ class Reprise : public Panneau {
         ui.cliquer(Ctl::Cmd_MA);
         while (static_cast<long>(releves.size()) < total && ui.actif(Ctl::CmdReprise))
             ui.cliquer(Ctl::CmdReprise);
-        k.apresPas = nullptr;
+        apresPas = nullptr;
         return releves;
     }
 

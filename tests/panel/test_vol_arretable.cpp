@@ -40,7 +40,7 @@ protected:
         taper("7.7");
         // A run that could no longer be stopped by the user ends all the same, so that a fault
         // shows as a failure rather than as a test that never ends.
-        k.apresPas = [](Contexte& c, const Pas& p) {
+        apresPas = [](Contexte& c, const Pas& p) {
             if (p.numero >= 2000) c.e.STP = 1;
         };
     }
@@ -102,7 +102,7 @@ TEST_F(VolArretable, LesGestionnairesQuiRecalculentRefusentPendantUnVol) {
 
 TEST_F(VolArretable, UnGestionnaireDeCasAppeleQuandMemeNeDemarrePasDeSecondVol) {
     int vols = 0;
-    k.apresPas = [&](Contexte&, const Pas& p) {
+    apresPas = [&](Contexte&, const Pas& p) {
         if (p.numero == 1) ++vols;
     };
     pendantLaPasse(3, [&] {

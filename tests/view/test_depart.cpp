@@ -26,7 +26,7 @@ struct Orbite : BancVue {
         periode = 2 * VRAI_PI * std::sqrt(r * r * r / (e.G0 * e.R2));
         conditions(altitude, std::sqrt(e.G0 * e.R2 / r) / 1000, 0, 90, 0, hsdt);
         e.MODAF = 1;
-        k.apresPas = [this, tours](Contexte& kk, const Pas& p) {
+        apresPas = [this, tours](Contexte& kk, const Pas& p) {
             if (p.numero == 1) ccl = kk.e.CCL;
             if (kk.e.CCL != ccl) ++changements, ccl = kk.e.CCL;
             if (p.numero > 1) dmin = std::min(dmin, kk.e.DD2);

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "Banc.h"
+#include "cases/Banc.h"
 #include "ControleVue.h"
 #include "Editeur.h"
 #include "FichierSituation.h"
@@ -139,10 +139,10 @@ std::string panneau(const Contexte& k) {
 std::vector<std::string> voler(Contexte& k, double duree) {
     std::vector<std::string> lignes;
     SuiviVol suivi(duree, 1, [&](const std::string& l) { lignes.push_back(l); });
-    k.apresPas = [&](Contexte& c, const Pas& p) { suivi.apresPas(c, p); };
+    k.ajouterObservateur(&suivi);
     evenement(k, Ctl::Cmd_MA);
+    k.retirerObservateur(&suivi);
     suivi.terminer();
-    k.apresPas = nullptr;
     return lignes;
 }
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Banc.h"
+#include "cases/Banc.h"
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
 
