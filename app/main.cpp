@@ -7,6 +7,7 @@
 #include "Demarrage.h"
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
+#include "Mesures.h"
 #include "Traduction.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::installerCas(k);
     kestrune::ouvrirFenetre(*fenetre, k);
+    kestrune::retenirMesures(*fenetre);
     if (application.arguments().size() > 1)
         kestrune::ouvrirAuLancement(*fenetre, application.arguments().at(1));
     return application.exec();

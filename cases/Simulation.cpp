@@ -293,7 +293,7 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
     Bilan::Mesures m;
     m.altitudeMin = r.mesures().altitudeMin();
     m.altitudeMax = r.mesures().altitudeMax();
-    m.periode = r.mesures().periode();
+    m.periode = r.periodeMesuree();
     Orbite o = r.orbiteActuelle();
     if (o.fermee) m.periodeKepler = o.periode;
     return m;

@@ -22,12 +22,16 @@ void Enregistreur::effacer() {
     mesures_.effacer();
     connu_ = false;
     energie0_ = 0;
+    marques_.clear();
+    enAttente_.clear();
+    tourAuDepart_.reset();
 }
 
 void Enregistreur::debutVol(Contexte& k, bool reprise) {
     const Etat& e = k.e;
     constantes_ = kestrune::constantes(e);
     WW_ = e.WW;
+    tourAuDepart_.reset();
     if (reprise && connu_) return;  // the series and the measurements go on
     // A fresh launch, or a resume of a run whose record was cleared: start from where the
     // run starts (the initial state, or the state saved for the resume).
@@ -54,8 +58,34 @@ void Enregistreur::apresPas(Contexte&, const Pas& p) {
         commencer(s);
         return;
     }
-    mesures_.ajouter(p.t, s.p);
+    bool recommencer = false;
+    for (Evenement& ev : enAttente_) {
+        recommencer = recommencer || ev.vitesseChangee;
+        if (marques_.size() < MARQUES_MAX) marques_.push_back({p.t, std::move(ev.libelle)});
+    }
+    enAttente_.clear();
+    if (recommencer)
+        mesures_.recommencer(p.t, s.p, s.v);
+    else
+        mesures_.ajouter(p.t, s.p);
     enregistrer(s);
+}
+
+void Enregistreur::evenement(Contexte&, const Evenement& ev) {
+    if (connu_ && enAttente_.size() < MARQUES_MAX) enAttente_.push_back(ev);
+}
+
+void Enregistreur::finVol(Contexte& k) {
+    if (connu_ && k.fin == FinVol::Depart) tourAuDepart_ = dernier_.t - mesures_.debutMesure();
+}
+
+std::optional<double> Enregistreur::periodeMesuree() const {
+    if (auto t = mesures_.periode()) return t;
+    return tourAuDepart_;
+}
+
+bool Enregistreur::periodeJusquAuDepart() const {
+    return !mesures_.periode() && tourAuDepart_.has_value();
 }
 
 void Enregistreur::effacement(Contexte&) { effacer(); }
@@ -81,33 +111,43 @@ double Enregistreur::derive() const {
     return (e - energie0_) / std::fabs(energie0_);
 }
 
-std::string csvSeries(const Enregistreur& r) {
-    static const char* const noms[NB_GRANDEURS][2] = {
-        {"t_altitude_s", "altitude_km"},
-        {"t_vitesse_rg_s", "vitesse_rg_km_s"},
-        {"t_vitesse_rt_s", "vitesse_rt_km_s"},
-        {"t_energie_cinetique_s", "energie_cinetique_mj_kg"},
-        {"t_energie_potentielle_s", "energie_potentielle_mj_kg"},
-        {"t_energie_totale_s", "energie_totale_mj_kg"},
+std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
+    static const char* const noms[NB_GRANDEURS] = {
+        "Altitude (km)",
+        "Vitesse géocentrique (km/s)",
+        "Vitesse terrestre (km/s)",
+        "Énergie cinétique (MJ/kg)",
+        "Énergie potentielle (MJ/kg)",
+        "Énergie totale (MJ/kg)",
     };
+    const char sep = forme.separateur;
     std::vector<PointSerie> points[NB_GRANDEURS];
-    std::size_t lignes = 0;
-    std::string csv;
+    std::vector<double> temps;
+    std::string csv = champCSV("t (s)", forme);
     for (int i = 0; i < NB_GRANDEURS; ++i) {
         points[i] = r.serie(static_cast<Grandeur>(i)).points();
-        lignes = std::max(lignes, points[i].size());
-        csv += std::string(i ? "," : "") + noms[i][0] + ',' + noms[i][1];
+        for (const PointSerie& p : points[i]) temps.push_back(p.t);
+        csv += sep + champCSV(noms[i], forme);
     }
-    csv += '\n';
-    for (std::size_t n = 0; n < lignes; ++n) {
+    csv += sep + champCSV("Événement", forme) + '\n';
+    for (const Marque& m : r.marques()) temps.push_back(m.t);
+    std::sort(temps.begin(), temps.end());
+    temps.erase(std::unique(temps.begin(), temps.end()), temps.end());
+    std::size_t suivant[NB_GRANDEURS] = {};  // next point of each series
+    std::size_t marque = 0;
+    for (double t : temps) {
+        csv += nombreCSV(t, forme);
         for (int i = 0; i < NB_GRANDEURS; ++i) {
-            if (i) csv += ',';
-            if (n < points[i].size())
-                csv += formePlain(points[i][n].t, '.') + ',' + formePlain(points[i][n].v, '.');
-            else
-                csv += ',';
+            csv += sep;
+            std::size_t& n = suivant[i];
+            if (n < points[i].size() && points[i][n].t == t) csv += nombreCSV(points[i][n++].v, forme);
+            // A series keeps a time once; a repeated time (a cleared run) is passed over.
+            while (n < points[i].size() && points[i][n].t <= t) ++n;
         }
-        csv += '\n';
+        std::string libelles;
+        for (; marque < r.marques().size() && r.marques()[marque].t <= t; ++marque)
+            libelles += (libelles.empty() ? "" : " ; ") + r.marques()[marque].libelle;
+        csv += sep + (libelles.empty() ? std::string() : champCSV(libelles, forme)) + '\n';
     }
     return csv;
 }

@@ -5,7 +5,11 @@
 // extremes and period; the last state of the body, from which the orbit's figures are computed.
 // "Lance" starts everything afresh, "Reprise" goes on, "Efface" clears.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "FormeCSV.h"
 
 #include "Contexte.h"
 #include "MesuresVol.h"
@@ -32,6 +36,12 @@ struct EtatCorps {
     double v[3] = {0, 0, 0};  // velocity, m/s
 };
 
+// A speed change or a new message, at the run time of the first step that followed it.
+struct Marque {
+    double t = 0;  // s
+    std::string libelle;
+};
+
 class Enregistreur : public Observateur {
   public:
     explicit Enregistreur(std::size_t pointsParSerie = 2000);
@@ -39,6 +49,18 @@ class Enregistreur : public Observateur {
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
     void effacement(Contexte& k) override;
+    void finVol(Contexte& k) override;
+    void evenement(Contexte& k, const Evenement& ev) override;
+
+    // At most MARQUES_MAX markers are kept (the first ones): a run has a few.
+    static constexpr std::size_t MARQUES_MAX = 200;
+    const std::vector<Marque>& marques() const { return marques_; }
+    // The period of the current orbit: measured between two returns to the departure direction
+    // since the launch or the last speed change; or, when the run was stopped at the departure
+    // point before such a return was counted, the time of that revolution.
+    std::optional<double> periodeMesuree() const;
+    // The period above is the time of the revolution that ended at the departure point.
+    bool periodeJusquAuDepart() const;
 
     const SerieDecimee& serie(Grandeur g) const { return series_[static_cast<int>(g)]; }
     const MesuresVol& mesures() const { return mesures_; }
@@ -65,10 +87,14 @@ class Enregistreur : public Observateur {
     EtatCorps dernier_;
     bool connu_ = false;
     double energie0_ = 0;
+    std::vector<Marque> marques_;
+    std::vector<Evenement> enAttente_;  // seen since the last step
+    std::optional<double> tourAuDepart_;  // s: the run ended at the departure point
 };
 
-// The series as CSV, a point as decimal separator: a header line, then one row per kept point;
-// each quantity has its own time column, as each keeps its own extreme points.
-std::string csvSeries(const Enregistreur& r);
+// The series as CSV in the form given: a header line (French names and units), then one row per
+// run time kept by any series: the time, each quantity where its series kept that time (empty
+// elsewhere: each series keeps its own extreme points), and the markers of that time.
+std::string csvSeries(const Enregistreur& r, FormeCSV forme = CSV_POINT);
 
 }  // namespace kestrune

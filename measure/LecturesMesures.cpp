@@ -29,9 +29,11 @@ std::string energie(double jParKg) { return arrondi(jParKg / 1e6, 0.001, " MJ/kg
 
 std::string texteDuree(double secondes) {
     double s = nearest(secondes);
-    double jours = std::floor(s / 86400), reste = s - jours * 86400;
-    double heures = std::floor(reste / 3600);
-    double minutes = std::floor((reste - heures * 3600) / 60);
+    // The detail is rounded to the nearest minute, as the information texts write periods.
+    double toutes = nearest(s / 60);
+    double jours = std::floor(toutes / 1440), reste = toutes - jours * 1440;
+    double heures = std::floor(reste / 60);
+    double minutes = reste - heures * 60;
     std::string detail = jours > 0 ? formePlain(jours) + " J " : "";
     detail += formePlain(heures) + " h " + formePlain(minutes) + " min";
     return formePlain(s) + " s (" + detail + ")";
@@ -59,7 +61,8 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     l[0].valeur = o.fermee ? "fermée (ellipse)" : "ouverte : le mobile s'échappe";
     if (o.fermee) l[1].valeur = arrondi(o.a / 1000, 1, " km");
     l[2].valeur = arrondi(o.e, 0.0001, "");
-    l[3].valeur = altitude(o.perigee);
+    // The osculating ellipse of a body that falls back passes below the surface: said in words.
+    l[3].valeur = o.perigee < 0 ? "sous la surface : l'orbite rencontre la Terre" : altitude(o.perigee);
     if (o.fermee) {
         l[4].valeur = altitude(o.apogee);
         l[5].valeur = texteDuree(o.periode);
@@ -71,7 +74,8 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     l[10].valeur = deuxChiffres(100 * r.derive(), " %");
     l[11].valeur = altitude(r.mesures().altitudeMin());
     l[12].valeur = altitude(r.mesures().altitudeMax());
-    if (auto t = r.mesures().periode()) l[13].valeur = texteDuree(*t);
+    if (auto t = r.periodeMesuree()) l[13].valeur = texteDuree(*t);
+    if (r.periodeJusquAuDepart()) l[13].libelle = "Période mesurée (retour au départ)";
     return l;
 }
 

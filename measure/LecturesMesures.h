@@ -17,7 +17,8 @@ struct Lecture {
 // what was measured over the run. Empty record: every value is "—".
 std::vector<Lecture> lecturesMesures(const Enregistreur& r);
 
-// A duration as the window shows it: "5745 s (1 h 35 min)", "1718600 s (19 J 21 h 23 min)".
+// A duration as the window shows it, the detail to the nearest minute: "5745 s (1 h 36 min)",
+// "1718600 s (19 J 21 h 23 min)".
 std::string texteDuree(double secondes);
 
 }  // namespace kestrune

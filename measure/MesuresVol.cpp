@@ -16,6 +16,13 @@ void MesuresVol::commencer(double RT, double t0, const double p0[3], const doubl
     commence_ = true;
     RT_ = RT;
     altMin_ = altMax_ = norme(p0) - RT;
+    recommencer(t0, p0, v0);
+}
+
+void MesuresVol::recommencer(double t0, const double p0[3], const double v0[3]) {
+    retours_ = 0;
+    retourPrec_ = 0;
+    debut_ = t0;
     double r = norme(p0);
     for (int i = 0; i < 3; ++i) u_[i] = p0[i] / r;
     // n = u × v0 is the normal of the plane of motion; w = n × u lies in that plane, ahead.

@@ -2,7 +2,8 @@
 // What a run shows, measured step by step rather than computed: the lowest and highest
 // altitudes reached and the period of the motion, the time between two successive returns of
 // the body to the direction of its departure point (seen from the Earth's centre, in the
-// geocentric frame). Fed after every step; a resumed run goes on with the same measurements.
+// geocentric frame). Fed after every step; a resumed run goes on with the same measurements; a
+// speed change starts the period's measurement afresh (the new orbit has its own period).
 #include <optional>
 
 namespace kestrune {
@@ -13,6 +14,9 @@ class MesuresVol {
     // (m). The departure direction and the plane of the first motion are the reference of the
     // returns (none for a radial launch: no plane, no period measured).
     void commencer(double RT, double t0, const double p0[3], const double v0[3]);
+    // The orbit changed (a speed change) at run time t, the body at p with velocity v: the
+    // returns are counted afresh from there, the extremes go on.
+    void recommencer(double t, const double p[3], const double v[3]);
     // The body at p (m) at run time t (s), after a step.
     void ajouter(double t, const double p[3]);
     void effacer() { *this = MesuresVol(); }
@@ -24,6 +28,8 @@ class MesuresVol {
     // first), s; none before the first return.
     std::optional<double> periode() const;
     int retours() const { return retours_; }  // returns counted since the launch
+    // Run time of the launch, or of the last speed change, s.
+    double debutMesure() const { return debut_; }
 
   private:
     bool commence_ = false;
@@ -34,6 +40,7 @@ class MesuresVol {
     double tPrec_ = 0, sPrec_ = 0;  // time and side (p.w_, m) of the previous point
     double altMin_ = 0, altMax_ = 0;
     int retours_ = 0;
+    double debut_ = 0;
     double retourPrec_ = 0, retourDernier_ = 0;  // times of the last two passages, s
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Controles.h"
@@ -31,6 +32,12 @@ struct Pas {
     double vx = 0, vy = 0, vz = 0;  // geocentric velocity after the step, m/s
 };
 
+// Something that happened during a run, for the graphs' markers and the measured period.
+struct Evenement {
+    bool vitesseChangee = false;  // the orbit changed: a measured period starts afresh
+    std::string libelle;          // "V + (+5 %)", or the new message
+};
+
 // How the last run ended.
 enum class FinVol { Aucune, Arret, Impact, Depart, Fermeture };
 
@@ -50,6 +57,10 @@ class Observateur {
     virtual void finVol(Contexte&) {}
     // The drawing was cleared (Efface): what was recorded of the runs shown goes with it.
     virtual void effacement(Contexte&) {}
+    // During a run, between two steps or within one: the body's speed was changed ("V +",
+    // "V -", a burn of the automatic positioning) and/or the message line took a new text.
+    // `libelle` says what happened, in French.
+    virtual void evenement(Contexte&, const Evenement&) {}
 };
 
 struct Contexte {
@@ -89,6 +100,13 @@ struct Contexte {
     bool volEnCours = false;  // a run is in progress (there is never more than one)
     FinVol fin = FinVol::Aucune;
 };
+
+// Tells the observers of a run what just happened in it (nothing outside a run).
+inline void signaler(Contexte& k, bool vitesseChangee, const std::string& libelle) {
+    if (!k.volEnCours) return;
+    Evenement ev{vitesseChangee, libelle};
+    k.notifier([&](Observateur& o) { o.evenement(k, ev); });
+}
 
 // Draws the scene (Dessin) when the view is plugged in; the flight model alone draws nothing.
 inline void dessiner(Contexte& k) {

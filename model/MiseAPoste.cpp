@@ -32,8 +32,12 @@ void passageApogee(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double
         const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
         m.vitesseCible = man.vitesse;
         k.ui->definirTexte(Ctl::TextMAP, man.message);
+        imposerVitesse(k.e, m.vitesseCible, v);
+        signaler(k, true, man.message);
+        return;
     }
-    imposerVitesse(k.e, m.vitesseCible, v);
+    imposerVitesse(k.e, m.vitesseCible, v);  // the last apogee: the final speed once more
+    signaler(k, true, "Mise à poste du satellite (correction)");
 }
 
 }  // namespace
@@ -49,12 +53,14 @@ void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, doub
         if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
             ++e.GTO;
             k.ui->definirTexte(Ctl::TextMAP, "Orbite basse : Altitude 200 km");
+            signaler(k, false, "Orbite basse : Altitude 200 km");
         }
         // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
         // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
         if (e.GTO >= 4) {
             k.ui->definirTexte(Ctl::TextMAP, "Orbite de transfert GTO");
             imposerVitesse(e, VITESSE_TRANSFERT, v);
+            signaler(k, true, "Orbite de transfert GTO");
             e.GTO = 0;
             m.transfert = 1;
         }

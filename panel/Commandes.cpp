@@ -37,6 +37,7 @@ void changerVitesse(Contexte& k, double facteur) {
     e.VY = facteur * e.VY;
     e.VZ = facteur * e.VZ;
     e.DXY = 1;
+    signaler(k, true, facteur > 1 ? "V + (+5 %)" : "V - (-5 %)");
 }
 
 }  // namespace

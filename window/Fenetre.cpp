@@ -55,6 +55,10 @@ Fenetre::Fenetre(Contexte& k) : k_(k) {
         std::make_unique<QtSurface>(client.width(), client.height(), echelle.dpi, FOND_FENETRE);
     zone_ = new ZoneDessin(*surface_, this);
     zone_->setObjectName(QStringLiteral("surface"));
+    // Panels docked beside it never squeeze the client area below its smallest scale.
+    Echelle minimale{echelle.dpi, FACTEUR_MINIMAL};
+    zone_->setMinimumSize(minimale.pixelsEntiers(PLACE_FENETRE.largeur),
+                          minimale.pixelsEntiers(PLACE_FENETRE.hauteur));
     zone_->setFont(policeQt(POLICE_FENETRE, false));
     setCentralWidget(zone_);
     elements_.fenetre = this;

@@ -1,20 +1,28 @@
 #include "FenetreMesures.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "BandeauLegende.h"
+#include "DialogueCSV.h"
 #include "FichierSituation.h"
 #include "LecturesMesures.h"
 
@@ -22,73 +30,20 @@ namespace kestrune {
 
 namespace {
 
-// The unit of the time axis, after the length of the run.
-struct UniteTemps {
-    double secondes;  // seconds per unit
-    const char* titre;
-};
-
 // Points drawn per curve: about one lowest and one highest point per pixel column of the graph.
 constexpr std::size_t POINTS_AFFICHES = 800;
-
-UniteTemps uniteTemps(double duree) {
-    if (duree <= 2 * 3600) return {1, "Temps (s)"};
-    if (duree <= 3 * 86400) return {3600, "Temps (h)"};
-    return {86400, "Temps (J)"};
-}
+// Markers drawn on each graph at most (the CSV has them all).
+constexpr std::size_t MARQUES_AFFICHEES = 40;
+// Width from which the readouts stand in two columns, pixels.
+constexpr int LARGEUR_DEUX_COLONNES = 620;
 
 QString texte(const std::string& s) { return QString::fromStdString(s); }
-
-// The range [bas, haut] on an axis, graduated every 1, 2 or 5 times a power of ten, about five
-// graduations in all, anchored at 0; the range itself is kept as it is. The axis goes through
-// fixed graduations while its range changes: an interval left from the old range would otherwise
-// be laid over the new one, with millions of graduations when the range grows by that much.
-void graduer(QValueAxis& axe, double bas, double haut) {
-    if (!std::isfinite(bas) || !std::isfinite(haut) || !(haut > bas)) return;
-    double brut = (haut - bas) / 5;
-    double puissance = std::pow(10.0, std::floor(std::log10(brut)));
-    double pas = puissance;
-    for (double facteur : {2.0, 5.0, 10.0})
-        if (pas < brut) pas = facteur * puissance;
-    axe.setTickType(QValueAxis::TicksFixed);
-    axe.setRange(bas, haut);
-    axe.setTickAnchor(0);
-    axe.setTickInterval(pas);
-    axe.setTickType(QValueAxis::TicksDynamic);
-}
-
-}  // namespace
-
-FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent)
-    // A tool window: it stays above the main window, which is maximised.
-    : QWidget(parent, Qt::Tool), enregistreur_(enregistreur) {
-    setObjectName(QStringLiteral("Mesures"));
-    setWindowTitle(QStringLiteral("Mesures"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(creerLectures());
-    colonne->addWidget(creerGraphiques(), 1);
-    auto* boutons = new QHBoxLayout;
-    auto* image = new QPushButton(QStringLiteral("Enregistrer les graphiques (PNG)…"), this);
-    image->setObjectName(QStringLiteral("enregistrerImage"));
-    connect(image, &QPushButton::clicked, this, [this] { demanderImage(); });
-    auto* donnees = new QPushButton(QStringLiteral("Enregistrer les données (CSV)…"), this);
-    donnees->setObjectName(QStringLiteral("enregistrerDonnees"));
-    connect(donnees, &QPushButton::clicked, this, [this] { demanderDonnees(); });
-    boutons->addWidget(image);
-    boutons->addWidget(donnees);
-    colonne->addLayout(boutons);
-    resize(740, 900);
-    rafraichir();
-}
-
-namespace {
 
 // The readouts in groups, each under its title: the index of their first line and the title.
 struct Groupe {
     std::size_t debut;
     const char* titre;
-    int colonne;  // 0 left, 1 right
+    int colonne;  // in two columns: 0 left, 1 right
 };
 const Groupe GROUPES[] = {
     {0, "Orbite du mobile (dernier pas)", 0},
@@ -96,45 +51,123 @@ const Groupe GROUPES[] = {
     {11, "Mesuré pendant le vol", 1},
 };
 
-QLabel* titre(const char* texte, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(texte), parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold"));
+const Groupe& groupeDe(std::size_t ligne) {
+    const Groupe* groupe = &GROUPES[0];
+    for (const Groupe& g : GROUPES)
+        if (g.debut <= ligne) groupe = &g;
+    return *groupe;
+}
+
+QLabel* etiquette(const QString& texte, QWidget* parent) {
+    auto* l = new QLabel(texte, parent);
+    l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+bool memesGraduations(const Axe& a, const Axe& b) {
+    if (a.bas != b.bas || a.haut != b.haut || a.graduations.size() != b.graduations.size())
+        return false;
+    for (std::size_t i = 0; i < a.graduations.size(); ++i)
+        if (a.graduations[i].texte != b.graduations[i].texte) return false;
+    return true;
+}
+
+QFont policeDesTitres(const QCategoryAxis& axe) {
+    QFont police = axe.titleFont();
+    police.setBold(false);
+    return police;
+}
+
+// The file's name is shown as it is, never read as markup.
+void avertir(QWidget* parent, const QString& fichier) {
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"),
+                      QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier),
+                      QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
 }
 
 }  // namespace
 
+void poserGraduations(QCategoryAxis& cible, const Axe& axe, Axe& actuel) {
+    if (memesGraduations(axe, actuel) && !cible.categoriesLabels().isEmpty()) return;
+    actuel = axe;
+    for (const QString& nom : cible.categoriesLabels()) cible.remove(nom);
+    // Each label sits at the end of its category: the first one ends on the axis's start.
+    cible.setStartValue(axe.bas - axe.pas * 1e-6);
+    for (const Graduation& g : axe.graduations) cible.append(texte(g.texte), g.valeur);
+    cible.setRange(axe.bas, axe.haut);
+}
+
+FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent)
+    : QWidget(parent), enregistreur_(enregistreur) {
+    setObjectName(QStringLiteral("Mesures"));
+    setWindowTitle(QStringLiteral("Mesures"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    auto* defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("defilementMesures"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenu = new QWidget(defilement);
+    auto* pile = new QVBoxLayout(contenu);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->addWidget(creerLectures());
+    pile->addWidget(creerGraphiques(), 1);
+    defilement->setWidget(contenu);
+    colonne->addWidget(defilement, 1);
+    colonne->addWidget(creerBoutons());
+    rafraichir();
+}
+
 QWidget* FenetreMesures::creerLectures() {
     auto* panneau = new QWidget(this);
-    auto* grille = new QGridLayout(panneau);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setHorizontalSpacing(8);
-    grille->setVerticalSpacing(2);
+    grilleLectures_ = new QGridLayout(panneau);
+    grilleLectures_->setContentsMargins(0, 0, 0, 0);
+    grilleLectures_->setHorizontalSpacing(8);
+    grilleLectures_->setVerticalSpacing(1);
     std::vector<Lecture> lectures = lecturesMesures(enregistreur_);
-    int lignes[2] = {0, 0};  // next free line of each column
+    for (const Groupe& g : GROUPES) {
+        QLabel* t = etiquette(QString::fromUtf8(g.titre), panneau);
+        t->setStyleSheet(QStringLiteral("font-weight: bold"));
+        titres_.push_back(t);
+    }
     for (std::size_t i = 0; i < lectures.size(); ++i) {
-        const Groupe* groupe = nullptr;
-        for (const Groupe& g : GROUPES)
-            if (g.debut <= i) groupe = &g;
-        int c = 2 * groupe->colonne;
-        if (groupe->debut == i)
-            grille->addWidget(titre(groupe->titre, panneau), lignes[groupe->colonne]++, c, 1, 2);
-        auto* libelle = new QLabel(texte(lectures[i].libelle + " :"), panneau);
-        auto* valeur = new QLabel(panneau);
+        QLabel* libelle = etiquette(texte(lectures[i].libelle + " :"), panneau);
+        QLabel* valeur = etiquette(QString(), panneau);
         valeur->setObjectName(QStringLiteral("valeur%1").arg(i));
         valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // A long value never widens the window beyond its place beside the main one.
-        valeur->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        valeur->setMinimumWidth(110);
-        valeur->setAccessibleName(libelle->text());
-        int ligne = lignes[groupe->colonne]++;
-        grille->addWidget(libelle, ligne, c);
-        grille->addWidget(valeur, ligne, c + 1);
+        valeur->setWordWrap(true);
+        valeur->setAccessibleName(texte(lectures[i].libelle));
+        libelles_.push_back(libelle);
         valeurs_.push_back(valeur);
     }
-    grille->setColumnStretch(1, 1);
-    grille->setColumnStretch(3, 1);
+    disposerLectures(1);
     return panneau;
+}
+
+// One column of readouts in a narrow panel, two side by side in a wide one.
+void FenetreMesures::disposerLectures(int colonnes) {
+    if (colonnes == colonnesLectures_) return;
+    colonnesLectures_ = colonnes;
+    for (QLabel* l : titres_) grilleLectures_->removeWidget(l);
+    for (std::size_t i = 0; i < valeurs_.size(); ++i) {
+        grilleLectures_->removeWidget(libelles_[i]);
+        grilleLectures_->removeWidget(valeurs_[i]);
+    }
+    int lignes[2] = {0, 0};
+    for (std::size_t i = 0; i < valeurs_.size(); ++i) {
+        const Groupe& g = groupeDe(i);
+        int col = colonnes == 2 ? g.colonne : 0;
+        if (g.debut == i)
+            grilleLectures_->addWidget(titres_[&g - GROUPES], lignes[col]++, 2 * col, 1, 2);
+        int ligne = lignes[col]++;
+        grilleLectures_->addWidget(libelles_[i], ligne, 2 * col);
+        grilleLectures_->addWidget(valeurs_[i], ligne, 2 * col + 1);
+    }
+    grilleLectures_->setColumnStretch(1, 1);
+    grilleLectures_->setColumnStretch(3, colonnes == 2 ? 1 : 0);
 }
 
 QWidget* FenetreMesures::creerGraphiques() {
@@ -142,6 +175,7 @@ QWidget* FenetreMesures::creerGraphiques() {
     graphiques_->setObjectName(QStringLiteral("graphiques"));
     auto* colonne = new QVBoxLayout(graphiques_);
     colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
     graphes_[0] = creerGraphique(QStringLiteral("Altitude"), QStringLiteral("Altitude (km)"),
                                  {{Grandeur::Altitude, QStringLiteral("Altitude")}});
     graphes_[1] = creerGraphique(QStringLiteral("Vitesses"), QStringLiteral("Vitesse (km/s)"),
@@ -152,40 +186,66 @@ QWidget* FenetreMesures::creerGraphiques() {
                        {{Grandeur::Cinetique, QStringLiteral("Cinétique")},
                         {Grandeur::Potentielle, QStringLiteral("Potentielle")},
                         {Grandeur::Totale, QStringLiteral("Totale")}});
-    for (Graphique& g : graphes_) {
-        auto* vue = new QChartView(g.chart, graphiques_);
-        vue->setRenderHint(QPainter::Antialiasing, false);
-        vue->setMinimumSize(400, 180);
-        colonne->addWidget(vue);
-    }
+    graphes_[0].avecZero = graphes_[1].avecZero = false;
+    // The energies' sign is the escape lesson: their axis always reaches E = 0, drawn heavier.
+    Graphique& energies = graphes_[2];
+    energies.zero = new QLineSeries;
+    energies.zero->setName(QStringLiteral("E = 0"));
+    energies.zero->setPen(QPen(Qt::black, 2));
+    energies.chart->addSeries(energies.zero);
+    energies.zero->attachAxis(energies.temps);
+    energies.zero->attachAxis(energies.valeurs);
+    for (Graphique& g : graphes_) colonne->addWidget(g.vue, 1);
     return graphiques_;
 }
 
+QWidget* FenetreMesures::creerBoutons() {
+    auto* rangee = new QWidget(this);
+    auto* boutons = new QHBoxLayout(rangee);
+    boutons->setContentsMargins(0, 0, 0, 0);
+    ajuster_ = new QCheckBox(QStringLiteral("A&juster aux valeurs"), rangee);
+    ajuster_->setObjectName(QStringLiteral("ajusterAuxValeurs"));
+    ajuster_->setToolTip(
+        QStringLiteral("Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0"));
+    connect(ajuster_, &QCheckBox::toggled, this, [this] { rafraichir(); });
+    auto* image = new QPushButton(QStringLiteral("Graphiques (&PNG)…"), rangee);
+    image->setObjectName(QStringLiteral("enregistrerImage"));
+    image->setToolTip(QStringLiteral("Enregistrer les graphiques et leur légende en image PNG"));
+    connect(image, &QPushButton::clicked, this, [this] { demanderImage(); });
+    auto* donnees = new QPushButton(QStringLiteral("&Données (CSV)…"), rangee);
+    donnees->setObjectName(QStringLiteral("enregistrerDonnees"));
+    donnees->setToolTip(QStringLiteral("Enregistrer les données des graphiques pour un tableur"));
+    connect(donnees, &QPushButton::clicked, this, [this] { demanderDonnees(); });
+    boutons->addWidget(ajuster_);
+    boutons->addStretch(1);
+    boutons->addWidget(image);
+    boutons->addWidget(donnees);
+    return rangee;
+}
+
 FenetreMesures::Graphique FenetreMesures::creerGraphique(
-    const QString& titre, const QString& axe,
+    const QString& nom, const QString& titre,
     const std::vector<std::pair<Grandeur, QString>>& courbes) {
     Graphique g;
     g.chart = new QChart;
-    g.chart->setObjectName(titre);  // no title drawn: the axis titles say it all
+    g.chart->setObjectName(nom);  // no title drawn: the axis titles say it all
     g.chart->setAnimationOptions(QChart::NoAnimation);
     g.chart->legend()->setVisible(courbes.size() > 1);
     g.chart->legend()->setAlignment(Qt::AlignTop);
-    g.chart->setMargins(QMargins(4, 4, 4, 4));
-    g.temps = new QValueAxis;
+    g.chart->setMargins(QMargins(2, 2, 2, 2));
+    g.temps = new QCategoryAxis;
+    g.valeurs = new QCategoryAxis;
+    for (QCategoryAxis* axe : {g.temps, g.valeurs}) {
+        axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axe->setTitleFont(policeDesTitres(*axe));
+    }
     g.temps->setTitleText(QStringLiteral("Temps (s)"));
-    g.temps->setLabelFormat(QStringLiteral("%.6g"));
-    QFont police = g.temps->titleFont();
-    police.setBold(false);
-    g.temps->setTitleFont(police);
-    g.valeurs = new QValueAxis;
-    g.valeurs->setTitleText(axe);
-    g.valeurs->setLabelFormat(QStringLiteral("%.6g"));
-    g.valeurs->setTitleFont(police);
+    g.valeurs->setTitleText(titre);
     g.chart->addAxis(g.temps, Qt::AlignBottom);
     g.chart->addAxis(g.valeurs, Qt::AlignLeft);
-    for (const auto& [grandeur, nom] : courbes) {
+    for (const auto& [grandeur, libelle] : courbes) {
         auto* serie = new QLineSeries;
-        serie->setName(nom);
+        serie->setName(libelle);
         g.chart->addSeries(serie);
         // One-pixel lines: the raster engine draws them directly, where it would stroke the
         // theme's two-pixel lines point by point (most of the cost of a refresh).
@@ -197,54 +257,131 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
         serie->attachAxis(g.valeurs);
         g.courbes.emplace_back(grandeur, serie);
     }
+    g.vue = new QChartView(g.chart, graphiques_);
+    g.vue->setRenderHint(QPainter::Antialiasing, false);
+    // The value axis's title stands along the plot's height: the graph is never made lower than
+    // what it needs in full, with the legend, the time axis and its title.
+    QFontMetrics mesure(g.valeurs->titleFont());
+    int hauteur = std::max(160, mesure.horizontalAdvance(titre) + 6 * mesure.height() + 20);
+    g.vue->setMinimumSize(280, hauteur);
+    g.vue->setAccessibleName(nom);
     return g;
 }
 
-void FenetreMesures::tracer(Graphique& g, double echelleTemps) {
-    double bas = INFINITY, haut = -INFINITY, fin = 0;
+void FenetreMesures::tracer(Graphique& g, const AxeTemps& temps) {
+    double bas = INFINITY, haut = -INFINITY;
     for (auto& [grandeur, serie] : g.courbes) {
         const SerieDecimee& s = enregistreur_.serie(grandeur);
         std::vector<PointSerie> points = reduire(s.points(), POINTS_AFFICHES);
         QList<QPointF> liste;
         liste.reserve(static_cast<qsizetype>(points.size()));
-        for (const PointSerie& p : points) liste.append(QPointF(p.t / echelleTemps, p.v));
+        for (const PointSerie& p : points) liste.append(QPointF(p.t / temps.secondes, p.v));
         serie->replace(liste);
         if (points.empty()) continue;
         bas = std::min(bas, s.minimum());
         haut = std::max(haut, s.maximum());
-        fin = std::max(fin, points.back().t / echelleTemps);
     }
     if (!(bas <= haut)) bas = 0, haut = 1;
-    double marge = (haut - bas) * 0.05;
-    if (marge == 0) marge = std::max(1e-3, std::fabs(haut) * 0.01);
-    graduer(*g.valeurs, bas - marge, haut + marge);
-    graduer(*g.temps, 0, fin > 0 ? fin : 1);
+    bool ajuste = ajuster_ && ajuster_->isChecked();
+    poserGraduations(*g.valeurs, axeDesValeurs(bas, haut, g.avecZero || !ajuste), g.axeValeurs);
+    poserGraduations(*g.temps, temps.axe, g.axeTemps);
+    if (g.zero) g.zero->replace({QPointF(temps.axe.bas, 0), QPointF(temps.axe.haut, 0)});
+    marquer(g, temps);
+}
+
+// A thin vertical line at each marker's time; hovering over it tells what happened.
+void FenetreMesures::marquer(Graphique& g, const AxeTemps& temps) {
+    const std::vector<Marque>& marques = enregistreur_.marques();
+    std::size_t n = std::min(marques.size(), MARQUES_AFFICHEES);
+    while (g.marques.size() < n) {
+        auto* ligne = new QLineSeries;
+        QPen crayon(QColor(110, 110, 110), 1, Qt::DashLine);
+        crayon.setCosmetic(true);
+        ligne->setPen(crayon);
+        g.chart->addSeries(ligne);
+        ligne->attachAxis(g.temps);
+        ligne->attachAxis(g.valeurs);
+        for (QLegendMarker* m : g.chart->legend()->markers(ligne)) m->setVisible(false);
+        connect(ligne, &QLineSeries::hovered, this, [ligne](const QPointF&, bool dessus) {
+            if (dessus) QToolTip::showText(QCursor::pos(), ligne->name());
+        });
+        g.marques.push_back(ligne);
+    }
+    for (std::size_t i = 0; i < g.marques.size(); ++i) {
+        QLineSeries* ligne = g.marques[i];
+        if (i >= n) {
+            ligne->clear();
+            continue;
+        }
+        double t = marques[i].t / temps.secondes;
+        ligne->setName(texte(marques[i].libelle));
+        ligne->replace({QPointF(t, g.axeValeurs.bas), QPointF(t, g.axeValeurs.haut)});
+    }
 }
 
 void FenetreMesures::rafraichir(bool graphiques) {
     ++rafraichissements_;
     std::vector<Lecture> lectures = lecturesMesures(enregistreur_);
     for (std::size_t i = 0; i < lectures.size() && i < valeurs_.size(); ++i) {
-        QString v = texte(lectures[i].valeur);
+        QString v = texte(lectures[i].valeur), l = texte(lectures[i].libelle + " :");
         if (valeurs_[i]->text() != v) valeurs_[i]->setText(v);
+        if (libelles_[i]->text() != l) libelles_[i]->setText(l);
     }
     if (!graphiques) return;
-    UniteTemps unite = uniteTemps(enregistreur_.vide() ? 0 : enregistreur_.dernier().t);
-    QString titre = QString::fromUtf8(unite.titre);
+    AxeTemps temps = axeDuTemps(enregistreur_.vide() ? 0 : enregistreur_.dernier().t);
     for (Graphique& g : graphes_) {
+        QString titre = texte(temps.titre);
         if (g.temps->titleText() != titre) g.temps->setTitleText(titre);
-        tracer(g, unite.secondes);
+        tracer(g, temps);
     }
 }
 
+void FenetreMesures::ajusterAuxValeurs(bool oui) { ajuster_->setChecked(oui); }
+
 QString FenetreMesures::valeur(int ligne) const { return valeurs_.at(ligne)->text(); }
+QString FenetreMesures::libelle(int ligne) const { return libelles_.at(ligne)->text(); }
+
+std::vector<QChartView*> FenetreMesures::vues() const {
+    std::vector<QChartView*> v;
+    for (const Graphique& g : graphes_) v.push_back(g.vue);
+    return v;
+}
+
+// Échap is the main window's shortcut for "Stop": inside the panel it closes the panel, and a
+// second Échap, back in the main window, stops the run.
+bool FenetreMesures::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ShortcutOverride && fermer) {
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Escape && touche->modifiers() == Qt::NoModifier) {
+            evenement->accept();
+            return true;
+        }
+    }
+    return QWidget::event(evenement);
+}
+
+void FenetreMesures::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier && fermer) {
+        fermer();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+void FenetreMesures::resizeEvent(QResizeEvent* evenement) {
+    disposerLectures(width() >= LARGEUR_DEUX_COLONNES ? 2 : 1);
+    QWidget::resizeEvent(evenement);
+}
 
 void FenetreMesures::showEvent(QShowEvent* evenement) {
-    rafraichir();  // nothing is drawn while the window is closed
+    rafraichir();  // nothing is drawn while the panel is closed
     QWidget::showEvent(evenement);
 }
 
-QImage FenetreMesures::imageDesGraphiques() { return graphiques_->grab().toImage(); }
+QImage FenetreMesures::imageDesGraphiques() {
+    QImage image = graphiques_->grab().toImage();
+    return legende ? avecLegende(image, legende()) : image;
+}
 
 // Both files are written whole or not at all, never over a device or a folder (ecrireFichier).
 bool FenetreMesures::enregistrerImage(const QString& fichier) {
@@ -256,8 +393,9 @@ bool FenetreMesures::enregistrerImage(const QString& fichier) {
     return ecrireFichier(fichier, png).isEmpty();
 }
 
-bool FenetreMesures::enregistrerDonnees(const QString& fichier) {
-    return ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_))).isEmpty();
+bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) {
+    return ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_, forme)))
+        .isEmpty();
 }
 
 void FenetreMesures::demanderImage() {
@@ -265,19 +403,14 @@ void FenetreMesures::demanderImage() {
         this, QStringLiteral("Enregistrer les graphiques"), QStringLiteral("mesures.png"),
         QStringLiteral("Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
-    if (!enregistrerImage(fichier))
-        QMessageBox::warning(this, QStringLiteral("Mesures"),
-                             QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier));
+    if (!enregistrerImage(fichier)) avertir(this, fichier);
 }
 
 void FenetreMesures::demanderDonnees() {
-    QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer les données"),
-                                                   QStringLiteral("mesures.csv"),
-                                                   QStringLiteral("Fichiers CSV (*.csv)"));
-    if (fichier.isEmpty()) return;
-    if (!enregistrerDonnees(fichier))
-        QMessageBox::warning(this, QStringLiteral("Mesures"),
-                             QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier));
+    auto choix = demanderFichierCSV(this, QStringLiteral("Enregistrer les données"),
+                                    QStringLiteral("mesures.csv"));
+    if (!choix) return;
+    if (!enregistrerDonnees(choix->chemin, choix->forme)) avertir(this, choix->chemin);
 }
 
 }  // namespace kestrune

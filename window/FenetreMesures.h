@@ -1,19 +1,29 @@
 #pragma once
-// The window "Mesures": beside the main window, not modal. The orbit's figures and the measured
-// extremes and period as labelled readouts, three graphs against the run time (altitude; speeds
-// in both frames; kinetic, potential and total energies), and the saving of the graphs as a PNG
-// picture and of their data as CSV. It only reads the record (Enregistreur); it is refreshed
-// from outside (SuiviMesures) and closing it never touches a run.
+// The panel "Mesures": the orbit's figures and the measured extremes and period as labelled
+// readouts, three graphs against the run time (altitude; speeds in both frames; kinetic,
+// potential and total energies) with the run's speed changes and messages marked, and the saving
+// of the graphs as a captioned PNG picture and of their data as CSV. It only reads the record
+// (Enregistreur); it is refreshed from outside (SuiviMesures) and closing it never touches a run.
+// It lays itself out to the room it is given: the graphs share the height left by the readouts,
+// never below the height at which their titles read in full; below that, it scrolls.
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Enregistreur.h"
+#include "FormeCSV.h"
+#include "Graduation.h"
 
+class QCategoryAxis;
 class QChart;
+class QChartView;
+class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineSeries;
-class QValueAxis;
 
 namespace kestrune {
 
@@ -25,38 +35,66 @@ class FenetreMesures : public QWidget {
     void rafraichir(bool graphiques = true);
     long rafraichissements() const { return rafraichissements_; }
 
-    // The three graphs as one PNG picture; the CSV of the series (a point as decimal separator).
-    // false when the file could not be written.
+    // Échap inside the panel: what closes it.
+    std::function<void()> fermer;
+    // The caption of the saved graphs (the case, the conditions, the run time).
+    std::function<std::vector<std::string>()> legende;
+
+    // The three graphs as one PNG picture with its caption; the CSV of the series in the form
+    // given. false when the file could not be written.
     bool enregistrerImage(const QString& fichier);
-    bool enregistrerDonnees(const QString& fichier);
+    bool enregistrerDonnees(const QString& fichier, FormeCSV forme = CSV_TABLEUR);
     QImage imageDesGraphiques();
 
-    // The text a readout shows (tests).
+    // "Ajuster aux valeurs": each axis zoomed to its data rather than from 0.
+    void ajusterAuxValeurs(bool oui);
+
+    // The text a readout shows, and its label (tests).
     QString valeur(int ligne) const;
+    QString libelle(int ligne) const;
+    std::vector<QChartView*> vues() const;
 
   protected:
+    bool event(QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
 
   private:
     struct Graphique {
         QChart* chart = nullptr;
-        QValueAxis* temps = nullptr;
-        QValueAxis* valeurs = nullptr;
+        QChartView* vue = nullptr;
+        QCategoryAxis* temps = nullptr;
+        QCategoryAxis* valeurs = nullptr;
+        bool avecZero = true;     // the axis reaches 0 even when zoomed (the energies)
+        QLineSeries* zero = nullptr;  // the line E = 0
         std::vector<std::pair<Grandeur, QLineSeries*>> courbes;
+        std::vector<QLineSeries*> marques;  // one vertical line per marker
+        Axe axeValeurs, axeTemps;           // as last put on the axes
     };
     QWidget* creerLectures();
     QWidget* creerGraphiques();
-    Graphique creerGraphique(const QString& titre, const QString& axe,
+    QWidget* creerBoutons();
+    void disposerLectures(int colonnes);
+    Graphique creerGraphique(const QString& nom, const QString& titre,
                              const std::vector<std::pair<Grandeur, QString>>& courbes);
-    void tracer(Graphique& g, double echelleTemps);
+    void tracer(Graphique& g, const AxeTemps& temps);
+    void marquer(Graphique& g, const AxeTemps& temps);
     void demanderImage();
     void demanderDonnees();
 
     const Enregistreur& enregistreur_;
-    std::vector<QLabel*> valeurs_;
+    QGridLayout* grilleLectures_ = nullptr;
+    std::vector<QLabel*> libelles_, valeurs_, titres_;
+    int colonnesLectures_ = 0;
     QWidget* graphiques_ = nullptr;
+    QCheckBox* ajuster_ = nullptr;
     std::array<Graphique, 3> graphes_;
     long rafraichissements_ = 0;
 };
+
+// Puts the graduations of `axe` on a category axis (labels at the ticks' values); nothing is
+// done when they are those already there.
+void poserGraduations(QCategoryAxis& cible, const Axe& axe, Axe& actuel);
 
 }  // namespace kestrune

@@ -1,42 +1,61 @@
 #include "Mesures.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QDockWidget>
 #include <QMenu>
-#include <QScreen>
+#include <QSettings>
 #include <algorithm>
 
+#include "Disposition.h"
+#include "Echelle.h"
 #include "Fenetre.h"
 #include "FenetreMesures.h"
+#include "Legende.h"
+#include "ZoneDessin.h"
 
 namespace kestrune {
 
 namespace {
 
-// Beside the main window, on its right, as high as the screen allows; against the right edge of
-// the screen when the main window leaves too little room there.
-void placerACote(QWidget& fenetre, const QWidget& principale) {
-    QScreen* ecran = principale.screen();
-    if (!ecran) return;
-    QRect libre = ecran->availableGeometry();
-    QRect cadre = principale.frameGeometry();
-    QSize taille(fenetre.width(), std::min(fenetre.height(), libre.height() - 40));
-    fenetre.resize(taille);
-    int x = std::min(cadre.right() + 1, libre.right() + 1 - taille.width() - 8);
-    fenetre.move(std::max(libre.left(), x), libre.top());
+// The panel's width when first docked, pixels: the strip that the designed client area leaves
+// beside it at the scale its height allows, at least a third of the window and enough for its
+// graphs, and never so much that the client area would go below its smallest scale.
+int largeurDuPanneau(Fenetre& fenetre) {
+    QSize zone = fenetre.zone()->size();
+    double dpi = fenetre.surface().echelle().dpi;
+    Echelle parLaHauteur = echelleQuiTient(1e6, zone.height(), dpi, PLACE_FENETRE.largeur,
+                                           PLACE_FENETRE.hauteur);
+    int libre = zone.width() - parLaHauteur.pixelsEntiers(PLACE_FENETRE.largeur);
+    int voulue = std::clamp(std::max(libre, zone.width() / 3), 320, 640);
+    return std::min(voulue, zone.width() - fenetre.zone()->minimumWidth());
 }
+
+QSettings reglages() { return QSettings(QStringLiteral("Kestrune"), QStringLiteral("kestrune")); }
+
+const QString CLE_VISIBLE = QStringLiteral("Mesures/visible");
+const QString CLE_FLOTTANT = QStringLiteral("Mesures/flottant");
+const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
 
 }  // namespace
 
 void installerMesures(Fenetre& fenetre, Contexte& k) {
-    auto* suivi = new SuiviMesures(fenetre, k);  // a child of the main window
     QMenu* menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
-    QAction* ouvrir = menu->addAction(QStringLiteral("&Mesures et graphiques…"));
-    ouvrir->setObjectName(QStringLiteral("mnuFenetreMesures"));
-    QObject::connect(ouvrir, &QAction::triggered, suivi, [suivi] { suivi->ouvrir(); });
+    QAction* entree = menu->addAction(QStringLiteral("&Mesures et graphiques"));
+    entree->setObjectName(QStringLiteral("mnuFenetreMesures"));
+    entree->setCheckable(true);
+    auto* suivi = new SuiviMesures(fenetre, k, entree);  // a child of the main window
+    QObject::connect(entree, &QAction::triggered, suivi, [suivi](bool coche) {
+        coche ? suivi->ouvrir() : suivi->fermer();
+    });
 }
 
-SuiviMesures::SuiviMesures(Fenetre& fenetre, Contexte& k)
-    : QObject(&fenetre), principale_(fenetre), k_(k) {
+void retenirMesures(Fenetre& fenetre) {
+    if (auto* suivi = fenetre.findChild<SuiviMesures*>(QStringLiteral("suiviMesures")))
+        suivi->retenir();
+}
+
+SuiviMesures::SuiviMesures(Fenetre& fenetre, Contexte& k, QAction* entree)
+    : QObject(&fenetre), principale_(fenetre), k_(k), entree_(entree) {
     setObjectName(QStringLiteral("suiviMesures"));
     k_.ajouterObservateur(&enregistreur_);
     k_.ajouterObservateur(this);
@@ -45,11 +64,11 @@ SuiviMesures::SuiviMesures(Fenetre& fenetre, Contexte& k)
 SuiviMesures::~SuiviMesures() {
     k_.retirerObservateur(this);
     k_.retirerObservateur(&enregistreur_);
-    delete fenetre_;  // it reads the record, which goes with this object
+    delete dock_;  // the panel reads the record, which goes with this object
 }
 
 void SuiviMesures::apresPas(Contexte&, const Pas& p) {
-    // The clock is read once every 16 steps, and only while the window is open.
+    // The clock is read once every 16 steps, and only while the panel is shown.
     if ((p.numero & 15) != 0 || !fenetre_ || !fenetre_->isVisible()) return;
     auto maintenant = std::chrono::steady_clock::now();
     if (maintenant - lectures_ < PERIODE_LECTURES) return;
@@ -63,14 +82,67 @@ void SuiviMesures::rafraichir(bool graphiques) {
     fenetre_->rafraichir(graphiques);
 }
 
+void SuiviMesures::creer() {
+    dock_ = new QDockWidget(QStringLiteral("Mesures"), &principale_);
+    dock_->setObjectName(QStringLiteral("dockMesures"));
+    dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                       QDockWidget::DockWidgetFloatable);
+    fenetre_ = new FenetreMesures(enregistreur_, dock_);
+    fenetre_->legende = [this] { return legendeDuVol(k_); };
+    dock_->setWidget(fenetre_);
+    dock_->hide();
+    principale_.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    // Échap inside the panel closes it, as the menu entry does.
+    fenetre_->fermer = [this] { fermer(); };
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this] {
+        entree_->setChecked(dock_ && !dock_->isHidden());
+        memoriser();
+    });
+    connect(dock_, &QDockWidget::topLevelChanged, this, [this] { memoriser(); });
+}
+
 void SuiviMesures::ouvrir() {
-    if (!fenetre_) {
-        fenetre_ = new FenetreMesures(enregistreur_, &principale_);
-        placerACote(*fenetre_, principale_);
+    bool premiere = !dock_;
+    if (premiere) creer();
+    int largeur = largeurDuPanneau(principale_);
+    dock_->show();
+    if (premiere && !dock_->isFloating())
+        principale_.resizeDocks({dock_.data()}, {largeur}, Qt::Horizontal);
+    dock_->raise();
+    entree_->setChecked(true);
+    fenetre_->setFocus(Qt::OtherFocusReason);
+}
+
+void SuiviMesures::fermer() {
+    if (dock_) dock_->hide();
+    entree_->setChecked(false);
+    // The keyboard goes back to the run's button: "Stop" during a run, else "Lance".
+    if (QWidget* bouton = principale_.widget(k_.volEnCours ? Ctl::Cmdstop : Ctl::Cmd_MA))
+        bouton->setFocus(Qt::OtherFocusReason);
+}
+
+void SuiviMesures::retenir() {
+    QSettings r = reglages();
+    bool visible = r.value(CLE_VISIBLE, false).toBool();
+    bool flottant = r.value(CLE_FLOTTANT, false).toBool();
+    QByteArray geometrie = r.value(CLE_GEOMETRIE).toByteArray();
+    if (visible) {
+        ouvrir();
+        if (flottant) {
+            dock_->setFloating(true);
+            if (!geometrie.isEmpty()) dock_->restoreGeometry(geometrie);
+        }
     }
-    fenetre_->show();
-    fenetre_->raise();
-    fenetre_->activateWindow();
+    retenu_ = true;
+}
+
+void SuiviMesures::memoriser() {
+    if (!retenu_ || !dock_) return;
+    QSettings r = reglages();
+    r.setValue(CLE_VISIBLE, !dock_->isHidden());
+    r.setValue(CLE_FLOTTANT, dock_->isFloating());
+    if (dock_->isFloating()) r.setValue(CLE_GEOMETRIE, dock_->saveGeometry());
 }
 
 }  // namespace kestrune

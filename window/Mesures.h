@@ -1,8 +1,9 @@
 #pragma once
-// The menu "Me&sures" and what it opens: the record of the runs (always kept, so that the
-// window shows the last run even when it is opened afterwards) and the window "Mesures",
-// refreshed during a run (its readouts at most ten times a second, its graphs twice) and at the
-// end of the run.
+// The menu "Me&sures" and what it opens: the record of the runs (always kept, so that the panel
+// shows the last run even when it is opened afterwards) and the panel "Mesures", docked beside
+// the picture (the picture's scale then follows the room left to it) or floating, refreshed
+// during a run (its readouts at most ten times a second, its graphs twice) and at its end.
+#include <QDockWidget>
 #include <QObject>
 #include <QPointer>
 #include <chrono>
@@ -10,23 +11,29 @@
 #include "Enregistreur.h"
 #include "FenetreMesures.h"
 
+class QAction;
+
 namespace kestrune {
 
 class Fenetre;
 
-// Installs the menu on the main window; the record and the window live as long as it does.
+// Installs the menu on the main window; the record and the panel live as long as it does.
 void installerMesures(Fenetre& fenetre, Contexte& k);
 
-// Follows the runs for the window: the record first, then the refreshes.
+// The panel's state (shown, docked or floating) is kept in the user's settings from now on, and
+// the state of the last session is put back.
+void retenirMesures(Fenetre& fenetre);
+
+// Follows the runs for the panel: the record first, then the refreshes.
 class SuiviMesures : public QObject, public Observateur {
   public:
-    // Shortest times between two refreshes of the window during a run: the readouts, and the
+    // Shortest times between two refreshes of the panel during a run: the readouts, and the
     // graphs, whose update and painting take some 20 ms (twice a second leaves the run above
-    // 90 % of its speed with the window closed).
+    // 90 % of its speed with the panel closed).
     static constexpr std::chrono::milliseconds PERIODE_LECTURES{100};
     static constexpr std::chrono::milliseconds PERIODE_GRAPHIQUES{500};
 
-    SuiviMesures(Fenetre& fenetre, Contexte& k);
+    SuiviMesures(Fenetre& fenetre, Contexte& k, QAction* entree);
     ~SuiviMesures() override;
 
     void debutVol(Contexte&, bool) override { rafraichir(); }
@@ -34,18 +41,28 @@ class SuiviMesures : public QObject, public Observateur {
     void finVol(Contexte&) override { rafraichir(); }
     void effacement(Contexte&) override { rafraichir(); }
 
-    // Opens the window beside the main one (creates it the first time), or brings it forward.
+    // Shows the panel docked on the right (creates it the first time), or brings it forward;
+    // closes it. The menu entry does one or the other.
     void ouvrir();
+    void fermer();
     FenetreMesures* fenetre() const { return fenetre_; }
+    QDockWidget* dock() const { return dock_; }
     const Enregistreur& enregistreur() const { return enregistreur_; }
+
+    void retenir();  // see retenirMesures
 
   private:
     void rafraichir(bool graphiques = true);
+    void creer();
+    void memoriser();
 
     Fenetre& principale_;
     Contexte& k_;
+    QAction* entree_;
     Enregistreur enregistreur_;
+    QPointer<QDockWidget> dock_;
     QPointer<FenetreMesures> fenetre_;
+    bool retenu_ = false;  // the state goes to the settings
     std::chrono::steady_clock::time_point lectures_{}, graphiques_{};  // last refreshes
 };
 

@@ -195,6 +195,48 @@ TEST_F(MesuresDuProgramme, periodeMesureeHeliosynchrone) {
     EXPECT_NEAR(*enr.mesures().periode(), 96 * 60, 60);  // the case's "1 h 36 min"
 }
 
+// A speed change starts the measured period afresh: the positioning's transfer orbit has its
+// own period, never the low orbit's; the burns and messages are marked at their times.
+TEST_F(MesuresDuProgramme, laPeriodeMesureeRepartAChaqueChangementDeVitesse) {
+    ui.cliquer(Ctl::MnuMAPSGéo);
+    double tTransfert = -1, kepler = 0;
+    bool periodeUneHeureApres = true;
+    voler(Ctl::Cmd_MA, [&](const Pas& p) {
+        if (tTransfert < 0 && ui.texte(Ctl::TextMAP) == "Orbite de transfert GTO") tTransfert = p.t;
+        if (tTransfert < 0 || p.t < tTransfert + 3600) return false;
+        if (kepler == 0) {
+            kepler = enr.orbiteActuelle().periode;
+            periodeUneHeureApres = enr.periodeMesuree().has_value();
+        }
+        return p.t > tTransfert + 1.2 * kepler;
+    });
+    ASSERT_GT(tTransfert, 0);
+    EXPECT_FALSE(periodeUneHeureApres) << "the low orbit's period is no longer shown";
+    ASSERT_GE(enr.marques().size(), 2u);
+    EXPECT_EQ(enr.marques()[0].libelle, "Orbite basse : Altitude 200 km");
+    EXPECT_EQ(enr.marques().back().libelle, "Orbite de transfert GTO");
+    EXPECT_EQ(enr.marques().back().t, tTransfert);
+    // One revolution of the transfer orbit later: its own period, some 10.6 h.
+    EXPECT_NEAR(kepler, 38111, 100);
+    ASSERT_TRUE(enr.periodeMesuree());
+    EXPECT_NEAR(*enr.periodeMesuree(), kepler, 0.01 * kepler);
+    EXPECT_FALSE(enr.periodeJusquAuDepart());
+}
+
+// "V +" in flight: a marker labelled with the change, and the period measured afresh.
+TEST_F(MesuresDuProgramme, vPlusMarqueEtRemetLaPeriodeAZero) {
+    ui.cliquer(Ctl::MnuSpothélio);
+    ui.cliquer(Ctl::MnuCMVAct);  // "V +" and "V -" enabled
+    voler(Ctl::Cmd_MA, [&](const Pas& p) {
+        if (p.t >= 7000 && enr.marques().empty()) ui.cliquer(Ctl::CommandVplus);
+        return p.t >= 8000;
+    });
+    ASSERT_EQ(enr.marques().size(), 1u);
+    EXPECT_EQ(enr.marques()[0].libelle, "V + (+5 %)");
+    EXPECT_NEAR(enr.marques()[0].t, 7000, 2 * k.e.DT);
+    EXPECT_FALSE(enr.periodeMesuree());
+}
+
 // An ellipse flown for 50 revolutions at dt 2 s: the total energy, which the scheme of the
 // loop does not keep exactly, stays within a thousandth of its launch value at every step.
 TEST_F(MesuresDuProgramme, energieDUneEllipseSur50Revolutions) {

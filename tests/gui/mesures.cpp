@@ -1,7 +1,9 @@
 // The window "Mesures" driven as a user would: opened from its menu, refreshed during a run at
 // a bounded rate, closed during a run without stopping it, its graphs and data saved.
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include "SuiviPas.h"
 #include "Cas.h"
 #include "Demarrage.h"
+#include "Disposition.h"
 #include "Mesures.h"
+#include "ZoneDessin.h"
 #endif
 
 using namespace kestrune;
@@ -81,9 +85,29 @@ class TestMesures : public QObject {
         ouvrirParLeMenu();
         FenetreMesures* mesures = suivi()->fenetre();
         QVERIFY(mesures && mesures->isVisible());
-        QVERIFY(mesures->isWindow());
-        QCOMPARE(mesures->windowTitle(), QStringLiteral("Mesures"));
+        QDockWidget* dock = suivi()->dock();
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Mesures"));
+        QVERIFY(!dock->isFloating());
+        QCOMPARE(fenetre->dockWidgetArea(dock), Qt::RightDockWidgetArea);
         QCOMPARE(mesures->valeur(0), QStringLiteral("—"));  // nothing flown yet
+        auto* entree = fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"));
+        QVERIFY(entree->isChecked());
+        // The picture takes the room left beside the panel: both whole, side by side.
+        QRect zone(fenetre->zone()->mapTo(fenetre.get(), QPoint(0, 0)), fenetre->zone()->size());
+        QRect panneau(dock->mapTo(fenetre.get(), QPoint(0, 0)), dock->size());
+        QVERIFY(!zone.intersects(panneau));
+        QTRY_VERIFY(fenetre->surface().echelle().pixels(PLACE_FENETRE.largeur) <=
+                    fenetre->zone()->width());
+        // Échap inside the panel closes it; the menu entry opens it again and closes it.
+        auto* bouton = mesures->findChild<QWidget*>(QStringLiteral("enregistrerDonnees"));
+        bouton->setFocus();
+        QTest::keyClick(bouton, Qt::Key_Escape);
+        QVERIFY(!dock->isVisible());
+        QVERIFY(!entree->isChecked());
+        entree->trigger();
+        QVERIFY(dock->isVisible());
+        entree->trigger();
+        QVERIFY(!dock->isVisible());
     }
 
     // During a run the window follows it, at most about ten times a second; closed in the middle
@@ -101,7 +125,7 @@ class TestMesures : public QObject {
             rafraichisEnVol = mesures->rafraichissements() - avant;
             ecouleMs = chrono.elapsed();
             orbiteEnVol = mesures->valeur(0);
-            mesures->close();
+            suivi()->fermer();
             pasALaFermeture = pas;
             QTimer::singleShot(ATTENTE_MS, [&] {
                 enVolApresFermeture = k->volEnCours;
@@ -129,9 +153,8 @@ class TestMesures : public QObject {
         QCOMPARE(mesures->valeur(11), QStringLiteral("400 km"));  // lowest altitude: the launch
     }
 
-    // From a range of a few metres to one of 600 000 km between two refreshes: each axis keeps
-    // about five graduations, also while it changes (an interval left from the small range over
-    // the large one would lay out millions of graduations).
+    // From a range of a few metres to one of 600 000 km between two refreshes: each axis keeps a
+    // handful of round graduations, French labels, never in e-notation, and starts at 0.
     void lesGraduationsSuiventLEchelle() {
         Enregistreur r;
         k->e.XI = k->e.RT + 1000;  // 1 km up, at rest
@@ -139,28 +162,33 @@ class TestMesures : public QObject {
         FenetreMesures mesures(r, nullptr);
         mesures.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mesures));
-        double pire = 0;  // most graduations an axis has had at any moment
-        for (QChartView* vue : mesures.findChildren<QChartView*>()) {
-            for (QAbstractAxis* a : vue->chart()->axes()) {
-                auto* axe = qobject_cast<QValueAxis*>(a);
-                QVERIFY(axe);
-                auto compter = [axe, &pire] {
-                    if (axe->tickType() != QValueAxis::TicksDynamic) return;
-                    pire = std::max(pire, (axe->max() - axe->min()) / axe->tickInterval());
-                };
-                connect(axe, &QValueAxis::rangeChanged, this, compter);
-                connect(axe, &QValueAxis::tickIntervalChanged, this, compter);
-                connect(axe, &QValueAxis::tickTypeChanged, this, compter);
+        auto verifier = [&](const QString& altitudeHaute) {
+            for (QChartView* vue : mesures.vues()) {
+                for (QAbstractAxis* a : vue->chart()->axes()) {
+                    auto* axe = qobject_cast<QCategoryAxis*>(a);
+                    QVERIFY(axe);
+                    QStringList noms = axe->categoriesLabels();
+                    QVERIFY2(noms.size() >= 3 && noms.size() <= 8, qPrintable(noms.join('|')));
+                    for (const QString& n : noms) QVERIFY2(!n.contains('e'), qPrintable(n));
+                }
             }
-        }
+            auto* altitude = qobject_cast<QCategoryAxis*>(
+                mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
+            QVERIFY(altitude->categoriesLabels().front().startsWith('0'));
+            QCOMPARE(altitude->categoriesLabels().back(), altitudeHaute);
+        };
         Pas p{1, 0.5, k->e.RT + 1001, 0, 0, 0, 0, 0};
         r.apresPas(*k, p);
         mesures.rafraichir();
+        verifier(QStringLiteral("1,5"));
         p = Pas{2, 1.7e6, k->e.RT + 6e8, 0, 0, 0, 0, 0};
         r.apresPas(*k, p);
         mesures.rafraichir();
-        QVERIFY(pire >= 2);
-        QVERIFY2(pire <= 12, qPrintable(QString::number(pire)));
+        verifier(QStringLiteral("600\u202f000"));
+        mesures.ajusterAuxValeurs(true);  // zoomed on the data: no longer from 0
+        auto* altitude =
+            qobject_cast<QCategoryAxis*>(mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
+        QVERIFY(altitude->min() >= 0);
     }
 
     void enregistreLesGraphiquesEtLesDonnees() {
@@ -176,13 +204,22 @@ class TestMesures : public QObject {
         QImage image(png);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), mesures->imageDesGraphiques().size());
+        QVERIFY(mesures->legende);
         QVERIFY(mesures->enregistrerDonnees(csv));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QList<QByteArray> lignes = f.readAll().split('\n');
-        QVERIFY(lignes.front().startsWith("t_altitude_s,altitude_km,"));
-        QCOMPARE(lignes.at(1).left(6), QByteArray("0,400,"));  // the launch, a point as separator
+        QVERIFY(lignes.front().startsWith("t (s);Altitude (km);"));
+        QCOMPARE(lignes.at(1).left(8), QByteArray("0;400;7,"));  // the launch, for a spreadsheet
         QVERIFY(lignes.size() > 100);
+        QVERIFY(mesures->enregistrerDonnees(csv, CSV_POINT));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readLine().startsWith("t (s),Altitude (km),"));
+        QCOMPARE(f.readLine().left(8), QByteArray("0,400,7."));
+        // The picture has its caption band below the graphs.
+        QImage avecLegende(png);
+        QVERIFY(avecLegende.height() > mesures->findChild<QWidget*>(QStringLiteral("graphiques"))->height());
         QVERIFY(!mesures->enregistrerDonnees(dossier.filePath(QStringLiteral("absent/x.csv"))));
     }
 };

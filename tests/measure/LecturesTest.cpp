@@ -1,6 +1,7 @@
 // The readouts of the window "Mesures" for a known orbit, in the C locale (a point).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "LecturesMesures.h"
@@ -68,10 +69,78 @@ TEST_F(Lectures, VariationDEnergieEnPourcent) {
     EXPECT_EQ(valeur("Variation de l'énergie totale"), "10 %");  // -29.007 to -26.037 MJ/kg
 }
 
-TEST(Durees, JoursHeuresMinutes) {
-    EXPECT_EQ(texteDuree(5745.4), "5745 s (1 h 35 min)");
+// A radial shot's osculating ellipse passes below the surface: said in words.
+TEST_F(Lectures, PerigeeSousLaSurfaceEnMots) {
+    k.e.XI = RT + 40000, k.e.VXI = 8000;
+    r.debutVol(k, false);
+    EXPECT_EQ(valeur("Altitude du périgée"), "sous la surface : l'orbite rencontre la Terre");
+}
+
+// The time of a revolution stopped at the departure point is the period measured, so named;
+// a speed change starts it afresh.
+TEST_F(Lectures, PeriodeDuTourJusquAuDepart) {
+    lancer(0, 7900);
+    Pas p{1, 5000, RT, -1000, 0, 0, 7900, 0};
+    r.apresPas(k, p);
+    k.fin = FinVol::Depart;
+    r.finVol(k);
+    std::vector<Lecture> l = lecturesMesures(r);
+    EXPECT_EQ(l.back().libelle, "Période mesurée (retour au départ)");
+    EXPECT_EQ(l.back().valeur, "5000 s (1 h 23 min)");
+    r.debutVol(k, true);  // "Reprise": the revolution goes on
+    EXPECT_EQ(valeur("Période mesurée"), "—");
+}
+
+// Markers arrive with the step that follows them; a speed change among them restarts the
+// period's measurement from that step.
+TEST_F(Lectures, MarquesAuPasSuivant) {
+    lancer(0, 7900);
+    r.evenement(k, {false, "Orbite basse : Altitude 200 km"});
+    r.evenement(k, {true, "V + (+5 %)"});
+    Pas p{1, 10, RT, 79000, 0, 0, 8295, 0};
+    r.apresPas(k, p);
+    ASSERT_EQ(r.marques().size(), 2u);
+    EXPECT_EQ(r.marques()[1].libelle, "V + (+5 %)");
+    EXPECT_EQ(r.marques()[1].t, 10);
+    EXPECT_EQ(r.mesures().debutMesure(), 10);
+    r.effacement(k);
+    EXPECT_TRUE(r.marques().empty());
+}
+
+// One time column, French headers with units, both forms; quantities empty where their series
+// kept no point of that time; markers in the last column.
+TEST_F(Lectures, CsvDesSeriesDansLesDeuxFormes) {
+    lancer(0, 7900);
+    r.evenement(k, {true, "V + (+5 %)"});
+    Pas p{1, 0.5, RT, 3950, 0, 0, 8295, 0};
+    r.apresPas(k, p);
+    std::string fr = csvSeries(r, CSV_TABLEUR);
+    EXPECT_EQ(fr.substr(0, fr.find('\n')),
+              "t (s);Altitude (km);Vitesse géocentrique (km/s);Vitesse terrestre (km/s);"
+              "Énergie cinétique (MJ/kg);Énergie potentielle (MJ/kg);Énergie totale (MJ/kg);"
+              "Événement");
+    EXPECT_NE(fr.find("\n0,5;"), std::string::npos) << fr;
+    EXPECT_NE(fr.find(";V + (+5 %)\n"), std::string::npos) << fr;
+    std::string en = csvSeries(r, CSV_POINT);
+    EXPECT_NE(en.find("\n0.5,"), std::string::npos) << en;
+    EXPECT_EQ(std::count(en.begin(), en.end(), '\n'), 3);  // header, t = 0, t = 0.5
+}
+
+TEST(Durees, JoursHeuresMinutesALaMinuteLaPlusProche) {
+    EXPECT_EQ(texteDuree(5745.4), "5745 s (1 h 36 min)");  // the information text's 1 h 36 min
     EXPECT_EQ(texteDuree(1718600), "1718600 s (19 J 21 h 23 min)");
     EXPECT_EQ(texteDuree(59.6), "60 s (0 h 1 min)");
+    EXPECT_EQ(texteDuree(86370), "86370 s (1 J 0 h 0 min)");  // minutes carry into days
+    EXPECT_EQ(texteDuree(29), "29 s (0 h 0 min)");
+}
+
+TEST(FormesCSV, ChampsEntreGuillemetsSeulementQuandIlLeFaut) {
+    EXPECT_EQ(champCSV("V + (+5 %)", CSV_TABLEUR), "V + (+5 %)");
+    EXPECT_EQ(champCSV("a;b", CSV_TABLEUR), "\"a;b\"");
+    EXPECT_EQ(champCSV("a;b", CSV_POINT), "a;b");
+    EXPECT_EQ(champCSV("dit \"oui\", non", CSV_POINT), "\"dit \"\"oui\"\", non\"");
+    EXPECT_EQ(nombreCSV(-0.645, CSV_TABLEUR), "-0,645");
+    EXPECT_EQ(nombreCSV(86163.25, CSV_POINT), "86163.25");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(Enregistreur, DixMillionsDePas) {
     EXPECT_NEAR(r.mesures().altitudeMin(), 5e5, 1);
 }
 
-TEST(Enregistreur, CsvAvecUnPointDecimal) {
+TEST(Enregistreur, CsvDUneSeuleColonneDeTemps) {
     Contexte k;
     k.e.G0 = 9.8005, k.e.RT = RT, k.e.R2 = RT * RT, k.e.PI = 3.141592;
     k.e.XI = RT + 500000, k.e.VYI = 7612.5;
@@ -108,12 +108,11 @@ TEST(Enregistreur, CsvAvecUnPointDecimal) {
     std::string csv = csvSeries(r);
     std::string entete = csv.substr(0, csv.find('\n'));
     EXPECT_EQ(entete,
-              "t_altitude_s,altitude_km,t_vitesse_rg_s,vitesse_rg_km_s,t_vitesse_rt_s,"
-              "vitesse_rt_km_s,t_energie_cinetique_s,energie_cinetique_mj_kg,"
-              "t_energie_potentielle_s,energie_potentielle_mj_kg,t_energie_totale_s,"
-              "energie_totale_mj_kg");
+              "t (s),Altitude (km),Vitesse géocentrique (km/s),Vitesse terrestre (km/s),"
+              "Énergie cinétique (MJ/kg),Énergie potentielle (MJ/kg),Énergie totale (MJ/kg),"
+              "Événement");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);  // header, launch, one step
-    EXPECT_NE(csv.find("\n0,500,0,7.6125,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n0,500,7.6125,"), std::string::npos) << csv;
     EXPECT_EQ(csv.find(";"), std::string::npos);
     LieuFrancais fr;  // the window under a French locale writes the same file
     if (!fr.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;

@@ -1,0 +1,40 @@
+#include "Legende.h"
+
+#include "Disposition.h"
+#include "Nombres.h"
+#include "Simulation.h"
+#include "SituationProgramme.h"
+
+namespace kestrune {
+
+std::string nomAfficheDuCas(const Contexte& k) {
+    if (const CasNomme* c = trouverCas(nomDuCas(k.e.INFO))) {
+        for (const DescriptionMenu& d : menusDessines())
+            if (d.ctl == c->menu) return d.legende;
+    }
+    return "Conditions choisies";
+}
+
+std::vector<std::string> legendeDuVol(const Contexte& k) {
+    const Controles& ui = *k.ui;
+    std::vector<std::string> lignes{nomAfficheDuCas(k)};
+    for (int debut : {0, 3}) {
+        std::string conditions;
+        for (int i = debut; i < debut + 3; ++i)
+            conditions += (i > debut ? " ; " : "") + ui.texte(CmdVar(i));
+        lignes.push_back(conditions);
+    }
+    std::string temps;
+    for (Ctl c : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM}) {
+        std::string t = ui.texte(c);
+        t.erase(0, t.find_first_not_of(' '));
+        if (!t.empty()) temps += (temps.empty() ? "" : " ") + t;
+    }
+    if (temps.empty()) temps = "pas encore lancé";
+    lignes.push_back("Pas de temps : " + formePlain(ui.valeur(Ctl::HSDT) / 10.0) + " s ; " +
+                     (k.e.REF == 1 ? "référentiel terrestre" : "référentiel géocentrique") +
+                     " ; temps du vol : " + temps);
+    return lignes;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,23 @@
+#pragma once
+// The two forms of the CSV files the program writes: the one a French spreadsheet reads
+// (semicolon between fields, decimal comma) and the international one (comma, decimal point),
+// which kestrune-sim writes by default.
+#include <string>
+
+namespace kestrune {
+
+struct FormeCSV {
+    char separateur;  // between two fields
+    char decimale;    // decimal separator of the numbers
+};
+
+constexpr FormeCSV CSV_POINT{',', '.'};
+constexpr FormeCSV CSV_TABLEUR{';', ','};
+
+// A text field: as it is, or between double quotes (doubled inside) when it holds the
+// separator, a quote or a line break.
+std::string champCSV(const std::string& texte, FormeCSV f);
+// A number in full precision with the form's decimal separator.
+std::string nombreCSV(double x, FormeCSV f);
+
+}  // namespace kestrune
