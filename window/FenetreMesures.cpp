@@ -1,12 +1,12 @@
 #include "FenetreMesures.h"
 
 #include <QBuffer>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -72,12 +73,6 @@ bool memesGraduations(const Axe& a, const Axe& b) {
     return true;
 }
 
-QFont policeDesTitres(const QCategoryAxis& axe) {
-    QFont police = axe.titleFont();
-    police.setBold(false);
-    return police;
-}
-
 // The file's name is shown as it is, never read as markup.
 void avertir(QWidget* parent, const QString& fichier) {
     QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"),
@@ -89,14 +84,19 @@ void avertir(QWidget* parent, const QString& fichier) {
 
 }  // namespace
 
-void poserGraduations(QCategoryAxis& cible, const Axe& axe, Axe& actuel) {
-    if (memesGraduations(axe, actuel) && !cible.categoriesLabels().isEmpty()) return;
+void poserGraduations(QValueAxis& cible, const Axe& axe, Axe& actuel) {
+    if (memesGraduations(axe, actuel)) return;
     actuel = axe;
-    for (const QString& nom : cible.categoriesLabels()) cible.remove(nom);
-    // Each label sits at the end of its category: the first one ends on the axis's start.
-    cible.setStartValue(axe.bas - axe.pas * 1e-6);
-    for (const Graduation& g : axe.graduations) cible.append(texte(g.texte), g.valeur);
+    // Fixed graduations while the range changes: an interval left from the old range would
+    // otherwise be laid over the new one, with millions of graduations when it grows that much.
+    cible.setTickType(QValueAxis::TicksFixed);
     cible.setRange(axe.bas, axe.haut);
+    cible.setTickAnchor(axe.bas);
+    cible.setTickInterval(axe.pas);
+    cible.setTickType(QValueAxis::TicksDynamic);
+    // As many decimals as the step needs; the chart writes them the French way (localized).
+    int decimales = std::max(0, static_cast<int>(std::ceil(-std::log10(axe.pas) - 1e-9)));
+    cible.setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
 }
 
 FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent)
@@ -105,18 +105,18 @@ FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent
     setWindowTitle(QStringLiteral("Mesures"));
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
+    // The readouts at their full height when the panel is high enough, else they scroll: the
+    // graphs keep the height at which they read in full and share what is left.
     auto* defilement = new QScrollArea(this);
-    defilement->setObjectName(QStringLiteral("defilementMesures"));
+    defilement->setObjectName(QStringLiteral("defilementLectures"));
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
     defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* contenu = new QWidget(defilement);
-    auto* pile = new QVBoxLayout(contenu);
-    pile->setContentsMargins(0, 0, 0, 0);
-    pile->addWidget(creerLectures());
-    pile->addWidget(creerGraphiques(), 1);
-    defilement->setWidget(contenu);
-    colonne->addWidget(defilement, 1);
+    defilement->setWidget(creerLectures());
+    defilement->setMinimumHeight(60);
+    lectures_ = defilement;
+    colonne->addWidget(defilement);
+    colonne->addWidget(creerGraphiques(), 1);
     colonne->addWidget(creerBoutons());
     rafraichir();
 }
@@ -233,11 +233,18 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.chart->legend()->setVisible(courbes.size() > 1);
     g.chart->legend()->setAlignment(Qt::AlignTop);
     g.chart->setMargins(QMargins(2, 2, 2, 2));
-    g.temps = new QCategoryAxis;
-    g.valeurs = new QCategoryAxis;
-    for (QCategoryAxis* axe : {g.temps, g.valeurs}) {
-        axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        axe->setTitleFont(policeDesTitres(*axe));
+    g.chart->setLocalizeNumbers(true);  // "35 000", "0,5"
+    g.chart->setLocale(QLocale(QLocale::French, QLocale::France));
+    g.chart->setBackgroundRoundness(0);
+    g.chart->layout()->setContentsMargins(0, 0, 0, 0);
+    g.temps = new QValueAxis;
+    g.valeurs = new QValueAxis;
+    QFont petite = font();
+    petite.setPointSizeF(std::max(7.0, 0.9 * petite.pointSizeF()));
+    g.chart->legend()->setFont(petite);
+    for (QValueAxis* axe : {g.temps, g.valeurs}) {
+        axe->setTitleFont(petite);
+        axe->setLabelsFont(petite);
     }
     g.temps->setTitleText(QStringLiteral("Temps (s)"));
     g.valeurs->setTitleText(titre);
@@ -261,8 +268,9 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.vue->setRenderHint(QPainter::Antialiasing, false);
     // The value axis's title stands along the plot's height: the graph is never made lower than
     // what it needs in full, with the legend, the time axis and its title.
-    QFontMetrics mesure(g.valeurs->titleFont());
-    int hauteur = std::max(160, mesure.horizontalAdvance(titre) + 6 * mesure.height() + 20);
+    QFontMetrics mesure(petite);
+    int legende = courbes.size() > 1 ? mesure.height() * 11 / 5 : 0;
+    int hauteur = mesure.horizontalAdvance(titre) + legende + mesure.height() * 18 / 5 + 24;
     g.vue->setMinimumSize(280, hauteur);
     g.vue->setAccessibleName(nom);
     return g;
@@ -370,6 +378,9 @@ void FenetreMesures::keyPressEvent(QKeyEvent* evenement) {
 
 void FenetreMesures::resizeEvent(QResizeEvent* evenement) {
     disposerLectures(width() >= LARGEUR_DEUX_COLONNES ? 2 : 1);
+    // As high as the readouts need, or what the graphs leave.
+    int voulue = lectures_->widget()->sizeHint().height() + 2;
+    if (lectures_->maximumHeight() != voulue) lectures_->setMaximumHeight(voulue);
     QWidget::resizeEvent(evenement);
 }
 

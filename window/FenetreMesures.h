@@ -17,13 +17,14 @@
 #include "FormeCSV.h"
 #include "Graduation.h"
 
-class QCategoryAxis;
 class QChart;
 class QChartView;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineSeries;
+class QScrollArea;
+class QValueAxis;
 
 namespace kestrune {
 
@@ -64,8 +65,8 @@ class FenetreMesures : public QWidget {
     struct Graphique {
         QChart* chart = nullptr;
         QChartView* vue = nullptr;
-        QCategoryAxis* temps = nullptr;
-        QCategoryAxis* valeurs = nullptr;
+        QValueAxis* temps = nullptr;
+        QValueAxis* valeurs = nullptr;
         bool avecZero = true;     // the axis reaches 0 even when zoomed (the energies)
         QLineSeries* zero = nullptr;  // the line E = 0
         std::vector<std::pair<Grandeur, QLineSeries*>> courbes;
@@ -84,6 +85,7 @@ class FenetreMesures : public QWidget {
     void demanderDonnees();
 
     const Enregistreur& enregistreur_;
+    QScrollArea* lectures_ = nullptr;
     QGridLayout* grilleLectures_ = nullptr;
     std::vector<QLabel*> libelles_, valeurs_, titres_;
     int colonnesLectures_ = 0;
@@ -93,8 +95,8 @@ class FenetreMesures : public QWidget {
     long rafraichissements_ = 0;
 };
 
-// Puts the graduations of `axe` on a category axis (labels at the ticks' values); nothing is
-// done when they are those already there.
-void poserGraduations(QCategoryAxis& cible, const Axe& axe, Axe& actuel);
+// Puts the range and graduations of `axe` on a chart's axis; nothing is done when they are
+// those already there (`actuel`).
+void poserGraduations(QValueAxis& cible, const Axe& axe, Axe& actuel);
 
 }  // namespace kestrune

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 
 #include "Disposition.h"
@@ -123,18 +125,28 @@ void SuiviMesures::fermer() {
 }
 
 void SuiviMesures::retenir() {
+    retenu_ = true;
     QSettings r = reglages();
-    bool visible = r.value(CLE_VISIBLE, false).toBool();
+    if (!r.value(CLE_VISIBLE, false).toBool()) return;
     bool flottant = r.value(CLE_FLOTTANT, false).toBool();
     QByteArray geometrie = r.value(CLE_GEOMETRIE).toByteArray();
-    if (visible) {
+    // Once the window manager has maximised the window (or after two seconds): a panel docked
+    // before that would hold the window at its normal size.
+    auto* attente = new QTimer(this);
+    auto debut = std::chrono::steady_clock::now();
+    connect(attente, &QTimer::timeout, this, [this, attente, debut, flottant, geometrie] {
+        bool maximisee = false;
+        if (QScreen* ecran = principale_.screen())
+            maximisee = principale_.frameGeometry().width() >= ecran->availableGeometry().width() - 8;
+        if (!maximisee && std::chrono::steady_clock::now() - debut < std::chrono::seconds(2)) return;
+        attente->deleteLater();
+        attente->stop();
         ouvrir();
-        if (flottant) {
-            dock_->setFloating(true);
-            if (!geometrie.isEmpty()) dock_->restoreGeometry(geometrie);
-        }
-    }
-    retenu_ = true;
+        if (!flottant) return;
+        dock_->setFloating(true);
+        if (!geometrie.isEmpty()) dock_->restoreGeometry(geometrie);
+    });
+    attente->start(50);
 }
 
 void SuiviMesures::memoriser() {

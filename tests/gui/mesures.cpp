@@ -1,7 +1,6 @@
 // The window "Mesures" driven as a user would: opened from its menu, refreshed during a run at
 // a bounded rate, closed during a run without stopping it, its graphs and data saved.
 #include <QAction>
-#include <QCategoryAxis>
 #include <QChartView>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -162,32 +161,34 @@ class TestMesures : public QObject {
         FenetreMesures mesures(r, nullptr);
         mesures.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mesures));
-        auto verifier = [&](const QString& altitudeHaute) {
+        auto verifier = [&](double altitudeHaute) {
             for (QChartView* vue : mesures.vues()) {
+                QVERIFY(vue->chart()->localizeNumbers());
                 for (QAbstractAxis* a : vue->chart()->axes()) {
-                    auto* axe = qobject_cast<QCategoryAxis*>(a);
+                    auto* axe = qobject_cast<QValueAxis*>(a);
                     QVERIFY(axe);
-                    QStringList noms = axe->categoriesLabels();
-                    QVERIFY2(noms.size() >= 3 && noms.size() <= 8, qPrintable(noms.join('|')));
-                    for (const QString& n : noms) QVERIFY2(!n.contains('e'), qPrintable(n));
+                    QCOMPARE(axe->tickType(), QValueAxis::TicksDynamic);
+                    double n = (axe->max() - axe->min()) / axe->tickInterval();
+                    QVERIFY2(n >= 2 && n <= 8, qPrintable(QString::number(n)));
+                    QVERIFY(axe->labelFormat().endsWith('f'));  // never e-notation
                 }
             }
-            auto* altitude = qobject_cast<QCategoryAxis*>(
-                mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
-            QVERIFY(altitude->categoriesLabels().front().startsWith('0'));
-            QCOMPARE(altitude->categoriesLabels().back(), altitudeHaute);
+            auto* altitude =
+                qobject_cast<QValueAxis*>(mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
+            QCOMPARE(altitude->min(), 0.0);
+            QCOMPARE(altitude->max(), altitudeHaute);
         };
         Pas p{1, 0.5, k->e.RT + 1001, 0, 0, 0, 0, 0};
         r.apresPas(*k, p);
         mesures.rafraichir();
-        verifier(QStringLiteral("1,5"));
+        verifier(1.5);
         p = Pas{2, 1.7e6, k->e.RT + 6e8, 0, 0, 0, 0, 0};
         r.apresPas(*k, p);
         mesures.rafraichir();
-        verifier(QStringLiteral("600\u202f000"));
+        verifier(600000);
         mesures.ajusterAuxValeurs(true);  // zoomed on the data: no longer from 0
         auto* altitude =
-            qobject_cast<QCategoryAxis*>(mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
+            qobject_cast<QValueAxis*>(mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
         QVERIFY(altitude->min() >= 0);
     }
 
