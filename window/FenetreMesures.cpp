@@ -17,6 +17,7 @@
 
 #include "FichierSituation.h"
 #include "LecturesMesures.h"
+#include "RemarqueMesures.h"
 
 namespace kestrune {
 
@@ -67,6 +68,11 @@ FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(creerLectures());
+    remarque_ = new QLabel(this);  // a simplification of the model behind the figures
+    remarque_->setObjectName(QStringLiteral("remarque"));
+    remarque_->setTextFormat(Qt::PlainText);
+    remarque_->setWordWrap(true);
+    colonne->addWidget(remarque_);
     colonne->addWidget(creerGraphiques(), 1);
     auto* boutons = new QHBoxLayout;
     auto* image = new QPushButton(QStringLiteral("Enregistrer les graphiques (PNG)…"), this);
@@ -228,6 +234,9 @@ void FenetreMesures::rafraichir(bool graphiques) {
         QString v = texte(lectures[i].valeur);
         if (valeurs_[i]->text() != v) valeurs_[i]->setText(v);
     }
+    QString remarque = texte(remarqueMesures(figuresRemarque(enregistreur_)));
+    if (remarque_->text() != remarque) remarque_->setText(remarque);
+    remarque_->setVisible(!remarque.isEmpty());
     if (!graphiques) return;
     UniteTemps unite = uniteTemps(enregistreur_.vide() ? 0 : enregistreur_.dernier().t);
     QString titre = QString::fromUtf8(unite.titre);
@@ -238,6 +247,8 @@ void FenetreMesures::rafraichir(bool graphiques) {
 }
 
 QString FenetreMesures::valeur(int ligne) const { return valeurs_.at(ligne)->text(); }
+
+QString FenetreMesures::remarque() const { return remarque_->text(); }
 
 void FenetreMesures::showEvent(QShowEvent* evenement) {
     rafraichir();  // nothing is drawn while the window is closed

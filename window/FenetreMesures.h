@@ -33,6 +33,8 @@ class FenetreMesures : public QWidget {
 
     // The text a readout shows (tests).
     QString valeur(int ligne) const;
+    // The remark under the readouts, "" when there is none (tests).
+    QString remarque() const;
 
   protected:
     void showEvent(QShowEvent* evenement) override;
@@ -54,6 +56,7 @@ class FenetreMesures : public QWidget {
 
     const Enregistreur& enregistreur_;
     std::vector<QLabel*> valeurs_;
+    QLabel* remarque_ = nullptr;
     QWidget* graphiques_ = nullptr;
     std::array<Graphique, 3> graphes_;
     long rafraichissements_ = 0;
