@@ -2,8 +2,31 @@
 
 namespace kestrune {
 
-const std::vector<std::string>& paragraphesNotes() {
-    static const std::vector<std::string> paragraphes = {
+namespace {
+
+constexpr const char* INSECABLE = "\u00a0";  // no-break space, UTF-8
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80); }
+
+// French typography, so that no line breaks inside a figure: a blank after a digit and before a
+// digit or a letter (35 796 km, 0,5 s), before : ; % and », after «, becomes a no-break space.
+std::string insecables(const std::string& texte) {
+    std::string r;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        char avant = i > 0 ? texte[i - 1] : ' ', apres = i + 1 < texte.size() ? texte[i + 1] : ' ';
+        bool insecable =
+            texte[i] == ' ' &&
+            ((chiffre(avant) && (chiffre(apres) || lettre(apres))) ||
+             apres == ':' || apres == ';' || apres == '%' || texte.compare(i + 1, 2, "»") == 0 ||
+             (i >= 2 && texte.compare(i - 2, 2, "«") == 0));
+        r += insecable ? INSECABLE : std::string(1, texte[i]);
+    }
+    return r;
+}
+
+std::vector<std::string> paragraphes() {
+    std::vector<std::string> texte = {
         "Le modèle simplifie la physique en quelques points qu'une classe peut remarquer dans "
         "les chiffres de « Mesures ». Les valeurs citées ici sont celles que donne le programme.",
 
@@ -57,7 +80,15 @@ const std::vector<std::string>& paragraphesNotes() {
         "géostationnaire s'arrête environ 17 s avant sa période de Kepler. Pour une période, "
         "lire plutôt la « Période mesurée » de « Mesures ».",
     };
-    return paragraphes;
+    for (std::string& p : texte) p = insecables(p);
+    return texte;
+}
+
+}  // namespace
+
+const std::vector<std::string>& paragraphesNotes() {
+    static const std::vector<std::string> notes = paragraphes();
+    return notes;
 }
 
 std::string texteNotes() {

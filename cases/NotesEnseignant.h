@@ -10,7 +10,8 @@ namespace kestrune {
 
 constexpr const char* TITRE_NOTES = "Notes pour l'enseignant";
 
-// The paragraphs, in order: the introduction, then one per simplification.
+// The paragraphs, in order: the introduction, then one per simplification; no-break spaces
+// (U+00A0) keep each figure and its unit on one line.
 const std::vector<std::string>& paragraphesNotes();
 
 // The whole text: the paragraphs separated by an empty line (line feeds).

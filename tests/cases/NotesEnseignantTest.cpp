@@ -4,7 +4,10 @@
 // departure point. Each test fails when the program no longer gives the figure the text quotes,
 // or when the text no longer quotes it.
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "Banc.h"
 #include "Enregistreur.h"
@@ -75,9 +78,21 @@ class NotesEnseignant : public Banc {
     Pas dernier;
 };
 
+// Every run of blanks (no-break spaces included) as one space.
+std::string espaces(const std::string& texte) {
+    std::string r;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        bool blanc = texte[i] == ' ' || texte[i] == '\n' || texte[i] == '\t';
+        if (texte.compare(i, 2, "\u00a0") == 0) blanc = true, ++i;
+        if (!blanc) r += texte[i];
+        else if (!r.empty() && r.back() != ' ') r += ' ';
+    }
+    return r;
+}
+
 // The notes quote this text (a figure as they write it).
 void citee(const std::string& texte) {
-    EXPECT_NE(texteNotes().find(texte), std::string::npos) << "not quoted: " << texte;
+    EXPECT_NE(espaces(texteNotes()).find(texte), std::string::npos) << "not quoted: " << texte;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,6 +281,52 @@ TEST_F(NotesEnseignant, retourAuDepart) {
     ASSERT_TRUE(b.mesures && b.mesures->periodeKepler);
     EXPECT_NEAR(*b.mesures->periodeKepler - b.temps, 17, 0.5);
     citee("environ 17 s avant sa période de Kepler");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The same notes in the README (section for teachers) and in the manual page kestrune(1).
+
+std::string lire(const std::string& chemin) {
+    std::ifstream f(std::string(KESTRUNE_SOURCE) + "/" + chemin);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The text of a manual page: no requests, the escapes of the notes' characters read.
+std::string texteDuManuel(const std::string& page) {
+    static const std::pair<const char*, const char*> ECHAPPEMENTS[] = {
+        {"\\[Fo]", "«"}, {"\\[Fc]", "»"}, {"\\[de]", "°"},  {"\\[S2]", "²"},  {"\\[`A]", "À"},
+        {"\\[mu]", "×"}, {"\\[`a]", "à"}, {"\\['e]", "é"}, {"\\[`e]", "è"}, {"\\[^e]", "ê"},
+        {"\\[^o]", "ô"}, {"\\[*m]", "μ"}, {"\\[dq]", "\""}, {"\\~", " "},
+    };
+    std::istringstream lignes(page);
+    std::string texte, ligne;
+    while (std::getline(lignes, ligne))
+        if (ligne.empty() || ligne[0] != '.') texte += ligne + '\n';
+    for (auto [echappement, caractere] : ECHAPPEMENTS)
+        for (std::size_t i; (i = texte.find(echappement)) != std::string::npos;)
+            texte.replace(i, std::string(echappement).size(), caractere);
+    return espaces(texte);
+}
+
+TEST(NotesDansLesDocuments, readmeEtManuel) {
+    std::string readme = espaces(lire("README.md"));
+    std::string manuel = texteDuManuel(lire("man/kestrune.1"));
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manuel.empty());
+    for (const std::string& p : paragraphesNotes()) {
+        EXPECT_NE(readme.find(espaces(p)), std::string::npos) << "README.md: " << p;
+        EXPECT_NE(manuel.find(espaces(p)), std::string::npos) << "man/kestrune.1: " << p;
+    }
+}
+
+// No line of the window breaks inside a figure or between a figure and its unit.
+TEST(NotesDansLesDocuments, espacesInsecables) {
+    const std::string texte = texteNotes();
+    for (const char* figure : {"35\u00a0796\u00a0km", "86\u00a0163,2\u00a0s", "0,081\u00a0%",
+                               "«\u00a0Mesures\u00a0»", "9,793\u00a0m/s²"})
+        EXPECT_NE(texte.find(figure), std::string::npos) << figure;
 }
 
 }  // namespace

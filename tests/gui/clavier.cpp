@@ -299,7 +299,9 @@ class TestClavier : public QObject {
         QCOMPARE(notes->windowTitle(), QStringLiteral("Notes pour l'enseignant"));
         auto* texte = notes->findChild<QPlainTextEdit*>();
         QVERIFY(texte && texte->isReadOnly());
-        QCOMPARE(texte->toPlainText(), QString::fromStdString(texteNotes()));
+        // The widget gives its no-break spaces back as spaces.
+        QString notesAttendues = QString::fromStdString(texteNotes()).replace(QChar::Nbsp, ' ');
+        QCOMPARE(texte->toPlainText().replace(QChar::Nbsp, ' '), notesAttendues);
         entree->trigger();
         QCOMPARE(fenetre->findChildren<QDialog*>(QStringLiteral("NotesEnseignant")).size(), 1);
     }
