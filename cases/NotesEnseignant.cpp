@@ -15,11 +15,10 @@ std::string insecables(const std::string& texte) {
     std::string r;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         char avant = i > 0 ? texte[i - 1] : ' ', apres = i + 1 < texte.size() ? texte[i + 1] : ' ';
-        bool insecable =
-            texte[i] == ' ' &&
-            ((chiffre(avant) && (chiffre(apres) || lettre(apres))) ||
-             apres == ':' || apres == ';' || apres == '%' || texte.compare(i + 1, 2, "»") == 0 ||
-             (i >= 2 && texte.compare(i - 2, 2, "«") == 0));
+        bool insecable = texte[i] == ' ' &&
+                         ((chiffre(avant) && (chiffre(apres) || lettre(apres))) || apres == ':' ||
+                          apres == ';' || apres == '%' || texte.compare(i + 1, 2, "»") == 0 ||
+                          (i >= 2 && texte.compare(i - 2, 2, "«") == 0));
         r += insecable ? INSECABLE : std::string(1, texte[i]);
     }
     return r;
@@ -34,8 +33,9 @@ std::vector<std::string> paragraphes() {
         "G0 × RT² / r², avec G0 = 9,8005 m/s² et RT = 6380 km. Ce μ = G0 × RT² dépasse de "
         "0,081 % celui de la Terre réelle : l'orbite circulaire d'un jour sidéral est à "
         "35 796 km d'altitude, et non à 35 786 km, et le cas « Satellite Géostationnaire » a "
-        "une période de Kepler de 86 163,2 s. Les lois de Kepler se vérifient exactement avec "
-        "ce μ ; pour comparer avec les tables, dire que la Terre du programme est un peu plus "
+        "une période de Kepler de 86 163,2 s pour un jour sidéral de 86 164 s. Les lois de "
+        "Kepler se vérifient exactement avec ce μ ; pour comparer avec les tables, dire que la "
+        "Terre du programme est un peu plus "
         "lourde que la vraie.",
 
         "Une pesanteur qui dépend du référentiel affiché. Un mobile lancé sans vitesse par "
@@ -66,11 +66,12 @@ std::vector<std::string> paragraphes() {
         "l'orbite basse de 200 km (7,79 km/s vers l'est) varie de 0,000024 % au pas de 0,5 s, "
         "mais de 0,19 % au pas de 10 s ; en un an au pas de 10 s, son apogée monte de 212 à "
         "357 km. « Mesures » le signale quand la « Variation de l'énergie totale » dépasse "
-        "0,1 %. Pour l'éviter, prendre un pas plus petit.",
+        "0,1 % (une manœuvre, « V + » ou « V - », la change aussi). Pour l'éviter, prendre un "
+        "pas plus petit.",
 
-        "La vitesse par rapport à la Terre. Elle est la distance parcourue pendant le dernier "
-        "pas divisée par le pas : une vitesse moyenne sur le pas. Au pas de 10 s, un tir "
-        "vertical à 8 km/s la lit jusqu'à 0,05 km/s trop haute en montant et trop basse en "
+        "La vitesse par rapport à la Terre. C'est la distance parcourue pendant le dernier pas "
+        "divisée par le pas : une vitesse moyenne sur le pas. Au pas de 10 s, un tir vertical "
+        "à 8 km/s l'affiche jusqu'à 0,05 km/s trop haute en montant et trop basse en "
         "retombant. La vitesse initiale par rapport à la Terre, sur son bouton, vient d'un "
         "premier pas d'essai : 7,92 km/s au lieu de 8,01 km/s pour ce tir (8 km/s donnés dans "
         "le référentiel géocentrique). Un pas plus petit réduit ces écarts.",

@@ -23,13 +23,14 @@ std::string remarqueMesures(const FiguresRemarque& f) {
     std::string remarque;
     // mu / RT² gives G0 back to within a rounding of the last digit.
     if (std::fabs(f.G0 - G0_PROGRAMME) > 1e-9)
-        remarque = "Pesanteur de " + formePlain(nearest(f.G0 * 1e4) / 1e4) +
-                   " m/s² au lieu de " + formePlain(G0_PROGRAMME) +
+        remarque = "Pesanteur de " + formePlain(nearest(f.G0 * 1e4) / 1e4) + " m/s² au lieu de " +
+                   formePlain(G0_PROGRAMME) +
                    " (lancement vu dans le référentiel terrestre) : " + VOIR_NOTES;
     if (std::fabs(f.derive) > DERIVE_VISIBLE) {
         if (!remarque.empty()) remarque += '\n';
-        remarque += std::string("Énergie totale non conservée : effet du pas de temps, ") +
-                    "un pas plus petit le réduit ; " + VOIR_NOTES;
+        // Also a manoeuvre ("V +", "V -", the positioning case): the teacher knows of those.
+        remarque += std::string("Énergie totale changée de plus de 0,1 % : sans manœuvre, c'est ") +
+                    "la dérive du calcul pas à pas (un pas plus petit la réduit) ; " + VOIR_NOTES;
     }
     return remarque;
 }

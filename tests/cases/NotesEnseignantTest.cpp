@@ -12,8 +12,8 @@
 #include "Banc.h"
 #include "Enregistreur.h"
 #include "Initialisations.h"
-#include "NotesEnseignant.h"
 #include "Nombres.h"
+#include "NotesEnseignant.h"
 #include "Simulation.h"
 
 namespace kestrune {
@@ -84,8 +84,10 @@ std::string espaces(const std::string& texte) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         bool blanc = texte[i] == ' ' || texte[i] == '\n' || texte[i] == '\t';
         if (texte.compare(i, 2, "\u00a0") == 0) blanc = true, ++i;
-        if (!blanc) r += texte[i];
-        else if (!r.empty() && r.back() != ' ') r += ' ';
+        if (!blanc)
+            r += texte[i];
+        else if (!r.empty() && r.back() != ' ')
+            r += ' ';
     }
     return r;
 }
@@ -109,7 +111,8 @@ TEST_F(NotesEnseignant, graviteDuProgramme) {
     // The geostationary case: 3.08 km/s (3076.25 m/s) at 35 785 km.
     ui.cliquer(Ctl::MnuGeostat);
     EXPECT_NEAR(orbiteDeLancement().periode, 86163.2, 0.05);
-    citee("86 163,2 s");
+    EXPECT_EQ(k.e.JSD, 86164);
+    citee("86 163,2 s pour un jour sidéral de 86 164 s");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -146,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     Notes, GraviteDuReferentiel,
     ::testing::Values(RegleDuReferentiel{Referentiel::Terrestre, 9.793, 1.6e-5, 0.05e-5, 86166.8,
                                          "e = 0,000016 et T = 86 166,8 s"},
-                      RegleDuReferentiel{Referentiel::Geocentrique, 9.8005, 7.5e-4, 0.05e-4,
-                                         86035, "e = 0,00075 et T = 86 035 s"}),
+                      RegleDuReferentiel{Referentiel::Geocentrique, 9.8005, 7.5e-4, 0.05e-4, 86035,
+                                         "e = 0,00075 et T = 86 035 s"}),
     [](const auto& i) {
         return i.param.referentiel == Referentiel::Terrestre ? "terrestre" : "geocentrique";
     });
@@ -267,7 +270,7 @@ TEST_F(NotesEnseignant, vitesseRelative) {
     ASSERT_EQ(k.fin, FinVol::Impact);
     EXPECT_NEAR(haut / 1000, 0.05, 0.005);
     EXPECT_NEAR(bas / 1000, -0.05, 0.005);
-    citee("jusqu'à 0,05 km/s trop haute en montant et trop basse en retombant");
+    citee("l'affiche jusqu'à 0,05 km/s trop haute en montant et trop basse en retombant");
 }
 
 // The return to the departure point seen on the screen: the geostationary satellite, zoomed out
@@ -296,9 +299,9 @@ std::string lire(const std::string& chemin) {
 // The text of a manual page: no requests, the escapes of the notes' characters read.
 std::string texteDuManuel(const std::string& page) {
     static const std::pair<const char*, const char*> ECHAPPEMENTS[] = {
-        {"\\[Fo]", "«"}, {"\\[Fc]", "»"}, {"\\[de]", "°"},  {"\\[S2]", "²"},  {"\\[`A]", "À"},
-        {"\\[mu]", "×"}, {"\\[`a]", "à"}, {"\\['e]", "é"}, {"\\[`e]", "è"}, {"\\[^e]", "ê"},
-        {"\\[^o]", "ô"}, {"\\[*m]", "μ"}, {"\\[dq]", "\""}, {"\\~", " "},
+        {"\\[Fo]", "«"}, {"\\[Fc]", "»"}, {"\\[de]", "°"}, {"\\[S2]", "²"},  {"\\[`A]", "À"},
+        {"\\[mu]", "×"}, {"\\[`a]", "à"}, {"\\['e]", "é"}, {"\\[`e]", "è"},  {"\\[^e]", "ê"},
+        {"\\[^o]", "ô"}, {"\\[*m]", "μ"}, {"\\[oe]", "œ"}, {"\\[dq]", "\""}, {"\\~", " "},
     };
     std::istringstream lignes(page);
     std::string texte, ligne;
