@@ -21,7 +21,7 @@ namespace {
 
 constexpr double PI_EXACT = 3.14159265358979323846;
 
-// The Earth's figures (IERS): mu, equatorial radius, sidereal day.
+// The Earth's figures (IERS, WGS 84): mu, equatorial radius, sidereal day.
 constexpr double MU_TERRE = 3.986004418e14;  // m³/s²
 constexpr double RT_TERRE = 6378137;         // m
 constexpr double JOUR_SIDERAL = 86164.0905;  // s
@@ -101,6 +101,9 @@ void citee(const std::string& texte) {
 // The Earth: a point mass with mu = G0 × RT².
 
 TEST_F(NotesEnseignant, graviteDuProgramme) {
+    EXPECT_EQ(k.e.G0, 9.8005);
+    EXPECT_EQ(k.e.RT, 6380000);
+    citee("G0 = 9,8005 m/s² et RT = 6380 km");
     double mu = constantes(k.e).mu;
     EXPECT_NEAR(100 * (mu / MU_TERRE - 1), 0.081, 0.0005);  // %
     citee("0,081 %");
