@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ClavierVue.h"
+#include "DialogueNotes.h"
 #include "Fenetre.h"
 #include "LigneAnnonce.h"
 #include "Raccourcis.h"
@@ -97,6 +98,9 @@ class AccesClavier : public QObject, public Observateur {
         QAction* entree = aide->addAction(QStringLiteral("Raccourcis clavier"));
         entree->setObjectName(QStringLiteral("MnuRaccourcis"));
         connect(entree, &QAction::triggered, this, [this] { MnuRaccourcis_Click(k_); });
+        QAction* notes = aide->addAction(QStringLiteral("Notes pour l'enseignant"));
+        notes->setObjectName(QStringLiteral("MnuNotesEnseignant"));
+        connect(notes, &QAction::triggered, this, [this] { montrerNotesEnseignant(&fenetre_); });
     }
 
     void creerAnnonce() {

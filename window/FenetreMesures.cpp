@@ -26,6 +26,8 @@
 #include "DialogueCSV.h"
 #include "FichierSituation.h"
 #include "LecturesMesures.h"
+#include "RemarqueMesures.h"
+#include "RemarqueMesures.h"
 
 namespace kestrune {
 
@@ -116,6 +118,11 @@ FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent
     defilement->setMinimumHeight(60);
     lectures_ = defilement;
     colonne->addWidget(defilement);
+    remarque_ = etiquette(QString(), this);  // a simplification of the model behind the figures
+    remarque_->setObjectName(QStringLiteral("remarque"));
+    remarque_->setWordWrap(true);
+    remarque_->hide();
+    colonne->addWidget(remarque_);
     colonne->addWidget(creerGraphiques(), 1);
     colonne->addWidget(creerBoutons());
     rafraichir();
@@ -335,6 +342,9 @@ void FenetreMesures::rafraichir(bool graphiques) {
         if (valeurs_[i]->text() != v) valeurs_[i]->setText(v);
         if (libelles_[i]->text() != l) libelles_[i]->setText(l);
     }
+    QString remarque = texte(remarqueMesures(figuresRemarque(enregistreur_)));
+    if (remarque_->text() != remarque) remarque_->setText(remarque);
+    remarque_->setVisible(!remarque.isEmpty());
     if (!graphiques) return;
     AxeTemps temps = axeDuTemps(enregistreur_.vide() ? 0 : enregistreur_.dernier().t);
     for (Graphique& g : graphes_) {
@@ -348,6 +358,7 @@ void FenetreMesures::ajusterAuxValeurs(bool oui) { ajuster_->setChecked(oui); }
 
 QString FenetreMesures::valeur(int ligne) const { return valeurs_.at(ligne)->text(); }
 QString FenetreMesures::libelle(int ligne) const { return libelles_.at(ligne)->text(); }
+QString FenetreMesures::remarque() const { return remarque_->text(); }
 
 std::vector<QChartView*> FenetreMesures::vues() const {
     std::vector<QChartView*> v;
@@ -383,6 +394,7 @@ void FenetreMesures::resizeEvent(QResizeEvent* evenement) {
     if (lectures_->maximumHeight() != voulue) lectures_->setMaximumHeight(voulue);
     QWidget::resizeEvent(evenement);
 }
+
 
 void FenetreMesures::showEvent(QShowEvent* evenement) {
     rafraichir();  // nothing is drawn while the panel is closed

@@ -54,6 +54,8 @@ class FenetreMesures : public QWidget {
     QString valeur(int ligne) const;
     QString libelle(int ligne) const;
     std::vector<QChartView*> vues() const;
+    // The remark under the readouts, "" when there is none (tests).
+    QString remarque() const;
 
   protected:
     bool event(QEvent* evenement) override;
@@ -89,6 +91,7 @@ class FenetreMesures : public QWidget {
     QGridLayout* grilleLectures_ = nullptr;
     std::vector<QLabel*> libelles_, valeurs_, titres_;
     int colonnesLectures_ = 0;
+    QLabel* remarque_ = nullptr;
     QWidget* graphiques_ = nullptr;
     QCheckBox* ajuster_ = nullptr;
     std::array<Graphique, 3> graphes_;

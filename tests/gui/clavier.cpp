@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ControleVue.h"
 #include "Demarrage.h"
 #include "LigneAnnonce.h"
+#include "NotesEnseignant.h"
 #include "SansFenetre.h"
 #include "ZoneDessin.h"
 #include "gui/Saisie.h"
@@ -282,6 +284,26 @@ class TestClavier : public QObject {
         for (const char* ligne : {"F5 : Lance", "Échap : Stop", "F6 : Reprise", "Ctrl + + : V +",
                                   "Ctrl + - : V -", "Ctrl + E : Efface", "Origine : vue de départ"})
             QVERIFY2(vu.contains(QString::fromUtf8(ligne)), ligne);
+    }
+
+    // Its second entry shows the notes for the teacher as plain text, in a window that does not
+    // block the program; a second choice brings back the same window.
+    void menuAideNotes() {
+        QAction* aide = fenetre->menuBar()->actions().last();
+        QAction* entree = aide->menu()->actions().value(1);
+        QVERIFY(entree);
+        QCOMPARE(entree->text(), QStringLiteral("Notes pour l'enseignant"));
+        entree->trigger();
+        auto* notes = fenetre->findChild<QDialog*>(QStringLiteral("NotesEnseignant"));
+        QVERIFY(notes && notes->isVisible() && !notes->isModal());
+        QCOMPARE(notes->windowTitle(), QStringLiteral("Notes pour l'enseignant"));
+        auto* texte = notes->findChild<QPlainTextEdit*>();
+        QVERIFY(texte && texte->isReadOnly());
+        // The widget gives its no-break spaces back as spaces.
+        QString notesAttendues = QString::fromStdString(texteNotes()).replace(QChar::Nbsp, ' ');
+        QCOMPARE(texte->toPlainText().replace(QChar::Nbsp, ' '), notesAttendues);
+        entree->trigger();
+        QCOMPARE(fenetre->findChildren<QDialog*>(QStringLiteral("NotesEnseignant")).size(), 1);
     }
 
     // The readouts and the message line: what they are, and their text as value.

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "Disposition.h"
 #include "Mesures.h"
 #include "ZoneDessin.h"
+#include "Simulation.h"
 #endif
 
 using namespace kestrune;
@@ -150,6 +152,31 @@ class TestMesures : public QObject {
         QCOMPARE(r.dernier().t, k->e.TS);  // the run time saved after the last step
         QVERIFY(r.serie(Grandeur::Altitude).taille() > 100);
         QCOMPARE(mesures->valeur(11), QStringLiteral("400 km"));  // lowest altitude: the launch
+    }
+
+    // Under the readouts, a remark points to the notes for the teacher when the figures come from
+    // a simplification: here the gravity of a launch at rest on the turning Earth, 35 785 km up,
+    // with the terrestrial frame shown.
+    void remarqueSousLesLectures() {
+        ouvrirParLeMenu();
+        FenetreMesures* mesures = suivi()->fenetre();
+        auto* etiquette = mesures->findChild<QLabel*>(QStringLiteral("remarque"));
+        QVERIFY(etiquette && !etiquette->isVisible());
+        Situation s;
+        s.altitude = 35785, s.vitesseRT = 0, s.referentiel = Referentiel::Terrestre;
+        poserSituation(*k, s);
+        *suiviPas = [this](Contexte&, const Pas& p) {
+            if (p.numero == 10) cliquer(Ctl::Cmdstop);
+        };
+        cliquer(Ctl::Cmd_MA);
+        mesures->rafraichir(false);
+        QVERIFY2(mesures->remarque().startsWith(QStringLiteral("Pesanteur de 9")),
+                 qPrintable(mesures->remarque()));
+        QVERIFY(mesures->remarque().endsWith(QStringLiteral("Notes pour l'enseignant.")));
+        QVERIFY(etiquette->isVisible());
+        cliquer(Ctl::CmdEfface);
+        mesures->rafraichir(false);
+        QVERIFY(!etiquette->isVisible());
     }
 
     // From a range of a few metres to one of 600 000 km between two refreshes: each axis keeps a
