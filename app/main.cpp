@@ -5,6 +5,7 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "FichierSituation.h"
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
 #include "Traduction.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::installerCas(k);
     kestrune::ouvrirFenetre(*fenetre, k);
-    if (application.arguments().size() > 1)
-        kestrune::ouvrirAuLancement(*fenetre, application.arguments().at(1));
+    // The name's bytes as given (Qt has taken its own options out of argv), even when not UTF-8.
+    if (argc > 1) kestrune::ouvrirAuLancement(*fenetre, kestrune::CheminFichier(argv[1]));
     return application.exec();
 }

@@ -252,22 +252,35 @@ bool FenetreMesures::enregistrerImage(const QString& fichier) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
-    if (!imageDesGraphiques().save(&tampon, "PNG")) return false;
-    return ecrireFichier(fichier, png).isEmpty();
+    erreurEcriture_ = imageDesGraphiques().save(&tampon, "PNG")
+                          ? ecrireFichier(fichier, png)
+                          : QStringLiteral("L'image des graphiques n'a pas pu être préparée.");
+    return erreurEcriture_.isEmpty();
 }
 
 bool FenetreMesures::enregistrerDonnees(const QString& fichier) {
-    return ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_))).isEmpty();
+    erreurEcriture_ = ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_)));
+    return erreurEcriture_.isEmpty();
 }
+
+namespace {
+
+// The writer's message, the file's name in it shown as it is, never as markup.
+void avertir(QWidget* parent, const QString& texte) {
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"), texte, QMessageBox::Ok,
+                      parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+}  // namespace
 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer les graphiques"), QStringLiteral("mesures.png"),
         QStringLiteral("Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
-    if (!enregistrerImage(fichier))
-        QMessageBox::warning(this, QStringLiteral("Mesures"),
-                             QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier));
+    if (!enregistrerImage(fichier)) avertir(this, erreurEcriture_);
 }
 
 void FenetreMesures::demanderDonnees() {
@@ -275,9 +288,7 @@ void FenetreMesures::demanderDonnees() {
                                                    QStringLiteral("mesures.csv"),
                                                    QStringLiteral("Fichiers CSV (*.csv)"));
     if (fichier.isEmpty()) return;
-    if (!enregistrerDonnees(fichier))
-        QMessageBox::warning(this, QStringLiteral("Mesures"),
-                             QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier));
+    if (!enregistrerDonnees(fichier)) avertir(this, erreurEcriture_);
 }
 
 }  // namespace kestrune

@@ -29,6 +29,7 @@ class FenetreMesures : public QWidget {
     // false when the file could not be written.
     bool enregistrerImage(const QString& fichier);
     bool enregistrerDonnees(const QString& fichier);
+    const QString& erreurEcriture() const { return erreurEcriture_; }  // of the last one refused
     QImage imageDesGraphiques();
 
     // The text a readout shows (tests).
@@ -38,6 +39,7 @@ class FenetreMesures : public QWidget {
     void showEvent(QShowEvent* evenement) override;
 
   private:
+    QString erreurEcriture_;
     struct Graphique {
         QChart* chart = nullptr;
         QValueAxis* temps = nullptr;
