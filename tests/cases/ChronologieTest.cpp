@@ -131,14 +131,14 @@ TEST_F(TestChronologie, ChangementsDeMessageGardes) {
 TEST_F(TestChronologie, MessageChangeAChaquePasLignesBornees) {
     for (long lignesMax : {10L, Chronologie::LIGNES_MAX}) {
         Chronologie c(lignesMax);
-        evenement(k, Ctl::MenuMissile);
+        evenement(k, casNommes()[0].menu);  // the geostationary satellite: it never falls
         k.ajouterObservateur(&c);
         long pas = 0, plusDeLignes = 0;
         apresPas = [&](Contexte& k, const Pas& p) {
             k.ui->definirTexte(Ctl::TextMAP, std::string(1 + pas % 3, 'x') + std::to_string(pas));
             ++pas;
             plusDeLignes = std::max(plusDeLignes, static_cast<long>(c.lignes()));
-            if (p.t >= 15000 * (1 - 1e-9)) k.e.STP = 1;
+            if (p.numero >= 30000) k.e.STP = 1;
         };
         ui.cliquer(Ctl::Cmd_MA);
         k.retirerObservateur(&c);

@@ -125,7 +125,6 @@ class TestAttaques : public QObject {
     // Hostile files: each refused with its message as plain text, the window unchanged, and not
     // a word from Qt (no QSettings, no type decoding).
     void fichiersHostilesSansMotDeQt() {
-        qInstallMessageHandler(retenirMessage);
         messagesDeQt.clear();
         fenetre->action(Ctl::MenuMissile)->trigger();
         Situation avant = capturerSituation(*k);
@@ -144,6 +143,10 @@ class TestAttaques : public QObject {
         for (const QByteArray& h : HOSTILES) {
             QString chemin = dossier.filePath(QStringLiteral("hostile%1.kestrune").arg(n++));
             poser(QFile::encodeName(chemin), h);
+            // The reading alone (the offscreen platform has its own words for message boxes).
+            qInstallMessageHandler(retenirMessage);
+            QVERIFY(!lireFichierSituation(chemin).situation);
+            qInstallMessageHandler(nullptr);
             int vues = boite.vues;
             QVERIFY(!menu->ouvrir(chemin));
             QCOMPARE(boite.vues, vues + 1);
@@ -153,7 +156,7 @@ class TestAttaques : public QObject {
         }
         QVERIFY(boite.texte.contains("trop grand"));
         QCOMPARE(versCles(capturerSituation(*k)), versCles(avant));
-        QCOMPARE(messagesDeQt, QStringList());
+        QVERIFY2(messagesDeQt.isEmpty(), qPrintable(messagesDeQt.join('\n')));
     }
 
     // Each entry that writes, over an existing file under a file-size limit (200 bytes: every

@@ -18,15 +18,16 @@ egal "$(wc -l <"$TMP/err")" 1 "small PNG: lines on standard error"
 grep -qF "dépasserait la taille permise" "$TMP/err" || echec "small PNG: $(cat "$TMP/err")"
 egal "$(ls "$TMP" | grep -c '^garde\.png.')" 0 "small PNG: a temporary file left behind"
 
-# A lesson over an earlier one, no byte allowed.
+# A lesson over an earlier one, under a limit of 1 KiB (the new lesson takes about 2).
 printf '[Kestrune]\nversion=1\ncommentaire=ancienne\n' >"$TMP/lecon.kestrune"
 cp "$TMP/lecon.kestrune" "$TMP/temoin.kestrune"
 (
-    ulimit -f 0
-    "$SIM" --case missile --write-situation "$TMP/lecon.kestrune" 2>"$TMP/err"
+    ulimit -f 1
+    "$SIM" --case missile --comment "$(printf '%1500s' x)" \
+        --write-situation "$TMP/lecon.kestrune" 2>"$TMP/err"
     echo $? >"$TMP/statut"
 )
-egal "$(cat "$TMP/statut")" 1 "situation under ulimit -f 0: status"
+egal "$(cat "$TMP/statut")" 1 "situation under ulimit -f 1: status"
 cmp -s "$TMP/lecon.kestrune" "$TMP/temoin.kestrune" || echec "situation: the old lesson is lost"
 grep -qF "Impossible d'enregistrer" "$TMP/err" || echec "situation: $(cat "$TMP/err")"
 

@@ -1,6 +1,7 @@
 // The one safe writer and the situation reader against a failing system: a write cut by a
 // file-size limit or a full disk leaves the old file byte for byte, with a French message; names
 // that are not UTF-8 are used as given; links that loop, pipes and folders are refused in words.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,16 @@ QByteArray lire(const QByteArray& chemin) {
     for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;) octets.append(tampon, n);
     ::close(fd);
     return octets;
+}
+
+// The names in a folder as bytes (QDir leaves out those it cannot decode).
+std::vector<QByteArray> nomsDuDossier(const QByteArray& chemin) {
+    std::vector<QByteArray> noms;
+    DIR* d = ::opendir(chemin.constData());
+    while (dirent* e = d ? ::readdir(d) : nullptr)
+        if (e->d_name[0] != '.') noms.emplace_back(e->d_name);
+    if (d) ::closedir(d);
+    return noms;
 }
 
 void poser(const QByteArray& chemin, const QByteArray& octets) {
@@ -140,7 +152,7 @@ TEST(NomNonUtf8, EcritEtLitSousCeNom) {
     ASSERT_EQ(ecrireFichierSituation(nom, situation()), QString());
     struct stat s;
     EXPECT_EQ(::stat(nom.constData(), &s), 0);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(nomsDuDossier(QFile::encodeName(dossier.path())), std::vector<QByteArray>{"le\xe7on.kestrune"});
     SituationLue lue = lireFichierSituation(nom);
     ASSERT_TRUE(lue.situation) << lue.erreur.toStdString();
     EXPECT_EQ(lue.situation->commentaire, "Nouvelle leçon");
