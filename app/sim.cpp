@@ -262,7 +262,8 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.ecrireSituation = fichierAEcrire(n, v);
          }},
-        {"--comment", "TEXT", "comment for the class, kept in the file of --write-situation",
+        {"--comment", "TEXT",
+         "comment for the class, kept by --write-situation (one line, <= 4000 characters)",
          [](Options& o, const std::string& n, const std::string& v) {
              std::string refus = refusCommentaire(v);
              if (!refus.empty()) throw Usage{n + ": " + refus};

@@ -216,6 +216,23 @@ class TestAttaques : public QObject {
         QVERIFY(menu->chronologie().csv().size() < 3'000'000);
     }
 
+    // A comment typed beyond the rule's 4000 characters is refused, not cut; nothing written.
+    void commentaireTropLongRefuse() {
+        reponse = dossier.filePath("long.kestrune");
+        menu->commentaireAEnregistrer = [](const QString&) -> std::optional<QString> {
+            return QString(4001, QChar(u'é'));
+        };
+        entree("MnuEnregistrerSituation")->trigger();
+        QVERIFY2(boite.texte.contains("4001 caractères"), qPrintable(boite.texte));
+        QVERIFY(!QFile::exists(reponse));
+        menu->commentaireAEnregistrer = [](const QString&) -> std::optional<QString> {
+            return QString(4000, QChar(u'é'));
+        };
+        entree("MnuEnregistrerSituation")->trigger();
+        QCOMPARE(QString::fromStdString(lireFichierSituation(reponse).situation->commentaire),
+                 QString(4000, QChar(u'é')));
+    }
+
     // kestrune FILE with a name in Latin-1 bytes: that very file is opened.
     void nomNonUtf8AuLancement() {
         QByteArray nom = QFile::encodeName(dossier.path()) + "/g\xe9o.kestrune";
