@@ -75,8 +75,7 @@ void Chronologie::espacer() {
             }
         }
         lignes_.erase(std::remove_if(lignes_.begin(), lignes_.end(), horsRythme), lignes_.end());
-        if (lignes_.size() == avant)
-            lignes_.erase(lignes_.begin(), lignes_.end() - lignesMax_);
+        if (lignes_.size() == avant) lignes_.erase(lignes_.begin(), lignes_.end() - lignesMax_);
     }
 }
 

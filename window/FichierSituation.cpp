@@ -136,28 +136,44 @@ std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octe
 
 QString raisonSysteme(int erreur) {
     switch (erreur) {
-        case ENOENT: return QStringLiteral("le fichier ou son dossier n'existe pas");
+        case ENOENT:
+            return QStringLiteral("le fichier ou son dossier n'existe pas");
         case EACCES:
-        case EPERM: return QStringLiteral("permission refusée");
-        case ENOSPC: return QStringLiteral("le disque est plein");
-        case EDQUOT: return QStringLiteral("le quota de disque est atteint");
+        case EPERM:
+            return QStringLiteral("permission refusée");
+        case ENOSPC:
+            return QStringLiteral("le disque est plein");
+        case EDQUOT:
+            return QStringLiteral("le quota de disque est atteint");
         case EFBIG:
             return QStringLiteral(
                 "le fichier dépasserait la taille permise (limite de taille des fichiers)");
-        case EROFS: return QStringLiteral("le disque ne peut pas être écrit (lecture seule)");
-        case EISDIR: return QStringLiteral("c'est un dossier");
-        case ENOTDIR: return QStringLiteral("une partie du chemin n'est pas un dossier");
-        case ELOOP: return QStringLiteral("le chemin tourne en rond (boucle de liens symboliques)");
-        case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
-        case EIO: return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+        case EROFS:
+            return QStringLiteral("le disque ne peut pas être écrit (lecture seule)");
+        case EISDIR:
+            return QStringLiteral("c'est un dossier");
+        case ENOTDIR:
+            return QStringLiteral("une partie du chemin n'est pas un dossier");
+        case ELOOP:
+            return QStringLiteral("le chemin tourne en rond (boucle de liens symboliques)");
+        case ENAMETOOLONG:
+            return QStringLiteral("le nom est trop long");
+        case EIO:
+            return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
         case EMFILE:
-        case ENFILE: return QStringLiteral("trop de fichiers sont déjà ouverts");
+        case ENFILE:
+            return QStringLiteral("trop de fichiers sont déjà ouverts");
         case EBUSY:
-        case ETXTBSY: return QStringLiteral("le fichier est occupé");
-        case ENOMEM: return QStringLiteral("la mémoire manque");
-        case ENXIO: return QStringLiteral("le périphérique ou le tube n'a pas de lecteur");
-        case EPIPE: return QStringLiteral("le tube a été fermé par son lecteur");
-        default: return QStringLiteral("erreur du système n° %1").arg(erreur);
+        case ETXTBSY:
+            return QStringLiteral("le fichier est occupé");
+        case ENOMEM:
+            return QStringLiteral("la mémoire manque");
+        case ENXIO:
+            return QStringLiteral("le périphérique ou le tube n'a pas de lecteur");
+        case EPIPE:
+            return QStringLiteral("le tube a été fermé par son lecteur");
+        default:
+            return QStringLiteral("erreur du système n° %1").arg(erreur);
     }
 }
 
@@ -180,8 +196,8 @@ QString ecrireFichierSituation(const CheminFichier& chemin, const Situation& s) 
     TexteLu relu = lireTexteSituation(texte);
     if (!relu.lu || relu.cles != cles ||
         texte.size() > static_cast<std::size_t>(TAILLE_MAX_SITUATION))
-        return refusEcriture(chemin,
-                             QStringLiteral("cette situation ne peut pas être écrite telle quelle."));
+        return refusEcriture(
+            chemin, QStringLiteral("cette situation ne peut pas être écrite telle quelle."));
     return ecrireFichier(chemin, QByteArray::fromStdString(texte));
 }
 
@@ -195,8 +211,8 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
     struct stat s;
     if (::stat(cible.constData(), &s) == 0) {
         if (S_ISDIR(s.st_mode))
-            return refusEcriture(chemin,
-                                 QStringLiteral("ce n'est pas un fichier ordinaire, c'est un dossier."));
+            return refusEcriture(
+                chemin, QStringLiteral("ce n'est pas un fichier ordinaire, c'est un dossier."));
         if (!S_ISREG(s.st_mode)) {
             if (versPeripherique) return versPeripheriqueDirect(chemin, contenu);
             return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));

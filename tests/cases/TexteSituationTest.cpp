@@ -83,9 +83,18 @@ TEST(TexteAccepte, LignesEtGroupes) {
 
 // Whatever the comment the rule accepts, the written text reads back as the same keys.
 TEST(TexteEcrit, RelitLesMemesCles) {
-    const std::string COMMENTAIRES[] = {
-        "", "simple", "a, b; c = d", "\"entre guillemets\"", "\"", "\"\"", " blanc devant",
-        "blanc derrière\t", "#pas un commentaire", "[pas un groupe]", "@Variant(x)", "\\x41"};
+    const std::string COMMENTAIRES[] = {"",
+                                        "simple",
+                                        "a, b; c = d",
+                                        "\"entre guillemets\"",
+                                        "\"",
+                                        "\"\"",
+                                        " blanc devant",
+                                        "blanc derrière\t",
+                                        "#pas un commentaire",
+                                        "[pas un groupe]",
+                                        "@Variant(x)",
+                                        "\\x41"};
     for (const std::string& c : COMMENTAIRES) {
         Situation s;
         s.altitude = 400;

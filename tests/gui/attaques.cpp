@@ -15,13 +15,13 @@
 #include <memory>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
-#include "SuiviPas.h"
 #include "Cas.h"
 #include "Chronologie.h"
 #include "Demarrage.h"
 #include "FichierSituation.h"
 #include "MenuFichier.h"
 #include "SituationProgramme.h"
+#include "SuiviPas.h"
 #endif
 
 using namespace kestrune;
@@ -184,7 +184,8 @@ class TestAttaques : public QObject {
                 setrlimit(RLIMIT_FSIZE, &avant);
             }
             QCOMPARE(boite.vues, vues + 1);
-            QVERIFY2(boite.texte.contains("dépasserait la taille permise"), qPrintable(boite.texte));
+            QVERIFY2(boite.texte.contains("dépasserait la taille permise"),
+                     qPrintable(boite.texte));
             QVERIFY(boite.texte.contains(reponse));
             QCOMPARE(boite.format, Qt::PlainText);
             QCOMPARE(contenu(reponse), QByteArray("ancien contenu"));
@@ -204,8 +205,7 @@ class TestAttaques : public QObject {
             dernier = p.numero;
             if (p.numero >= 10 && p.numero < 3010)
                 QTest::keyClicks(ligne, QStringLiteral("abcdefghi%1").arg(p.numero % 10));
-            if (p.numero == 4000)
-                QTest::mouseClick(fenetre->widget(Ctl::Cmdstop), Qt::LeftButton);
+            if (p.numero == 4000) QTest::mouseClick(fenetre->widget(Ctl::Cmdstop), Qt::LeftButton);
         };
         QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);
         *suivi = nullptr;

@@ -3,6 +3,7 @@
 // that are not UTF-8 are used as given; links that loop, pipes and folders are refused in words.
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,8 +14,6 @@
 #include <cerrno>
 #include <functional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "FichierSituation.h"
 
@@ -96,7 +95,8 @@ class EcritureRatee : public ::testing::TestWithParam<Ecriture> {
     // Nothing left in the folder but the old file, as it was.
     void verifierIntact() {
         EXPECT_EQ(lire(cible), ancien);
-        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ancien"});
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"ancien"});
     }
     QTemporaryDir dossier;
     QByteArray cible, ancien;
@@ -152,7 +152,8 @@ TEST(NomNonUtf8, EcritEtLitSousCeNom) {
     ASSERT_EQ(ecrireFichierSituation(nom, situation()), QString());
     struct stat s;
     EXPECT_EQ(::stat(nom.constData(), &s), 0);
-    EXPECT_EQ(nomsDuDossier(QFile::encodeName(dossier.path())), std::vector<QByteArray>{"le\xe7on.kestrune"});
+    EXPECT_EQ(nomsDuDossier(QFile::encodeName(dossier.path())),
+              std::vector<QByteArray>{"le\xe7on.kestrune"});
     SituationLue lue = lireFichierSituation(nom);
     ASSERT_TRUE(lue.situation) << lue.erreur.toStdString();
     EXPECT_EQ(lue.situation->commentaire, "Nouvelle leçon");
