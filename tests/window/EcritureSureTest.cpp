@@ -183,6 +183,17 @@ TEST(FichierIllisible, BoucleTubeEtDossierEnMots) {
     EXPECT_NE(ecrireFichier(d + "/tube", "x").indexOf("pas un fichier ordinaire"), -1);
 }
 
+// A file whose size changes between its size check and its reading is read within the bound
+// all the same: a file of the system's that says 0 bytes and holds megabytes.
+TEST(FichierIllisible, TailleAnnonceeFausseLectureBornee) {
+    struct stat s;
+    if (::stat("/proc/kallsyms", &s) != 0 || s.st_size != 0 || ::access("/proc/kallsyms", R_OK))
+        GTEST_SKIP() << "no /proc/kallsyms here";
+    QString erreur = lireFichierSituation("/proc/kallsyms").erreur;
+    EXPECT_NE(erreur.indexOf("trop grand pour une situation (65537 octets, 65536 au plus)"), -1)
+        << erreur.toStdString();
+}
+
 // The old file's permissions are kept; a link is followed and stays a link.
 TEST(EcritureReussie, DroitsEtLienGardes) {
     QTemporaryDir dossier;
