@@ -5,6 +5,7 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "FichierSituation.h"
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
 #include "Mesures.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     kestrune::installerCas(k);
     kestrune::ouvrirFenetre(*fenetre, k);
     kestrune::retenirMesures(*fenetre);
-    if (application.arguments().size() > 1)
-        kestrune::ouvrirAuLancement(*fenetre, application.arguments().at(1));
+    // The name's bytes as given (Qt has taken its own options out of argv), even when not UTF-8.
+    if (argc > 1) kestrune::ouvrirAuLancement(*fenetre, kestrune::CheminFichier(argv[1]));
     return application.exec();
 }

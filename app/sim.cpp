@@ -6,9 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <cerrno>
 #include <clocale>
@@ -26,6 +24,7 @@
 #include "QtSurface.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
+#include "TexteSituation.h"
 
 using namespace kestrune;
 
@@ -142,7 +141,7 @@ std::string fichierAEcrire(const std::string& nom, const std::string& valeur) {
 // --situation FILE: the file's situation replaces what the options before it described (the
 // duration, which the file does not hold, stays).
 void lireSituation(Options& o, const std::string& nom, const std::string& valeur) {
-    SituationLue lue = lireFichierSituation(QString::fromLocal8Bit(valeur.c_str()));
+    SituationLue lue = lireFichierSituation(CheminFichier(valeur.c_str()));
     if (!lue.situation) throw Usage{nom + ": " + lue.erreur.toStdString()};
     double duree = o.situation.duree;
     o.situation = *lue.situation;
@@ -263,8 +262,13 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.ecrireSituation = fichierAEcrire(n, v);
          }},
-        {"--comment", "TEXT", "comment for the class, kept in the file of --write-situation",
-         [](Options& o, const std::string&, const std::string& v) { o.situation.commentaire = v; }},
+        {"--comment", "TEXT",
+         "comment for the class, kept by --write-situation (one line, <= 4000 characters)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             std::string refus = refusCommentaire(v);
+             if (!refus.empty()) throw Usage{n + ": " + refus};
+             o.situation.commentaire = v;
+         }},
     };
     return table;
 }
@@ -411,29 +415,18 @@ bool sortieEcrite() {
     return false;
 }
 
-// The picture encoded in memory, then written into a temporary file beside the target and
-// renamed over it once complete. A device or a pipe (/dev/stdout, /dev/full) cannot be replaced
-// that way: it is written into directly.
+// The picture encoded in memory, then written by the program's safe writer: into a new file
+// beside the target that replaces it once complete. A device or a pipe (/dev/stdout, /dev/full)
+// cannot be replaced that way: it is written into directly.
 bool enregistrerPNG(const QImage& image, const std::string& fichier) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    QString nom = QString::fromLocal8Bit(fichier.c_str());
-    struct stat s;
-    bool special = stat(fichier.c_str(), &s) == 0 && !S_ISREG(s.st_mode);
-    QSaveFile fichierSur(nom);
-    QFile direct(nom);
-    QFileDevice& f = special ? static_cast<QFileDevice&>(direct) : fichierSur;
-    errno = 0;
-    bool ecrit = !png.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
-    int erreur = errno;  // the system's reason of a short write (EFBIG, ENOSPC)
-    ecrit = special ? ecrit && direct.flush() : ecrit && fichierSur.commit();
-    if (ecrit) return true;
-    if (erreur == 0) erreur = errno;
-    std::string raison = erreur != 0 ? std::strerror(erreur) : f.errorString().toStdString();
-    std::fprintf(stderr, "%s: --png: cannot write '%s' (%s)%s\n", PROGRAMME, fichier.c_str(),
-                 raison.c_str(), special ? "" : "; an earlier file of that name is kept");
+    QString erreur = image.save(&tampon, "PNG") && !png.isEmpty()
+                         ? ecrireFichier(CheminFichier(fichier.c_str()), png, true)
+                         : QStringLiteral("l'image n'a pas pu être mise au format PNG.");
+    if (erreur.isEmpty()) return true;
+    std::fprintf(stderr, "%s: --png: %s\n", PROGRAMME, erreur.simplified().toStdString().c_str());
     return false;
 }
 
@@ -457,7 +450,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.ecrireSituation.empty()) {
-        QString erreur = ecrireFichierSituation(QString::fromLocal8Bit(o.ecrireSituation.c_str()),
+        QString erreur = ecrireFichierSituation(CheminFichier(o.ecrireSituation.c_str()),
                                                 situationComplete(o.situation));
         if (erreur.isEmpty()) return 0;
         std::fprintf(stderr, "%s: --write-situation: %s\n", PROGRAMME,

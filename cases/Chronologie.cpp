@@ -1,6 +1,7 @@
 #include "Chronologie.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ColonnesOrbite.h"
 
@@ -51,14 +52,31 @@ void Chronologie::garder(Ligne l) {
     if (static_cast<long>(lignes_.size()) > lignesMax_) espacer();
 }
 
-// N doubles: the rows of the steps that are no longer multiples of N go, except the changes of
-// the message.
+// Until the rows fit: while the rows of steps kN are the most, N doubles and the rows of the
+// steps that are no longer multiples of N go, except the changes of the message line; while the
+// changes are the most (a message changing at many steps), every second change goes (still a row
+// if its step is a multiple of N). N doubles only while more than lignesMax / 2 of its multiples
+// have been flown, so it never comes near overflowing; a last guard drops the oldest rows.
 void Chronologie::espacer() {
-    tous_ *= 2;
-    auto reste = std::remove_if(lignes_.begin(), lignes_.end(), [this](const Ligne& l) {
-        return !l.messageChange && l.pas % tous_ != 0;
-    });
-    lignes_.erase(reste, lignes_.end());
+    constexpr long TOUS_MAX = std::numeric_limits<long>::max() / 2;
+    auto horsRythme = [this](const Ligne& l) { return !l.messageChange && l.pas % tous_ != 0; };
+    while (static_cast<long>(lignes_.size()) > lignesMax_) {
+        std::size_t avant = lignes_.size();
+        long changements = std::count_if(lignes_.begin(), lignes_.end(),
+                                         [](const Ligne& l) { return l.messageChange; });
+        if (static_cast<long>(avant) - changements > lignesMax_ / 2 && tous_ <= TOUS_MAX) {
+            tous_ *= 2;
+        } else {
+            bool garde = true;
+            for (Ligne& l : lignes_) {
+                if (!l.messageChange) continue;
+                l.messageChange = garde;
+                garde = !garde;
+            }
+        }
+        lignes_.erase(std::remove_if(lignes_.begin(), lignes_.end(), horsRythme), lignes_.end());
+        if (lignes_.size() == avant) lignes_.erase(lignes_.begin(), lignes_.end() - lignesMax_);
+    }
 }
 
 std::string Chronologie::csv() const {

@@ -3,7 +3,8 @@
 // by step at a bounded memory cost. It keeps the rows of steps N, 2N, 3N ... of the run, the step
 // where the message line changed, and the last step. N is 1 at "Lance": a short run keeps every
 // step. Past LIGNES_MAX rows (some 2 MB in memory, 1.4 MB as CSV) N doubles and the rows between
-// are dropped, so a run of any length keeps at most LIGNES_MAX rows of steps kN. "Lance" starts it
+// are dropped, so a run of any length keeps at most LIGNES_MAX rows, the changes of the message
+// line included (should those be the most, every second one goes). "Lance" starts it
 // afresh, "Reprise" continues it (the steps counted on from the stopped run).
 #include <string>
 #include <vector>

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
+
+#include "TexteSituation.h"
 
 namespace kestrune {
 
@@ -27,7 +28,16 @@ std::string sansBlancs(const std::string& t) {
     return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
 }
 
-std::string guillemets(const std::string& t) { return "« " + t + " »"; }
+// A text of the file quoted in a message, cut after its 60th character (never inside one).
+std::string guillemets(const std::string& t) {
+    constexpr std::size_t MONTRES = 60;
+    std::size_t caracteres = 0, i = 0;
+    for (; i < t.size(); ++i) {
+        bool debut = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+        if (debut && ++caracteres > MONTRES) break;
+    }
+    return "« " + t.substr(0, i) + (i < t.size() ? "…" : "") + " »";
+}
 
 // A decimal number with a point and an optional exponent, nothing else; never NaN or infinite.
 double nombre(const std::string& cle, const std::string& brut) {
@@ -95,15 +105,10 @@ void version(const ClesSituation& c) {
         throw Refus{"ce fichier n'est pas une situation Kestrune."};
     }
     if (v < 1 || v != std::floor(v)) throw Refus{"ce fichier n'est pas une situation Kestrune."};
-    if (v > VERSION_SITUATION) {
-        char texte[200];
-        std::snprintf(
-            texte, sizeof texte,
-            "cette situation vient d'une version plus récente de Kestrune (format %.0f) ; "
-            "ce programme lit le format %d.",
-            v, VERSION_SITUATION);
-        throw Refus{texte};
-    }
+    if (v > VERSION_SITUATION)
+        throw Refus{"cette situation vient d'une version plus récente de Kestrune (format " +
+                    texteExact(v) + ") ; ce programme lit le format " +
+                    std::to_string(VERSION_SITUATION) + "."};
 }
 
 Situation lire(const ClesSituation& c) {
@@ -111,6 +116,8 @@ Situation lire(const ClesSituation& c) {
     Situation s;
     auto i = c.find("Kestrune/commentaire");
     if (i != c.end()) s.commentaire = i->second;
+    std::string refus = refusCommentaire(s.commentaire);
+    if (!refus.empty()) throw Refus{refus};
     s.cas = casLu(c);
     s.altitude = nombreOptionnel(c, "Conditions/altitude_km");
     s.vitesseRG = nombreOptionnel(c, "Conditions/vitesse_rg_kms");

@@ -157,6 +157,8 @@ QWidget* Fenetre::creerControle(const DescriptionControle& d) {
         }
         case Genre::Texte: {
             auto* t = new QLineEdit(zone_);
+            // The message line is written by the program only: an output, not an entry.
+            t->setReadOnly(c == Ctl::TextMAP);
             t->setAlignment(alignementQt(d.alignement) | Qt::AlignVCenter);
             t->setFrame(d.bordure);
             return t;

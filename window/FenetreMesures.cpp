@@ -75,15 +75,6 @@ bool memesGraduations(const Axe& a, const Axe& b) {
     return true;
 }
 
-// The file's name is shown as it is, never read as markup.
-void avertir(QWidget* parent, const QString& fichier) {
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"),
-                      QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier),
-                      QMessageBox::Ok, parent);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
-}
-
 }  // namespace
 
 void poserGraduations(QValueAxis& cible, const Axe& axe, Axe& actuel) {
@@ -412,28 +403,43 @@ bool FenetreMesures::enregistrerImage(const QString& fichier) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
-    if (!imageDesGraphiques().save(&tampon, "PNG")) return false;
-    return ecrireFichier(fichier, png).isEmpty();
+    erreurEcriture_ = imageDesGraphiques().save(&tampon, "PNG")
+                          ? ecrireFichier(fichier, png)
+                          : QStringLiteral("L'image des graphiques n'a pas pu être préparée.");
+    return erreurEcriture_.isEmpty();
 }
 
 bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) {
-    return ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_, forme)))
-        .isEmpty();
+    erreurEcriture_ =
+        ecrireFichier(fichier, QByteArray::fromStdString(csvSeries(enregistreur_, forme)));
+    return erreurEcriture_.isEmpty();
 }
+
+namespace {
+
+// The writer's message, the file's name in it shown as it is, never as markup.
+void avertir(QWidget* parent, const QString& texte) {
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"), texte, QMessageBox::Ok,
+                      parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+}  // namespace
 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer les graphiques"), QStringLiteral("mesures.png"),
         QStringLiteral("Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
-    if (!enregistrerImage(fichier)) avertir(this, fichier);
+    if (!enregistrerImage(fichier)) avertir(this, erreurEcriture_);
 }
 
 void FenetreMesures::demanderDonnees() {
     auto choix = demanderFichierCSV(this, QStringLiteral("Enregistrer les données"),
                                     QStringLiteral("mesures.csv"));
     if (!choix) return;
-    if (!enregistrerDonnees(choix->chemin, choix->forme)) avertir(this, choix->chemin);
+    if (!enregistrerDonnees(choix->chemin, choix->forme)) avertir(this, erreurEcriture_);
 }
 
 }  // namespace kestrune

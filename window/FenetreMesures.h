@@ -45,6 +45,7 @@ class FenetreMesures : public QWidget {
     // given. false when the file could not be written.
     bool enregistrerImage(const QString& fichier);
     bool enregistrerDonnees(const QString& fichier, FormeCSV forme = CSV_TABLEUR);
+    const QString& erreurEcriture() const { return erreurEcriture_; }  // of the last one refused
     QImage imageDesGraphiques();
 
     // "Ajuster aux valeurs": each axis zoomed to its data rather than from 0.
@@ -64,6 +65,7 @@ class FenetreMesures : public QWidget {
     void showEvent(QShowEvent* evenement) override;
 
   private:
+    QString erreurEcriture_;
     struct Graphique {
         QChart* chart = nullptr;
         QChartView* vue = nullptr;

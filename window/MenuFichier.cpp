@@ -7,12 +7,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 
 #include "Fenetre.h"
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
+#include "TexteSituation.h"
 
 namespace kestrune {
 
@@ -88,6 +89,10 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         boite.setWindowTitle(TITRE_SITUATION);
         boite.setLabelText(QStringLiteral("Commentaire pour la classe (facultatif)"));
         boite.setTextValue(actuel);
+        // Longer than any comment the rule allows, so that nothing is cut silently: a comment
+        // too long is refused with its message when saved (ecrireFichierSituation).
+        if (auto* ligne = boite.findChild<QLineEdit*>())
+            ligne->setMaxLength(static_cast<int>(2 * COMMENTAIRE_MAX + 1));
         if (boite.exec() != QDialog::Accepted) return std::nullopt;
         return boite.textValue();
     };
@@ -113,7 +118,7 @@ void MenuFichier::message(const QString& titre, const QString& texte) {
 }
 
 // Like a preset case, a situation is refused during a run (the entry is disabled then too).
-bool MenuFichier::ouvrir(const QString& chemin) {
+bool MenuFichier::ouvrir(const CheminFichier& chemin) {
     if (k_.volEnCours) return false;
     SituationLue lue = lireFichierSituation(chemin);
     if (!lue.situation) {
@@ -122,11 +127,12 @@ bool MenuFichier::ouvrir(const QString& chemin) {
     }
     appliquerSituation(k_, *lue.situation);
     commentaire_ = QString::fromStdString(lue.situation->commentaire);
-    if (!commentaire_.trimmed().isEmpty()) message(QFileInfo(chemin).fileName(), commentaire_);
+    if (!commentaire_.trimmed().isEmpty())
+        message(QFileInfo(chemin.affiche()).fileName(), commentaire_);
     return true;
 }
 
-bool MenuFichier::enregistrerSituation(const QString& chemin, const QString& commentaire) {
+bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QString& commentaire) {
     Situation s = capturerSituation(k_);
     s.commentaire = commentaire.toStdString();
     QString erreur = ecrireFichierSituation(chemin, s);
@@ -138,7 +144,7 @@ bool MenuFichier::enregistrerSituation(const QString& chemin, const QString& com
     return true;
 }
 
-bool MenuFichier::enregistrerImage(const QString& chemin) {
+bool MenuFichier::enregistrerImage(const CheminFichier& chemin) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
@@ -153,7 +159,7 @@ void MenuFichier::copierImage() {
         pressePapiers->setImage(fenetre_.surface().image());
 }
 
-bool MenuFichier::exporterChronologie(const QString& chemin) {
+bool MenuFichier::exporterChronologie(const CheminFichier& chemin) {
     if (chronologie_.vide()) {
         message(TITRE_CHRONOLOGIE,
                 QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
@@ -173,7 +179,7 @@ MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k) {
     return new MenuFichier(fenetre, k);
 }
 
-void ouvrirAuLancement(Fenetre& fenetre, const QString& chemin) {
+void ouvrirAuLancement(Fenetre& fenetre, const CheminFichier& chemin) {
     if (auto* menu = fenetre.findChild<MenuFichier*>(QStringLiteral("MenuFichier")))
         menu->ouvrir(chemin);
 }

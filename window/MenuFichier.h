@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Chronologie.h"
 #include "Contexte.h"
+#include "FichierSituation.h"
 #endif
 
 class QAction;
@@ -26,11 +27,11 @@ class MenuFichier : public QObject, private Observateur {
     ~MenuFichier() override;
 
     // Each entry, without its file dialog. false (and the message shown) when it failed.
-    bool ouvrir(const QString& chemin);
-    bool enregistrerSituation(const QString& chemin, const QString& commentaire);
-    bool enregistrerImage(const QString& chemin);
+    bool ouvrir(const CheminFichier& chemin);
+    bool enregistrerSituation(const CheminFichier& chemin, const QString& commentaire);
+    bool enregistrerImage(const CheminFichier& chemin);
     void copierImage();
-    bool exporterChronologie(const QString& chemin);
+    bool exporterChronologie(const CheminFichier& chemin);
 
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }
@@ -63,6 +64,6 @@ class MenuFichier : public QObject, private Observateur {
 MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k);
 
 // The situation of a file named on the command line: opened, or the message and the start-up.
-void ouvrirAuLancement(Fenetre& fenetre, const QString& chemin);
+void ouvrirAuLancement(Fenetre& fenetre, const CheminFichier& chemin);
 
 }  // namespace kestrune

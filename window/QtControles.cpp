@@ -220,6 +220,8 @@ void QtControles::message(const std::string& titre, const std::string& texte) {
     QMessageBox boite(QMessageBox::NoIcon, QString::fromStdString(titre), avecSautsDeLigne(texte),
                       QMessageBox::Ok, elements_.fenetre);
     boite.setObjectName(QStringLiteral("message"));
+    // Texts from a file (a comment, a refused value) are shown as they are, never as markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }
 

@@ -126,6 +126,29 @@ TEST_F(TestChronologie, ChangementsDeMessageGardes) {
     EXPECT_EQ(temps(extra[0]), "5317.5");  // after one revolution of the low orbit
 }
 
+// A message line that changes at every step (30 000 steps, as 30 000 typed characters would):
+// the rows stay within their bound, N never overflows, and the run goes to its end.
+TEST_F(TestChronologie, MessageChangeAChaquePasLignesBornees) {
+    for (long lignesMax : {10L, Chronologie::LIGNES_MAX}) {
+        Chronologie c(lignesMax);
+        evenement(k, casNommes()[0].menu);  // the geostationary satellite: it never falls
+        k.ajouterObservateur(&c);
+        long pas = 0, plusDeLignes = 0;
+        apresPas = [&](Contexte& k, const Pas& p) {
+            k.ui->definirTexte(Ctl::TextMAP, std::string(1 + pas % 3, 'x') + std::to_string(pas));
+            ++pas;
+            plusDeLignes = std::max(plusDeLignes, static_cast<long>(c.lignes()));
+            if (p.numero >= 30000) k.e.STP = 1;
+        };
+        ui.cliquer(Ctl::Cmd_MA);
+        k.retirerObservateur(&c);
+        EXPECT_EQ(c.pas(), 30000);
+        EXPECT_GT(c.tous(), 0);
+        EXPECT_LE(plusDeLignes, lignesMax + 1);
+        EXPECT_LE(static_cast<long>(lignes(c.csv()).size()), lignesMax + 2);  // header, last
+    }
+}
+
 TEST_F(TestChronologie, RepriseContinueLanceRecommence) {
     Chronologie c;
     evenement(k, Ctl::MnuGeostat);

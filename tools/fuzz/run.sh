@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Fuzzes the number reader and the number texts with libFuzzer for a bounded time.
-#   tools/fuzz/run.sh [seconds]   (default 60; needs clang and libclang-rt-14-dev)
+# Fuzzes with libFuzzer for a bounded time: the number reader and the number texts, or the
+# reader of situation files (its text, keys and values, from any bytes).
+#   tools/fuzz/run.sh [seconds]             the number reader (default 60 s)
+#   tools/fuzz/run.sh [seconds] situation   the situation reader
+# (needs clang and libclang-rt-14-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 secondes=${1:-60}
+cible=${2:-nombres}
 sortie=build-fuzz
+options=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+if [ "$cible" = situation ]; then
+    corpus="$sortie/corpus-situation"
+    mkdir -p "$corpus"
+    printf '[Kestrune]\nversion=1\ncommentaire="Tir vertical, 2nde B"\n[Conditions]\ncas=missile\naltitude_km=400\n' >"$corpus/lecon"
+    printf '[Kestrune]\nversion=1\n[Vue]\nzoom=@Variant(\\0\\0\\0\\x41)\n' >"$corpus/variant"
+    printf '[Affichage]\nreferentiel=terr\narret_depart=1\nprojection=seule\n[Kestrune]\nversion=1\n' >"$corpus/affichage"
+    # Every library below the window is free of Qt: the reader is fuzzed with the program's own.
+    clang++ "${options[@]}" -Imodel -Imeasure -Iview -Ipanel -Icases tools/fuzz/fuzz_situation.cpp \
+        model/*.cpp measure/*.cpp view/*.cpp panel/*.cpp cases/*.cpp -o "$sortie/fuzz_situation"
+    "$sortie/fuzz_situation" -max_total_time="$secondes" -max_len=70000 -timeout=10 "$corpus" 2>&1 |
+        tail -5
+    exit
+fi
 mkdir -p "$sortie/corpus"
 printf '7,9' > "$sortie/corpus/virgule"
 printf '&H1F' > "$sortie/corpus/hexa"
 printf ' 1 2 . 5 E-3' > "$sortie/corpus/blancs"
 printf '1D400' > "$sortie/corpus/enorme"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -Imodel tools/fuzz/fuzz_nombres.cpp model/Nombres.cpp -o "$sortie/fuzz_nombres"
+clang++ "${options[@]}" -Imodel tools/fuzz/fuzz_nombres.cpp model/Nombres.cpp -o "$sortie/fuzz_nombres"
 "$sortie/fuzz_nombres" -max_total_time="$secondes" -max_len=4096 "$sortie/corpus" 2>&1 | tail -5
