@@ -32,14 +32,20 @@ struct EtatCorps {
     double v[3] = {0, 0, 0};  // velocity, m/s
 };
 
+// Whether the record keeps the series of the graphs, or only the measurements and the last
+// state (for a run no graph will show: kestrune-sim --orbit).
+enum class Series { Gardees, Omises };
+
 class Enregistreur : public Observateur {
   public:
-    explicit Enregistreur(std::size_t pointsParSerie = 2000);
+    explicit Enregistreur(std::size_t pointsParSerie = 2000, Series series = Series::Gardees);
+    explicit Enregistreur(Series series) : Enregistreur(2000, series) {}
 
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
     void effacement(Contexte& k) override;
 
+    // Empty when the series are left out (Series::Omises).
     const SerieDecimee& serie(Grandeur g) const { return series_[static_cast<int>(g)]; }
     const MesuresVol& mesures() const { return mesures_; }
     bool vide() const { return !connu_; }
@@ -59,6 +65,7 @@ class Enregistreur : public Observateur {
     void effacer();
 
     std::array<SerieDecimee, NB_GRANDEURS> series_;
+    bool seriesGardees_;
     MesuresVol mesures_;
     Constantes constantes_;
     double WW_ = 0;  // Earth's rotation rate, rad/s
