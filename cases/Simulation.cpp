@@ -151,18 +151,21 @@ bool speciale(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 // `separateur` becomes a point on the way (the readouts' decimal separator, '.' for none).
 void ajouterChamp(std::string& ligne, const std::string& texte, char separateur = '.') {
     auto sortie = [separateur](char c) { return c == separateur ? '.' : c; };
-    bool citer = false;
-    for (char c : texte) citer = citer || speciale(sortie(c));
-    if (!citer) {
-        for (char c : texte) ligne += sortie(c);
+    bool citer = false, separe = false;
+    for (char c : texte) {
+        citer = citer || speciale(sortie(c));
+        separe = separe || (c == separateur && separateur != '.');
+    }
+    if (!citer && !separe) {
+        ligne += texte;  // the usual case, copied whole
         return;
     }
-    ligne += '"';
+    if (citer) ligne += '"';
     for (char c : texte) {
         if (c == '"') ligne += '"';
         ligne += sortie(c);
     }
-    ligne += '"';
+    if (citer) ligne += '"';
 }
 
 }  // namespace

@@ -1,23 +1,9 @@
 #include "ColonnesOrbite.h"
 
-#include <charconv>
-
 namespace kestrune {
 
 std::string enteteOrbite() {
     return "a_km,e,perigee_km,apogee_km,period_s,inclination_deg,ek_mj_kg,ep_mj_kg,em_mj_kg";
-}
-
-void ajouterNombreCsv(std::string& texte, double x) {
-    char chiffres[40];
-    auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, x, std::chars_format::general, 17);
-    texte.append(chiffres, fin.ptr);
-}
-
-std::string nombreCsv(double x) {
-    std::string texte;
-    ajouterNombreCsv(texte, x);
-    return texte;
 }
 
 void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p) {

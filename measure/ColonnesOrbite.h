@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Contexte.h"
+#include "NombreCsv.h"
 #include "Orbite.h"
 
 namespace kestrune {
@@ -20,10 +21,5 @@ std::string colonnesOrbite(const Contexte& k, const Pas& p);
 // The same columns appended to a row, each after a comma, with the constants of the run
 // (worked out once per run): no allocation once the row has grown to its size.
 void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p);
-
-// A number in full precision (17 significant digits) with a point: "6580000", "0.0012".
-std::string nombreCsv(double x);
-// The same appended to a text.
-void ajouterNombreCsv(std::string& texte, double x);
 
 }  // namespace kestrune
