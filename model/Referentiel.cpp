@@ -114,11 +114,11 @@ Plage plageAltitude(const Etat& e, double altitude) {
 // The speed readout of c hundredths of km/s holds for speeds within 5 m/s of 10 c m/s.
 Plage plageVitesse(double centiemes) { return sure(10 * centiemes - 5, 10 * centiemes + 5); }
 
-}  // namespace
-
-void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse) {
+// The readouts whose quantity left its range (all of them when none is known), worked out again
+// and written when their value changed; kept out of line, away from the usual step.
+[[gnu::noinline]] void relire(Contexte& k, DernieresLectures& d, double t, double distance,
+                              double vitesse) {
     Controles& ui = *k.ui;
-    k.e.VAF = vitesse / 1000;
     bool tout = !d.valides;
     if (tout || !d.temps.contient(t)) {
         Temps v = valeursTemps(t);
@@ -144,6 +144,17 @@ void lectures(Contexte& k, DernieresLectures& d, double t, double distance, doub
         d.vitesseMs = plageVitesse(centiemes);
     }
     d.valides = true;
+}
+
+}  // namespace
+
+void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse) {
+    k.e.VAF = vitesse / 1000;
+    // The usual step: every quantity still within the range where its readout holds.
+    if (d.valides && d.temps.contient(t) && d.distance.contient(distance) &&
+        d.vitesseMs.contient(vitesse))
+        return;
+    relire(k, d, t, distance, vitesse);
 }
 
 void lectures(Contexte& k, double t, double distance, double vitesse) {
