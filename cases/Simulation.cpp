@@ -204,6 +204,7 @@ void SuiviVol::debutVol(Contexte& k, bool) {
 }
 
 void SuiviVol::apresPas(Contexte& k, const Pas& p) {
+    if (!contexte_) debutVol(k, false);  // followed from within a run
     pas_ = p.numero;
     temps_ = p.t;
     if (sortie_) {
