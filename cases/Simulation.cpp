@@ -336,7 +336,7 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     SuiviVol suivi(s.duree, tous, sortie);
     if (orbite) suivi.ajouterOrbite();
     programme.k.ajouterObservateur(&suivi);
-    Enregistreur enregistreur(Series::Omises);  // its measurements: no graph to feed
+    Enregistreur enregistreur(SeriesDesGraphes::Omises);  // its measurements: no graph to feed
     if (orbite) programme.k.ajouterObservateur(&enregistreur);
     programme.ui.cliquer(Ctl::Cmd_MA);
     programme.k.retirerObservateur(&suivi);

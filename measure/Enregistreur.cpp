@@ -13,8 +13,8 @@ double norme(double x, double y, double z) { return std::sqrt(x * x + y * y + z 
 
 }  // namespace
 
-Enregistreur::Enregistreur(std::size_t pointsParSerie, Series series)
-    : seriesGardees_(series == Series::Gardees) {
+Enregistreur::Enregistreur(std::size_t pointsParSerie, SeriesDesGraphes series)
+    : seriesGardees_(series == SeriesDesGraphes::Gardees) {
     for (SerieDecimee& s : series_) s = SerieDecimee(pointsParSerie);
 }
 

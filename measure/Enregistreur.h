@@ -34,18 +34,19 @@ struct EtatCorps {
 
 // Whether the record keeps the series of the graphs, or only the measurements and the last
 // state (for a run no graph will show: kestrune-sim --orbit).
-enum class Series { Gardees, Omises };
+enum class SeriesDesGraphes { Gardees, Omises };
 
 class Enregistreur : public Observateur {
   public:
-    explicit Enregistreur(std::size_t pointsParSerie = 2000, Series series = Series::Gardees);
-    explicit Enregistreur(Series series) : Enregistreur(2000, series) {}
+    explicit Enregistreur(std::size_t pointsParSerie = 2000,
+                          SeriesDesGraphes series = SeriesDesGraphes::Gardees);
+    explicit Enregistreur(SeriesDesGraphes series) : Enregistreur(2000, series) {}
 
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
     void effacement(Contexte& k) override;
 
-    // Empty when the series are left out (Series::Omises).
+    // Empty when the series are left out (SeriesDesGraphes::Omises).
     const SerieDecimee& serie(Grandeur g) const { return series_[static_cast<int>(g)]; }
     const MesuresVol& mesures() const { return mesures_; }
     bool vide() const { return !connu_; }

@@ -101,9 +101,9 @@ char* ecrireSansExposant(char* sortie, double x) {
 void ajouterNombreCsv(std::string& texte, double x) {
     char tampon[40];
     char* fin = ecrireSansExposant(tampon, x);
-    if (!fin) fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general,
-                                  CHIFFRES)
-                        .ptr;
+    if (!fin)
+        fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, CHIFFRES)
+                  .ptr;
     texte.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
 

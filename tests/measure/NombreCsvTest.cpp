@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
@@ -26,13 +26,37 @@ std::string attendu(double x) {
 
 TEST(NombreCsv, CasParticuliers) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double cas[] = {0, -0.0, 1, -1, 0.5, 0.1, 0.0012, 6580000, 42164171.956249483,
-                          1e-4, 9.9999999999999991e-05, 1.0000000000000001e-04, 1e-5,
-                          1e15, 1e16, 9999999999999998, 1e17, 123456789012345678.0,
-                          0.99999999999999989, 9.9999999999999982, 1234567890123456.5,
-                          1234567890123456.25, 1234567890123456.75, 123456789012345.125,
-                          5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, inf, -inf,
-                          std::numeric_limits<double>::quiet_NaN(), -3074.5996470385671};
+    const double cas[] = {0,
+                          -0.0,
+                          1,
+                          -1,
+                          0.5,
+                          0.1,
+                          0.0012,
+                          6580000,
+                          42164171.956249483,
+                          1e-4,
+                          9.9999999999999991e-05,
+                          1.0000000000000001e-04,
+                          1e-5,
+                          1e15,
+                          1e16,
+                          9999999999999998,
+                          1e17,
+                          123456789012345678.0,
+                          0.99999999999999989,
+                          9.9999999999999982,
+                          1234567890123456.5,
+                          1234567890123456.25,
+                          1234567890123456.75,
+                          123456789012345.125,
+                          5e-324,
+                          2.2250738585072014e-308,
+                          1.7976931348623157e308,
+                          inf,
+                          -inf,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          -3074.5996470385671};
     for (double x : cas) EXPECT_EQ(nombreCsv(x), attendu(x)) << attendu(x);
 }
 
