@@ -1,9 +1,7 @@
 #include "Simulation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "Cas.h"
 #include "ColonnesOrbite.h"
@@ -146,41 +144,51 @@ std::string enteteCSV() {
 
 namespace {
 
-// 17 significant digits, with a point whatever the user's locale (LC_NUMERIC) says.
-std::string nombre(double x) {
-    char texte[40];
-    auto fin = std::to_chars(texte, texte + sizeof texte, x, std::chars_format::general, 17);
-    return std::string(texte, fin.ptr);
-}
+// Characters that make a text field quoted.
+bool speciale(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
-// A readout as the panel shows it ("3,08" under a French locale), with a point as the decimal
-// separator, as kestrune-sim writes it in the C locale.
-std::string avecPoint(std::string lecture) {
-    char separateur = separateurLocal();
-    if (separateur != '.') std::replace(lecture.begin(), lecture.end(), separateur, '.');
-    return lecture;
-}
-
-// A text field, quoted when it holds a separator, a quote or a line break (quotes doubled).
-std::string champ(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"') q += '"';
-        q += c;
+// A text field, quoted when it holds a separator, a quote or a line break (quotes doubled);
+// `separateur` becomes a point on the way (the readouts' decimal separator, '.' for none).
+void ajouterChamp(std::string& ligne, const std::string& texte, char separateur = '.') {
+    auto sortie = [separateur](char c) { return c == separateur ? '.' : c; };
+    bool citer = false, separe = false;
+    for (char c : texte) {
+        citer = citer || speciale(sortie(c));
+        separe = separe || (c == separateur && separateur != '.');
     }
-    return q + '"';
+    if (!citer && !separe) {
+        ligne += texte;  // the usual case, copied whole
+        return;
+    }
+    if (citer) ligne += '"';
+    for (char c : texte) {
+        if (c == '"') ligne += '"';
+        ligne += sortie(c);
+    }
+    if (citer) ligne += '"';
 }
 
 }  // namespace
 
-std::string ligneCSV(const Releve& r, bool avecMessage) {
+// The readouts as the panel shows them ("3,08" under a French locale), with a point as the
+// decimal separator, as kestrune-sim writes them in the C locale.
+void ecrireLigneCSV(std::string& ligne, const Releve& r, bool avecMessage, char separateur) {
     const Pas& p = r.pas;
+    ligne.clear();
+    for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) {
+        ajouterNombreCsv(ligne, x);
+        ligne += ',';
+    }
+    for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT}) {
+        ajouterChamp(ligne, *lecture, separateur);
+        ligne += ',';
+    }
+    if (avecMessage) ajouterChamp(ligne, r.message);
+}
+
+std::string ligneCSV(const Releve& r, bool avecMessage) {
     std::string ligne;
-    for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne += nombre(x) + ',';
-    for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT})
-        ligne += champ(avecPoint(*lecture)) + ',';
-    if (avecMessage) ligne += champ(r.message);
+    ecrireLigneCSV(ligne, r, avecMessage, separateurLocal());
     if (!r.suite.empty()) ligne += ',' + r.suite;
     return ligne;
 }
@@ -188,20 +196,26 @@ std::string ligneCSV(const Releve& r, bool avecMessage) {
 SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
     : duree_(duree), tous_(tous < 1 ? 1 : tous), sortie_(std::move(sortie)) {}
 
+void SuiviVol::debutVol(Contexte& k, bool) {
+    pasMax_ = pasDeLaDuree(duree_, k.e.DT);  // the step cannot change during a run
+    separateur_ = separateurLocal();
+    constantes_ = constantes(k.e);
+    contexte_ = &k;
+}
+
 void SuiviVol::apresPas(Contexte& k, const Pas& p) {
+    if (!contexte_) debutVol(k, false);  // followed from within a run
     pas_ = p.numero;
     temps_ = p.t;
     if (sortie_) {
-        Releve r = relever(k, p);
-        if (colonnes_) r.suite = colonnes_(k, p);
         if (p.numero % tous_ == 0) {
-            ecrire(r);
+            ecrire(k, p);
         } else {
-            dernier_ = std::move(r);
+            dernier_ = p;
             dernierEcrit_ = false;
         }
     }
-    if (p.numero >= pasDeLaDuree(duree_, k.e.DT)) k.e.STP = 1;
+    if (p.numero >= pasMax_) k.e.STP = 1;
 }
 
 long pasDeLaDuree(double duree, double dt) {
@@ -210,14 +224,25 @@ long pasDeLaDuree(double duree, double dt) {
     return std::max(1L, std::lround(duree / dt));
 }
 
-void SuiviVol::terminer() {
-    if (sortie_ && !dernierEcrit_) ecrire(dernier_);
+void SuiviVol::finVol(Contexte& k) {
+    if (sortie_ && !dernierEcrit_) ecrire(k, dernier_);
 }
 
-void SuiviVol::ecrire(const Releve& r) {
-    bool nouveau = r.message != messagePrecedent_;
-    sortie_(ligneCSV(r, nouveau));
-    messagePrecedent_ = r.message;
+void SuiviVol::terminer() {
+    if (sortie_ && !dernierEcrit_ && contexte_) ecrire(*contexte_, dernier_);
+}
+
+void SuiviVol::ecrire(const Contexte& k, const Pas& p) {
+    const Controles& ui = *k.ui;
+    releve_.pas = p;
+    ui.lireTexte(Ctl::TextAlt, releve_.altitude);
+    ui.lireTexte(Ctl::TextVit, releve_.vitesseRG);
+    ui.lireTexte(Ctl::TextVit2, releve_.vitesseRT);
+    ui.lireTexte(Ctl::TextMAP, releve_.message);
+    ecrireLigneCSV(ligne_, releve_, releve_.message != messagePrecedent_, separateur_);
+    if (orbite_) ajouterColonnesOrbite(ligne_, constantes_, p);
+    sortie_(ligne_);
+    messagePrecedent_.swap(releve_.message);
     dernierEcrit_ = true;
 }
 
@@ -272,15 +297,15 @@ std::string resume(const Bilan& b) {
     r += std::string("end: ") + nomFin(b.fin) + '\n';
     r += "steps: " + std::to_string(b.pas) + '\n';
     r += "time: " + tempsAffiche(b) + '\n';
-    r += "time_s: " + nombre(b.temps) + '\n';
+    r += "time_s: " + nombreCsv(b.temps) + '\n';
     r += "altitude_km: " + b.altitude + '\n';
     r += "speed_rg_kms: " + b.vitesseRG + '\n';
     r += "speed_rt_kms: " + b.vitesseRT + '\n';
     r += "message: " + b.message + '\n';
     if (b.mesures) {
-        auto optionnel = [](const std::optional<double>& x) { return x ? nombre(*x) : ""; };
-        r += "altitude_min_km: " + nombre(b.mesures->altitudeMin / 1000) + '\n';
-        r += "altitude_max_km: " + nombre(b.mesures->altitudeMax / 1000) + '\n';
+        auto optionnel = [](const std::optional<double>& x) { return x ? nombreCsv(*x) : ""; };
+        r += "altitude_min_km: " + nombreCsv(b.mesures->altitudeMin / 1000) + '\n';
+        r += "altitude_max_km: " + nombreCsv(b.mesures->altitudeMax / 1000) + '\n';
         r += "period_measured_s: " + optionnel(b.mesures->periode) + '\n';
         r += "period_kepler_s: " + optionnel(b.mesures->periodeKepler) + '\n';
     }
@@ -309,9 +334,9 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     poserSituation(programme, s);
     if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());
     SuiviVol suivi(s.duree, tous, sortie);
-    if (orbite) suivi.ajouterColonnes(colonnesOrbite);
+    if (orbite) suivi.ajouterOrbite();
     programme.k.ajouterObservateur(&suivi);
-    Enregistreur enregistreur;
+    Enregistreur enregistreur(SeriesDesGraphes::Omises);  // its measurements: no graph to feed
     if (orbite) programme.k.ajouterObservateur(&enregistreur);
     programme.ui.cliquer(Ctl::Cmd_MA);
     programme.k.retirerObservateur(&suivi);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Contexte.h"
+#include "Orbite.h"
 
 namespace kestrune {
 
@@ -82,41 +83,57 @@ std::string enteteCSV();
 // One CSV row (numbers in full precision); the message column is filled only when asked; the
 // further columns of r.suite, when any, after it.
 std::string ligneCSV(const Releve& r, bool avecMessage);
+// The same row, r.suite left out, written into `ligne` (emptied first, its memory reused): the
+// readouts with `separateur`, the decimal separator they were written with, turned into a point.
+void ecrireLigneCSV(std::string& ligne, const Releve& r, bool avecMessage, char separateur);
 
 // Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
 long pasDeLaDuree(double duree, double dt);
 
 // Follows a run as one of its observers: stops it after the steps of the duration and, with an
 // output, writes one CSV row every `tous` steps (the message where it changed since the row
-// before).
+// before), and the last step's row at the end of the run. Only the rows written are built: the
+// readouts are read, and the orbit worked out, for those steps alone, each row formatted into
+// one buffer kept from row to row.
 class SuiviVol : public Observateur {
   public:
     using Sortie = std::function<void(const std::string&)>;
     SuiviVol(double duree, long tous, Sortie sortie);
 
+    void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
-    // The row of the last step, when the rhythm of the rows left it out.
+    // The last step's readouts are still on screen: its row, when the rhythm of the rows left it
+    // out, is written now.
+    void finVol(Contexte& k) override;
+    // The row of the last step, when the rhythm of the rows left it out and the end of the run
+    // did not write it (its window closed during the run), while the program still stands.
     void terminer();
 
-    // Columns added at the end of every row (kestrune-sim --orbit: colonnesOrbite).
-    using Colonnes = std::function<std::string(const Contexte&, const Pas&)>;
-    void ajouterColonnes(Colonnes colonnes) { colonnes_ = std::move(colonnes); }
+    // The columns of enteteOrbite() added at the end of every row (kestrune-sim --orbit).
+    void ajouterOrbite() { orbite_ = true; }
 
     long pas() const { return pas_; }
     double temps() const { return temps_; }  // run time after the last step, s
 
   private:
-    void ecrire(const Releve& r);
+    void ecrire(const Contexte& k, const Pas& p);
 
     double duree_;
     long tous_;
     Sortie sortie_;
-    Colonnes colonnes_;
+    bool orbite_ = false;
+    // Constants of the run, worked out at its start.
+    long pasMax_ = 1;        // steps of the duration
+    char separateur_ = '.';  // decimal separator of the readouts
+    Constantes constantes_;  // the orbit's
+    const Contexte* contexte_ = nullptr;
     long pas_ = 0;
     double temps_ = 0;
-    Releve dernier_;
+    Pas dernier_;  // the last step, until its row is written
     bool dernierEcrit_ = true;
+    Releve releve_;  // the readouts of the row being written, their memory reused
     std::string messagePrecedent_;
+    std::string ligne_;
 };
 
 // How a run went, read from the program at its end.

@@ -1,34 +1,32 @@
 #include "ColonnesOrbite.h"
 
-#include <charconv>
-
-#include "Orbite.h"
-
 namespace kestrune {
 
 std::string enteteOrbite() {
     return "a_km,e,perigee_km,apogee_km,period_s,inclination_deg,ek_mj_kg,ep_mj_kg,em_mj_kg";
 }
 
-std::string nombreCsv(double x) {
-    char texte[40];
-    auto fin = std::to_chars(texte, texte + sizeof texte, x, std::chars_format::general, 17);
-    return std::string(texte, fin.ptr);
+void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p) {
+    const double pos[3] = {p.px, p.py, p.pz}, vit[3] = {p.vx, p.vy, p.vz};
+    Orbite o = orbite(c, pos, vit);
+    auto colonne = [&ligne](bool remplie, double x) {
+        ligne += ',';
+        if (remplie) ajouterNombreCsv(ligne, x);
+    };
+    colonne(true, o.a / 1000);
+    colonne(true, o.e);
+    colonne(true, o.perigee / 1000);
+    colonne(o.fermee, o.apogee / 1000);
+    colonne(o.fermee, o.periode);
+    colonne(o.plan, o.inclinaison);
+    for (double w : {o.energies.cinetique, o.energies.potentielle, o.energies.totale})
+        colonne(true, w / 1e6);
 }
 
 std::string colonnesOrbite(const Contexte& k, const Pas& p) {
-    const double pos[3] = {p.px, p.py, p.pz}, vit[3] = {p.vx, p.vy, p.vz};
-    Orbite o = orbite(constantes(k.e), pos, vit);
-    std::string c =
-        nombreCsv(o.a / 1000) + ',' + nombreCsv(o.e) + ',' + nombreCsv(o.perigee / 1000) + ',';
-    if (o.fermee) c += nombreCsv(o.apogee / 1000);
-    c += ',';
-    if (o.fermee) c += nombreCsv(o.periode);
-    c += ',';
-    if (o.plan) c += nombreCsv(o.inclinaison);
-    for (double w : {o.energies.cinetique, o.energies.potentielle, o.energies.totale})
-        c += ',' + nombreCsv(w / 1e6);
-    return c;
+    std::string c;
+    ajouterColonnesOrbite(c, constantes(k.e), p);
+    return c.substr(1);  // without the comma before the first column
 }
 
 }  // namespace kestrune

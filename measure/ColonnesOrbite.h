@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Contexte.h"
+#include "NombreCsv.h"
+#include "Orbite.h"
 
 namespace kestrune {
 
@@ -16,8 +18,8 @@ std::string enteteOrbite();
 // specific energies (MJ/kg). Apogee and period are empty on an open orbit, the inclination for
 // a purely radial motion.
 std::string colonnesOrbite(const Contexte& k, const Pas& p);
-
-// A number in full precision (17 significant digits) with a point: "6580000", "0.0012".
-std::string nombreCsv(double x);
+// The same columns appended to a row, each after a comma, with the constants of the run
+// (worked out once per run): no allocation once the row has grown to its size.
+void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p);
 
 }  // namespace kestrune

@@ -13,7 +13,8 @@ double norme(double x, double y, double z) { return std::sqrt(x * x + y * y + z 
 
 }  // namespace
 
-Enregistreur::Enregistreur(std::size_t pointsParSerie) {
+Enregistreur::Enregistreur(std::size_t pointsParSerie, SeriesDesGraphes series)
+    : seriesGardees_(series == SeriesDesGraphes::Gardees) {
     for (SerieDecimee& s : series_) s = SerieDecimee(pointsParSerie);
 }
 
@@ -92,6 +93,7 @@ void Enregistreur::effacement(Contexte&) { effacer(); }
 
 void Enregistreur::enregistrer(const EtatCorps& s) {
     dernier_ = s;
+    if (!seriesGardees_) return;
     const double* p = s.p;
     const double* v = s.v;
     double r = norme(p[0], p[1], p[2]);

@@ -42,9 +42,15 @@ struct Marque {
     std::string libelle;
 };
 
+// Whether the record keeps the series of the graphs, or only the measurements and the last
+// state (for a run no graph will show: kestrune-sim --orbit).
+enum class SeriesDesGraphes { Gardees, Omises };
+
 class Enregistreur : public Observateur {
   public:
-    explicit Enregistreur(std::size_t pointsParSerie = 2000);
+    explicit Enregistreur(std::size_t pointsParSerie = 2000,
+                          SeriesDesGraphes series = SeriesDesGraphes::Gardees);
+    explicit Enregistreur(SeriesDesGraphes series) : Enregistreur(2000, series) {}
 
     void debutVol(Contexte& k, bool reprise) override;
     void apresPas(Contexte& k, const Pas& p) override;
@@ -62,6 +68,7 @@ class Enregistreur : public Observateur {
     // The period above is the time of the revolution that ended at the departure point.
     bool periodeJusquAuDepart() const;
 
+    // Empty when the series are left out (SeriesDesGraphes::Omises).
     const SerieDecimee& serie(Grandeur g) const { return series_[static_cast<int>(g)]; }
     const MesuresVol& mesures() const { return mesures_; }
     bool vide() const { return !connu_; }
@@ -81,6 +88,7 @@ class Enregistreur : public Observateur {
     void effacer();
 
     std::array<SerieDecimee, NB_GRANDEURS> series_;
+    bool seriesGardees_;
     MesuresVol mesures_;
     Constantes constantes_;
     double WW_ = 0;  // Earth's rotation rate, rad/s

@@ -91,7 +91,7 @@ struct Contexte {
             for (Observateur* o : liste) appel(*o);
             return;
         }
-        std::array<Observateur*, PLACES> liste{};
+        std::array<Observateur*, PLACES> liste;  // only its first n places are filled and read
         std::size_t n = observateurs.size();
         std::copy(observateurs.begin(), observateurs.end(), liste.begin());
         for (std::size_t i = 0; i < n; ++i) appel(*liste[i]);

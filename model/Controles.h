@@ -52,6 +52,9 @@ public:
     // Caption of a button, check box, label, menu entry or window; text of a text box (UTF-8).
     virtual void definirTexte(Ctl c, const std::string& texte) = 0;
     virtual std::string texte(Ctl c) const = 0;
+    // The same text copied into `dans`, whose memory is reused: no allocation once it is large
+    // enough, for a reader that reads at every row of a run.
+    virtual void lireTexte(Ctl c, std::string& dans) const { dans = texte(c); }
     virtual void activer(Ctl c, bool actif) = 0;
     virtual bool actif(Ctl c) const = 0;
     // Background colour. For Form1 this is the drawing surface's background: a different colour

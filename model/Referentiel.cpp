@@ -56,9 +56,12 @@ namespace {
 
 // The readouts' values: days, hours, minutes (60 minutes carry into the hours, 24 hours into the
 // days), altitude in multiples of 20 km, speed in km/s to 10 m/s.
-DernieresLectures valeursLectures(const Etat& e, double t, double distance, double vitesse) {
-    DernieresLectures v;
-    v.valides = true;
+struct Temps {
+    double jours, heures, minutes;
+};
+
+Temps valeursTemps(double t) {
+    Temps v;
     v.jours = std::floor(t / 86400);  // days of 86400 s
     double reste = t - v.jours * 86400;
     v.heures = std::floor(reste / 3600);
@@ -71,26 +74,87 @@ DernieresLectures valeursLectures(const Etat& e, double t, double distance, doub
         v.heures = 0;
         v.jours += 1;
     }
-    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km, halves upwards
-    v.altitude = std::floor(altitude / 20 + 0.5) * 20;
-    v.vitesse = 0.01 * nearest(vitesse / 1000 * 100);
     return v;
+}
+
+double valeurAltitude(const Etat& e, double distance) {
+    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km, halves upwards
+    return std::floor(altitude / 20 + 0.5) * 20;
+}
+
+// The speed in hundredths of km/s (tens of m/s), to the nearest.
+double centiemesVitesse(double vitesse) { return nearest(vitesse / 1000 * 100); }
+
+// A range [a, b] narrowed by far more than the rounding errors of the values worked out from
+// its quantity, so that inside it they are certain.
+Plage sure(double a, double b) {
+    double marge = 1e-9 * (std::fabs(a) + std::fabs(b)) + 1e-9;
+    return {a + marge, b - marge};
+}
+
+// The three time readouts change only where the run time crosses a half minute, 60 k + 30 s
+// (the minutes are rounded to the nearest; a whole hour or day falls between, where the carry
+// makes "59.9 min" and "0 min" the same text).
+// Empty when t is at a half minute itself, whose rounding may go either way.
+Plage plageTemps(double t) {
+    double k = std::floor((t + 30) / 60);
+    Plage p = sure(60 * k - 30, 60 * k + 30);
+    return p.contient(t) ? p : Plage{};
+}
+
+// The altitude readout A holds for the whole kilometres n with (n - RK) / 20 + 1/2 in
+// [A/20, A/20 + 1), n in [A - 10 + RK, A + 10 + RK) (one kilometre less on each side here), and n
+// is the distance in km rounded half up.
+Plage plageAltitude(const Etat& e, double altitude) {
+    double nMin = std::ceil(altitude - 10 + e.RK) + 1;
+    double nMax = std::ceil(altitude + 10 + e.RK) - 2;
+    return sure(1000 * (nMin - 0.5), 1000 * (nMax + 0.5));
+}
+
+// The speed readout of c hundredths of km/s holds for speeds within 5 m/s of 10 c m/s.
+Plage plageVitesse(double centiemes) { return sure(10 * centiemes - 5, 10 * centiemes + 5); }
+
+// The readouts whose quantity left its range (all of them when none is known), worked out again
+// and written when their value changed; kept out of line, away from the usual step.
+[[gnu::noinline]] void relire(Contexte& k, DernieresLectures& d, double t, double distance,
+                              double vitesse) {
+    Controles& ui = *k.ui;
+    bool tout = !d.valides;
+    if (tout || !d.temps.contient(t)) {
+        Temps v = valeursTemps(t);
+        if (tout || v.jours != d.jours)
+            ui.definirTexte(Ctl::TextJ, v.jours > 0 ? formePlain(v.jours) + " J" : "");
+        if (tout || v.heures != d.heures) ui.definirTexte(Ctl::TextTh, formeStr(v.heures) + " h");
+        if (tout || v.minutes != d.minutes)
+            ui.definirTexte(Ctl::TextOM, formeStr(v.minutes) + " min");
+        d.jours = v.jours, d.heures = v.heures, d.minutes = v.minutes;
+        d.temps = plageTemps(t);
+    }
+    if (tout || !d.distance.contient(distance)) {
+        double altitude = valeurAltitude(k.e, distance);
+        if (tout || altitude != d.altitude) ui.definirTexte(Ctl::TextAlt, formePlain(altitude));
+        d.altitude = altitude;
+        d.distance = plageAltitude(k.e, altitude);
+    }
+    if (tout || !d.vitesseMs.contient(vitesse)) {
+        double centiemes = centiemesVitesse(vitesse);
+        double v = 0.01 * centiemes;
+        if (tout || v != d.vitesse) ui.definirTexte(Ctl::TextVit, formePlain(v));
+        d.vitesse = v;
+        d.vitesseMs = plageVitesse(centiemes);
+    }
+    d.valides = true;
 }
 
 }  // namespace
 
 void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse) {
-    Controles& ui = *k.ui;
     k.e.VAF = vitesse / 1000;
-    DernieresLectures v = valeursLectures(k.e, t, distance, vitesse);
-    bool tout = !d.valides;
-    if (tout || v.jours != d.jours)
-        ui.definirTexte(Ctl::TextJ, v.jours > 0 ? formePlain(v.jours) + " J" : "");
-    if (tout || v.heures != d.heures) ui.definirTexte(Ctl::TextTh, formeStr(v.heures) + " h");
-    if (tout || v.minutes != d.minutes) ui.definirTexte(Ctl::TextOM, formeStr(v.minutes) + " min");
-    if (tout || v.altitude != d.altitude) ui.definirTexte(Ctl::TextAlt, formePlain(v.altitude));
-    if (tout || v.vitesse != d.vitesse) ui.definirTexte(Ctl::TextVit, formePlain(v.vitesse));
-    d = v;
+    // The usual step: every quantity still within the range where its readout holds.
+    if (d.valides && d.temps.contient(t) && d.distance.contient(distance) &&
+        d.vitesseMs.contient(vitesse))
+        return;
+    relire(k, d, t, distance, vitesse);
 }
 
 void lectures(Contexte& k, double t, double distance, double vitesse) {

@@ -26,11 +26,20 @@ void pointAuSol(Contexte& k, EtatReferentiel& r, double distance);
 // TextJ, TextTh, TextOM, TextAlt, TextVit from run time t (s), step distance (m), speed (m/s).
 void lectures(Contexte& k, double t, double distance, double vitesse);
 
+// Values of a quantity between two bounds (both left out): where a readout keeps its value.
+struct Plage {
+    double min = 0, max = 0;  // empty until set
+    bool contient(double x) const { return x > min && x < max; }
+};
+
 // The same readouts as last written by a run, so that a text is formatted and written only when
-// its value changes (the time readouts change once a minute of run time, not at every step).
+// its value changes (the time readouts change once a minute of run time, not at every step),
+// and the ranges of the run time (s), distance (m) and speed (m/s) within which those values
+// cannot change: inside them nothing is worked out again.
 struct DernieresLectures {
     bool valides = false;
     double jours = 0, heures = 0, minutes = 0, altitude = 0, vitesse = 0;
+    Plage temps, distance, vitesseMs;
 };
 void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse);
 

@@ -262,3 +262,38 @@ TEST(Lectures, UnTexteTapeDansUneLectureEstRemplaceAuPasSuivant) {
     b.lancer();
     EXPECT_EQ(apresFrappe, "35780");
 }
+
+// The readouts kept from step to step (worked out again only when their quantity leaves the
+// range where they hold) are at every step those worked out afresh: runs across day, hour and
+// half-minute boundaries, altitude bands of 20 km and speeds on both sides of every 10 m/s.
+TEST(Lectures, GardeesCommeRecalculees) {
+    struct Cas {
+        double t0, dt;                       // s
+        double altitude, ecartAltitude;      // m
+        double vitesse, ecartVitesse, tour;  // m/s, m/s, steps of a period
+    };
+    const Cas cas[] = {
+        {86400 - 200, 0.1, 400e3, 300e3, 7600, 400, 40000},
+        {3600 * 23 - 90, 0.5, 35786e3, 5e3, 3075, 2, 8000},
+        {0, 2, 200e3, 35600e3, 6000, 4000, 43000},
+        {2592000 - 5000, 10, 100e3, 20e3, 11000, 30, 500},
+        {1e6 + 29.9, 30, -50e3, 100e3, 0, 25, 97},
+    };
+    for (const Cas& c : cas) {
+        Banc gardees, neuves;
+        DernieresLectures d;
+        for (long i = 0; i < 30000; ++i) {
+            double t = c.t0 + i * c.dt;
+            double phase = 2 * M_PI * i / c.tour;
+            double distance = gardees.e.RT + c.altitude + c.ecartAltitude * std::sin(phase);
+            double vitesse = c.vitesse + c.ecartVitesse * std::cos(phase);
+            lectures(gardees.k, d, t, distance, vitesse);
+            lectures(neuves.k, t, distance, vitesse);
+            for (Ctl l : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM, Ctl::TextAlt, Ctl::TextVit}) {
+                if (gardees.ui.texte(l) == neuves.ui.texte(l)) continue;
+                FAIL() << "t " << t << " distance " << distance << " speed " << vitesse << ": '"
+                       << gardees.ui.texte(l) << "' kept, '" << neuves.ui.texte(l) << "' anew";
+            }
+        }
+    }
+}

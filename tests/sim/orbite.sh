@@ -59,4 +59,11 @@ egal "$(lignes_csv "$TMP/sans")" "$(lignes_orbite "$TMP/avec" | cut -d, -f1-11)"
     "the same first eleven columns"
 egal "$(head -n -4 "$TMP/avec" | tail -n 8)" "$(tail -n 8 "$TMP/sans")" "the same eight lines first"
 
+# Stopped at the departure point, the revolution flown is the period measured: one revolution of
+# the geostationary satellite within the few seconds of the detection on screen.
+"$SIM" --case geostationnaire --stop-at-departure --orbit >"$TMP/out"
+egal "$(cle end "$TMP/out")" depart "stopped at the departure point"
+proche "$(cle period_measured_s "$TMP/out")" "$(cle period_kepler_s "$TMP/out")" 60 \
+    "the revolution flown to the departure point"
+
 bilan_des_tests
