@@ -61,7 +61,7 @@ egal "$(head -n -4 "$TMP/avec" | tail -n 8)" "$(tail -n 8 "$TMP/sans")" "the sam
 
 # Stopped at the departure point, the revolution flown is the period measured: one revolution of
 # the geostationary satellite within the few seconds of the detection on screen.
-"$SIM" --case geostationnaire --stop-at-departure --orbit >"$TMP/out"
+"$SIM" --case geostationnaire --stop-at-departure --zoom 1.5 --orbit >"$TMP/out"
 egal "$(cle end "$TMP/out")" depart "stopped at the departure point"
 proche "$(cle period_measured_s "$TMP/out")" "$(cle period_kepler_s "$TMP/out")" 60 \
     "the revolution flown to the departure point"
