@@ -79,7 +79,7 @@ class TestDemarrage : public QObject {
         QTest::newRow("CmdVar 0") << "CmdVar_0"
                                   << "Altitude Initiale : 15000 km";
         QTest::newRow("saisie") << "TextSaisie"
-                                << " 0";
+                                << "0";
         QTest::newRow("Vmin") << "TextVmin"
                               << "0";
         QTest::newRow("Vmax") << "TextVmax"

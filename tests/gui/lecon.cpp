@@ -13,6 +13,7 @@
 #include "Cas.h"
 #include "ClavierVue.h"
 #include "Demarrage.h"
+#include "Disposition.h"
 #include "MenuVue.h"
 #include "VueEnsemble.h"
 #include "ZoneDessin.h"
@@ -135,7 +136,10 @@ class TestLecon : public QObject {
             QTest::keyClick(focus, Qt::Key_Tab);
             ++arret;
         } while (QApplication::focusWidget() != lance && arret < 60);
-        QVERIFY(arret > 30);  // every control was visited, and the chain came back to "Lance"
+        // Every control available was visited, then the drawing area, and back to "Lance".
+        int disponibles = 1;
+        for (Ctl c : ordreTabulation()) disponibles += fenetre->widget(c)->isEnabled() ? 1 : 0;
+        QCOMPARE(arret, disponibles);
         QCOMPARE(QApplication::focusWidget(), lance);
     }
 
