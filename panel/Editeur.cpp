@@ -96,6 +96,11 @@ void montrerDansSaisie(Contexte& k, const std::string& texte, double valeur) {
     k.e.valeurSaisie = valeur;
 }
 
+void montrerValeurChoisie(Contexte& k) {
+    const Emplacement& v = k.e.VALVAR[k.e.NVAR];
+    montrerDansSaisie(k, formePlain(v), v);
+}
+
 void placerBarre(Contexte& k, int position) {
     k.e.placementHSU = 1;
     k.ui->definirValeur(Ctl::HSU, position);
@@ -117,7 +122,7 @@ void ChoixVar(Contexte& k) {
     e.XDMIN = b.min;
     e.XDMAX = b.max;
     // The slot's current value, as the captions write it: "Valid." without typing keeps it.
-    montrerDansSaisie(k, formePlain(e.VALVAR[e.NVAR]), e.VALVAR[e.NVAR]);
+    montrerValeurChoisie(k);
     ui.definirTexte(Ctl::TextVmin, formePlain(e.XDMIN));
     ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
     ui.definirTexte(Ctl::TextComment, b.commentaire);
@@ -182,6 +187,7 @@ void CmdInvAzim_Click(Contexte& k) {
     if (azimut < -180) azimut += 360;
     e.VALVAR[4] = azimut;
     Initialisations(k);
+    if (e.NVAR == 4) montrerValeurChoisie(k);
     e.IVV = 0;
     dessiner(k);
 }

@@ -21,6 +21,9 @@ int positionGrille(const Etat& e, double valeur);
 // The entry box shows a value in the text given; "Valid." without typing then gives back
 // exactly that value (also a grid value that the text rounds).
 void montrerDansSaisie(Contexte& k, const std::string& texte, double valeur);
+// The entry box shows the selected slot's value, after a change made elsewhere than in the entry
+// box (a preset case, "+/-", a situation), so that "Valid." without typing keeps it.
+void montrerValeurChoisie(Contexte& k);
 // Places HSU at a position without changing the slot's value: only a user's move of the scroll
 // bar (arrow, trough, thumb) gives the slot a grid value.
 void placerBarre(Contexte& k, int position);

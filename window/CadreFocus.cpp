@@ -64,8 +64,10 @@ void CadreFocus::paintEvent(QPaintEvent*) {
     plume.setJoinStyle(Qt::MiterJoin);
     peintre.setPen(plume);
     peintre.setBrush(Qt::NoBrush);
-    const double demi = EPAISSEUR / 2.0;
-    peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
+    // One pixel in from the edge, so that the control's own face or border rings the frame:
+    // it stands out also where the control's colour is that of the window around it.
+    const double bord = RETRAIT + EPAISSEUR / 2.0;
+    peintre.drawRect(QRectF(rect()).adjusted(bord, bord, -bord, -bord));
 }
 
 }  // namespace kestrune

@@ -20,6 +20,7 @@ class CadreFocus : public QWidget {
     QColor couleurCadre() const { return couleurCadre_; }
 
     static constexpr int EPAISSEUR = 2;  // pixels
+    static constexpr int RETRAIT = 1;    // pixels between the control's edge and the frame
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "SuiviPas.h"
 #include "CadreFocus.h"
 #include "Cas.h"
 #include "ClavierVue.h"
@@ -143,12 +145,22 @@ class TestLecon : public QObject {
         QCOMPARE(QApplication::focusWidget(), lance);
     }
 
-    // A picture of the overview of the geostationary orbit, for a look by eye.
+    // Pictures of the overview of the geostationary orbit, before and after one revolution
+    // (10 s steps), for a look by eye.
     void captureVueEnsemble() {
         fenetre->action(Ctl::MnuGeostat)->trigger();
         entreeVue("MnuVueEnsemble")->trigger();
-        QImage image = fenetre->grab().toImage();
-        QVERIFY(image.save(QDir(QDir::tempPath()).filePath(QStringLiteral("kestrune-ensemble.png"))));
+        QDir dossier(QDir::tempPath());
+        QVERIFY(fenetre->grab().save(dossier.filePath(QStringLiteral("kestrune-ensemble.png"))));
+        k->ui->definirValeur(Ctl::HSDT, 100);
+        test::SuiviPas tour(*k);
+        tour = [](Contexte& c, const Pas& p) {
+            if (p.t >= c.e.JSD) c.e.STP = 1;  // one sidereal day
+        };
+        qobject_cast<QPushButton*>(fenetre->widget(Ctl::Cmd_MA))->click();
+        QVERIFY(k->e.TS >= k->e.JSD);
+        QVERIFY(
+            fenetre->grab().save(dossier.filePath(QStringLiteral("kestrune-ensemble-tour.png"))));
     }
 };
 
