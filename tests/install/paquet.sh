@@ -14,6 +14,7 @@ depends=$(dpkg-deb -f "$paquet" Depends)
 for d in fonts-liberation qt6-translations-l10n libqt6widgets6; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || echec "Depends lacks $d: $depends"
 done
-dpkg-deb -I "$paquet" | grep -q "^ Depends: .*qt6-translations-l10n" ||
+informations=$(dpkg-deb -I "$paquet")
+grep -q "^ Depends: .*qt6-translations-l10n" <<<"$informations" ||
     echec "dpkg-deb -I does not list qt6-translations-l10n"
 echo "Depends: $depends"
