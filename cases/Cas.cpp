@@ -56,6 +56,7 @@ void editerCondition(Contexte& k, int slot) {
 
 void recalculerEtEffacer(Contexte& k) {
     Initialisations(k);
+    montrerValeurChoisie(k);  // the case's value of the selected condition
     Efface(k);
 }
 

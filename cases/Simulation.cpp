@@ -74,6 +74,7 @@ void poserConditions(Contexte& k, const Situation& s) {
     }
     // The editor's bar shows where the selected slot's value lies (the value stays exact).
     placerBarre(k, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
+    montrerValeurChoisie(k);
     if (!change) return;
     Initialisations(k);
     Efface(k);

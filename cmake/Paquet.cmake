@@ -1,7 +1,9 @@
 # The Debian package of Kestrune, built by CPack from the install rules: `cpack -G DEB` in the
 # build folder (or `./dev package`) writes kestrune_<version>_<arch>.deb. Its Depends are those of
 # the shared libraries the programs actually link (dpkg-shlibdeps), plus the fonts the window
-# draws its texts with.
+# draws its texts with and Qt's French texts, which the program loads for Qt's own buttons (the
+# input box's "Annuler"): no library links them, and a machine installed without recommended
+# packages would otherwise show them in English.
 set(KESTRUNE_MAINTAINER "Kestrune maintainers <maintainers@kestrune.fr>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -35,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRUNE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -42,6 +42,10 @@ struct Etat {
     std::array<std::string, 6> UNITVAR{};
     std::array<int, 6> POSHSU{};
     int placementHSU = 0;  // 1 while the program places HSU on a value: the value stays as it is
+    // The text the program last wrote in the entry box and the exact value it stands for: "Valid."
+    // with that text still there keeps the value (a grid value such as 0.30000000000000004 too).
+    std::string saisieEcrite;
+    double valeurSaisie = 0;
     std::array<double, 6> PCI{};  // 0 lat °, 1 alt km, 2 speed km/s, 3 azimuth °, 4 angle °, 5 dt s
     int NVAR = 0;
     double XDMIN = 0, XDMAX = 0, PAR = 0;

@@ -112,6 +112,10 @@ void Initialisations(Contexte& k) {
 
     etatInitial(e);
     ui.definirTexte(Ctl::TextMAP, "");
+    // A new initial state: the readouts of the last run go, as at start-up (TextVit shows the
+    // initial speed below, VL and Vc the values of vitessesCaracteristiques).
+    for (Ctl c : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM, Ctl::TextAlt, Ctl::TextVit2})
+        ui.definirTexte(c, "");
     ui.definirTexte(Ctl::TextVit, formePlain(std::floor(e.VIRG + 0.5) * 0.001));
     e.DT = e.PCI[5];
 

@@ -12,12 +12,17 @@ double anglePolaire(double pi, double x, double y) {
     return x < 0 ? theta + pi : theta;
 }
 
+namespace {
+constexpr double VIRT_DOUTEUSE = 300000;  // m/s
+}  // namespace
+
 void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], double t) {
     Etat& e = k.e;
     r.z = p[2];
     if (e.REF == 0) {
         e.X = p[0];
         e.Y = p[1];
+        r.precedentTerrestre = false;
         return;
     }
     // The terrestrial frame has turned by t·WW about the polar axis since time 0.
@@ -32,8 +37,10 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
     if (t != 0) {
         double dx = r.xt - e.XTA, dy = r.yt - e.YTA, dz = r.zt - e.ZTA;
         e.VIRT = std::sqrt(dx * dx + dy * dy + dz * dz) / e.DT;
-        // A jump after a frame switch could give anything: such a speed is not shown.
-        if (e.VIRT <= 300000) {
+        // The first speed after a switch to this frame compares with a position of another time
+        // and could give anything: above 300 km/s it is not shown. Every other speed is, however
+        // large (far out, the terrestrial frame turns past the body at hundreds of km/s).
+        if (r.precedentTerrestre || e.VIRT <= VIRT_DOUTEUSE) {
             e.VIRTAF = 0.01 * nearest(e.VIRT / 10);
             if (!r.vit2Ecrite || r.vit2 != e.VIRTAF)  // formatted only when it changes
                 k.ui->definirTexte(Ctl::TextVit2, formePlain(e.VIRTAF));
@@ -44,6 +51,7 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
     e.XTA = r.xt;
     e.YTA = r.yt;
     e.ZTA = r.zt;
+    r.precedentTerrestre = true;
 }
 
 void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {

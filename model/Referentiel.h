@@ -11,6 +11,9 @@ struct EtatReferentiel {
     double xt = 0, yt = 0, zt = 0;        // terrestrial position, m
     bool vit2Ecrite = false;              // TextVit2 holds the text of vit2 (written by this run)
     double vit2 = 0;                      // km/s
+    // XTA, YTA, ZTA hold this run's terrestrial position of the step before: false at the start
+    // of a run and after every step shown in the geocentric frame.
+    bool precedentTerrestre = false;
 };
 
 // Polar angle of (x, y) with the program's PI: PI·sign(y)/2 when x = 0, else atan(y/x) (+PI for x < 0).

@@ -59,6 +59,13 @@ double borner(Contexte& k, double v) {
     return v;
 }
 
+// The value "Valid." reads: the one the program showed when the text is still its own, the
+// typed number otherwise.
+double valeurValidee(const Etat& e, const std::string& texte) {
+    if (!e.saisieEcrite.empty() && texte == e.saisieEcrite) return e.valeurSaisie;
+    return lireSaisie(texte);
+}
+
 }  // namespace
 
 double valeurGrille(const Etat& e, int position) {
@@ -83,6 +90,17 @@ int positionGrille(const Etat& e, double valeur) {
     return static_cast<int>(std::clamp(p, double(HSU_MIN), double(HSU_MAX)));
 }
 
+void montrerDansSaisie(Contexte& k, const std::string& texte, double valeur) {
+    k.ui->definirTexte(Ctl::TextSaisie, texte);
+    k.e.saisieEcrite = texte;
+    k.e.valeurSaisie = valeur;
+}
+
+void montrerValeurChoisie(Contexte& k) {
+    const Emplacement& v = k.e.VALVAR[k.e.NVAR];
+    montrerDansSaisie(k, formePlain(v), v);
+}
+
 void placerBarre(Contexte& k, int position) {
     k.e.placementHSU = 1;
     k.ui->definirValeur(Ctl::HSU, position);
@@ -103,7 +121,8 @@ void ChoixVar(Contexte& k) {
     const BornesEmplacement& b = BORNES[e.NVAR];
     e.XDMIN = b.min;
     e.XDMAX = b.max;
-    ui.definirTexte(Ctl::TextSaisie, formeStr(e.XDMIN));
+    // The slot's current value, as the captions write it: "Valid." without typing keeps it.
+    montrerValeurChoisie(k);
     ui.definirTexte(Ctl::TextVmin, formePlain(e.XDMIN));
     ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
     ui.definirTexte(Ctl::TextComment, b.commentaire);
@@ -127,7 +146,7 @@ void HSU_Change(Contexte& k) {
     }
     int position = ui.valeur(Ctl::HSU);
     e.PAR = valeurGrille(e, position);
-    ui.definirTexte(Ctl::TextSaisie, formeStr(e.PAR));
+    montrerDansSaisie(k, formeStr(e.PAR), e.PAR);
     ui.activer(Ctl::CmdReprise, false);  // a stopped run can no longer be resumed
     e.VALVAR[e.NVAR] = e.PAR;
     copierDansPCI(e, e.NVAR);
@@ -142,18 +161,18 @@ void CmdValidation_Click(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
     ui.activer(Ctl::CmdReprise, false);
-    e.VALVAR[e.NVAR] = borner(k, lireSaisie(ui.texte(Ctl::TextSaisie)));
+    std::string texte = ui.texte(Ctl::TextSaisie);
+    e.VALVAR[e.NVAR] = borner(k, valeurValidee(e, texte));
+    if (texte != e.saisieEcrite) e.saisieEcrite.clear();  // a typed text stands for itself
     ui.definirTexte(CmdVar(e.NVAR), legende(e, e.NVAR));
     copierDansPCI(e, e.NVAR);
     Initialisations(k);
 }
 
+// Also during a run (the bar is enabled again by "Efface" in flight): the loop takes the new step
+// from its next step on; nothing is recomputed.
 void HSDT_Change(Contexte& k) {
     Etat& e = k.e;
-    if (k.volEnCours) {  // the step of a run never changes: the bar goes back to it
-        k.ui->definirValeur(Ctl::HSDT, static_cast<int>(std::lround(e.DT * 10)));
-        return;
-    }
     e.PCI[5] = 0.1 * k.ui->valeur(Ctl::HSDT);  // s
     k.ui->definirTexte(Ctl::TextDT5, "d t =" + formeStr(e.PCI[5]) + " s");
     e.DT = e.PCI[5];
@@ -168,6 +187,7 @@ void CmdInvAzim_Click(Contexte& k) {
     if (azimut < -180) azimut += 360;
     e.VALVAR[4] = azimut;
     Initialisations(k);
+    if (e.NVAR == 4) montrerValeurChoisie(k);
     e.IVV = 0;
     dessiner(k);
 }

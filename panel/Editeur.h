@@ -1,5 +1,7 @@
 #pragma once
 // The initial-condition editor and the time step.
+#include <string>
+
 #include "Contexte.h"
 
 namespace kestrune {
@@ -16,6 +18,12 @@ double valeurGrille(const Etat& e, int position);
 // Position of HSU for the value of the slot being edited (nearest, ties to even; on the
 // logarithmic grid for the altitude).
 int positionGrille(const Etat& e, double valeur);
+// The entry box shows a value in the text given; "Valid." without typing then gives back
+// exactly that value (also a grid value that the text rounds).
+void montrerDansSaisie(Contexte& k, const std::string& texte, double valeur);
+// The entry box shows the selected slot's value, after a change made elsewhere than in the entry
+// box (a preset case, "+/-", a situation), so that "Valid." without typing keeps it.
+void montrerValeurChoisie(Contexte& k);
 // Places HSU at a position without changing the slot's value: only a user's move of the scroll
 // bar (arrow, trough, thumb) gives the slot a grid value.
 void placerBarre(Contexte& k, int position);

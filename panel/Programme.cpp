@@ -92,7 +92,7 @@ void editeurSurVitesse(Contexte& k) {
     Controles& ui = *k.ui;
     e.XDMIN = 0;
     e.XDMAX = 15;
-    ui.definirTexte(Ctl::TextSaisie, formeStr(e.XDMIN));
+    montrerDansSaisie(k, formePlain(e.VALVAR[1]), e.VALVAR[1]);  // its value, as selecting shows it
     ui.definirTexte(Ctl::TextVmin, formePlain(e.XDMIN));
     ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
     e.MDVI = 0;

@@ -48,6 +48,8 @@ std::string texteRaccourcis(const Controles& ui) {
          "Maj + flèche : pas de 15°\r"
          "+ ou Page précédente : agrandir ; - ou Page suivante : réduire\r"
          "Origine : vue de départ\r"
+         "Fin : vue d'ensemble (toute l'orbite, ou toute la trajectoire tracée)\r"
+         "Les mêmes commandes sont dans le menu Vue.\r"
          "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.";
     return t;
 }

@@ -25,7 +25,7 @@ std::string texteRaccourcis(const Controles& ui);
 constexpr const char* NOM_ZONE_DESSIN = "Vue du globe et de la trajectoire";
 constexpr const char* AIDE_ZONE_DESSIN =
     "Flèches : tourner la vue, Maj + flèche : grand pas. Plus, moins, Page précédente, "
-    "Page suivante : zoom. Origine : vue de départ.";
+    "Page suivante : zoom. Origine : vue de départ. Fin : vue d'ensemble.";
 
 // The sentence that announces how the last run ended, with the elapsed time of the readouts;
 // empty when it ended with the window.

@@ -55,4 +55,9 @@ void toucheVue(Contexte& k, ToucheVue t, bool grandPas) {
         Form_MouseMove(k, m.boutons, 0, m.x, m.y);
 }
 
+void zoomerCommeLaSouris(Contexte& k, double hsf) {
+    MouvementSouris m = zoomer(k.e, hsf);
+    Form_MouseMove(k, m.boutons, 0, m.x, m.y);
+}
+
 }  // namespace kestrune

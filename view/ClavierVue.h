@@ -47,4 +47,8 @@ std::vector<MouvementSouris> mouvementsPourTouche(const Etat& e, ToucheVue t, bo
 // Plays the key on the view through Form_MouseMove; also during a run, like a drag.
 void toucheVue(Contexte& k, ToucheVue t, bool grandPas);
 
+// Zooms to the setting hsf (50 to 1000) through the right-button move that gives it, as the keys
+// + and - do.
+void zoomerCommeLaSouris(Contexte& k, double hsf);
+
 }  // namespace kestrune

@@ -79,8 +79,9 @@ void Efface(Contexte& k) {
     Dessin(k);
     k.ui->definirTexte(Ctl::TextVit, formePlain(0.001 * nearest(e.VIRG)));
     k.ui->definirTexte(Ctl::TextVit2, "");
-    // The time step and HSU (which recomputes the initial state) stay out of reach during a run.
-    k.ui->activer(Ctl::HSDT, !k.volEnCours);
+    // The time step may change during a run, from the next step on; HSU, which recomputes the
+    // initial state, stays out of reach then.
+    k.ui->activer(Ctl::HSDT, true);
     k.ui->activer(Ctl::HSU, !k.volEnCours);
     k.notifier([&](Observateur& o) { o.effacement(k); });
 }

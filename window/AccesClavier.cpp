@@ -12,6 +12,7 @@
 #include "Fenetre.h"
 #include "LigneAnnonce.h"
 #include "Raccourcis.h"
+#include "VueEnsemble.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
@@ -71,6 +72,10 @@ class AccesClavier : public QObject, public Observateur {
         // After the last control of the designed order, then back to "Lance".
         QWidget::setTabOrder(fenetre_.widget(Ctl::TextJ), zone);
         zone->toucheClavier = [this](QKeyEvent* e) {
+            if (e->key() == Qt::Key_End && toucheDeVueSimple(*e)) {
+                vueEnsemble(k_);
+                return true;
+            }
             std::optional<ToucheVue> t = toucheDeLaVue(e->key());
             if (!t || !toucheDeVueSimple(*e)) return false;
             toucheVue(k_, *t, e->modifiers() & Qt::ShiftModifier);

@@ -13,7 +13,9 @@
 #include <cmath>
 #include <map>
 
+#include "CadreFocus.h"
 #include "ControleVue.h"
+#include "ToucheAcces.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
@@ -28,6 +30,33 @@ double dpiDeLEcran() {
 // Share of the screen's available area that a window that is not maximised takes, frame and
 // title bar included (the window manager's, not known before the window is shown).
 constexpr double PART_NORMALE = 0.9;
+
+// The readouts of a run and of the recomputation: time, altitude, speeds, VL and Vc.
+bool estLecture(Ctl c) {
+    switch (c) {
+        case Ctl::TextJ:
+        case Ctl::TextTh:
+        case Ctl::TextOM:
+        case Ctl::TextAlt:
+        case Ctl::TextVit:
+        case Ctl::TextVit2:
+        case Ctl::TextVlib:
+        case Ctl::TextVcir:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The focus frame of a control: its text colour; black on a scroll bar's grey.
+QColor couleurDuCadre(const ElementsFenetre& elements, const QWidget* w) {
+    for (const DescriptionControle& d : controlesDessines()) {
+        if (elements.widgets[static_cast<int>(d.ctl)] != w) continue;
+        Couleur c = d.teintes.encre;
+        return QColor(rouge(c), vert(c), bleu(c));
+    }
+    return Qt::black;
+}
 
 Qt::Alignment alignementQt(Alignement a) {
     switch (a) {
@@ -69,6 +98,7 @@ Fenetre::Fenetre(Contexte& k) : k_(k) {
     creerMenus();
     controles_ = std::make_unique<QtControles>(elements_, *surface_, k_);
     ordonnerTabulation();
+    new CadreFocus(zone_, [this](const QWidget* w) { return couleurDuCadre(elements_, w); });
 
     zone_->mouvementSouris = [this](int boutons, int maj, double x, double y) {
         Form_MouseMove(k_, boutons, maj, x, y);
@@ -161,6 +191,12 @@ QWidget* Fenetre::creerControle(const DescriptionControle& d) {
             t->setReadOnly(c == Ctl::TextMAP);
             t->setAlignment(alignementQt(d.alignement) | Qt::AlignVCenter);
             t->setFrame(d.bordure);
+            // The readouts are outputs: read, selected and copied, never typed into; they keep
+            // their place in the tab order.
+            if (estLecture(c)) {
+                t->setReadOnly(true);
+                t->setFocusPolicy(Qt::StrongFocus);
+            }
             return t;
         }
         case Genre::Etiquette: {
@@ -201,7 +237,7 @@ void Fenetre::creerDefilements() {
 void Fenetre::creerMenus() {
     std::map<Ctl, QMenu*> sousMenus;
     for (const DescriptionMenu& d : menusDessines()) {
-        QString legende = QString::fromUtf8(d.legende);
+        QString legende = avecToucheAcces(d.ctl, QString::fromUtf8(d.legende));
         QString nom = QString::fromUtf8(nomControle(d.ctl));
         QAction* entree = nullptr;
         if (d.sousMenu) {

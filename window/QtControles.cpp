@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "QtSurface.h"
+#include "ToucheAcces.h"
 
 namespace kestrune {
 
@@ -81,7 +82,7 @@ std::string QtControles::texte(Ctl c) const {
     const auto& enAttente = textesEnAttente_[static_cast<int>(c)];
     if (enAttente) return *enAttente;
     if (c == Ctl::Form1) return elements_.fenetre->windowTitle().toStdString();
-    if (QAction* a = actionMenu(c)) return a->text().toStdString();
+    if (QAction* a = actionMenu(c)) return sansToucheAcces(c, a->text()).toStdString();
     return texteDuWidget(widget(c)).toStdString();
 }
 
@@ -92,7 +93,7 @@ void QtControles::ecrire(Ctl c, const std::string& texte) {
         return;
     }
     if (QAction* a = actionMenu(c)) {
-        a->setText(q);
+        a->setText(avecToucheAcces(c, q));
         return;
     }
     QWidget* w = widget(c);

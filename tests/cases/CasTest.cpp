@@ -314,7 +314,7 @@ TEST_F(Banc, laTourGardeSaHauteurExacte) {
     EXPECT_EQ(ui.valeur(Ctl::HSU), 150);
     EXPECT_EQ(k.e.POSHSU[0], 0);
     EXPECT_EQ(ui.texte(Ctl::CmdVar0), "Altitude Initiale : 12500 km");
-    EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 40");
+    EXPECT_EQ(ui.texte(Ctl::TextSaisie), "12500");
     EXPECT_EQ(ui.texte(Ctl::TextComment), "Altitude Initiale de 40 à 40 000 km");
 }
 

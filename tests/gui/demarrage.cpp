@@ -79,7 +79,7 @@ class TestDemarrage : public QObject {
         QTest::newRow("CmdVar 0") << "CmdVar_0"
                                   << "Altitude Initiale : 15000 km";
         QTest::newRow("saisie") << "TextSaisie"
-                                << " 0";
+                                << "0";
         QTest::newRow("Vmin") << "TextVmin"
                               << "0";
         QTest::newRow("Vmax") << "TextVmax"
@@ -261,10 +261,14 @@ class TestDemarrage : public QObject {
     void barreDeMenus() {
         QMenuBar* barre = fenetre->menuBar();
         // The designed menus first, in their order; the menus of later features follow them.
+        // Every title has its access key (Alt + the letter marked '&').
         QCOMPARE(textesDesEntrees(barre->actions()),
-                 QStringList({"&Quitter", "Informations", "Cas Particuliers",
-                              "Modif.de vit.sur trajectoire", "Raz", "Adaptation à l'écran",
-                              "&Fichier", "Me&sures", "&Aide"}));
+                 QStringList({"&Quitter", "&Informations", "&Cas Particuliers",
+                              "&Modif.de vit.sur trajectoire", "&Raz", "A&daptation à l'écran",
+                              "&Fichier", "Me&sures", "&Vue", "&Aide"}));
+        // The program's own captions stay those of the design.
+        QCOMPARE(k.ui->texte(Ctl::MenuComment), std::string("Informations"));
+        QCOMPARE(k.ui->texte(Ctl::MnuAdaptEcran), std::string("Adaptation à l'écran"));
         QMenu* cas = fenetre->action(Ctl::MnuCaspart)->menu();
         QVERIFY(cas);
         QCOMPARE(textesDesEntrees(cas->actions()),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Banc.h"
@@ -230,6 +231,40 @@ TEST(ReferentielTerrestre, LaVitesseAberranteNEstPasAffichee) {
     double p2[3] = {7e6, 1000, 0};
     conversionAffichage(b.k, r, p2, 11);
     EXPECT_NE(b.ui.texte(Ctl::TextVit2), "7.31");
+}
+
+// Far out the frame turns past the body at hundreds of km/s: every such speed is shown, but for
+// the first after a switch to the terrestrial frame, compared with a position of another time.
+TEST(ReferentielTerrestre, LaVitesseAuDelaDe300KmSEstAffichee) {
+    struct Cas {
+        const char* nom;
+        int referentiels[3];  // REF at the three conversions
+        bool montree;         // the third conversion's speed is shown
+    };
+    const Cas cas[] = {
+        {"toujours terrestre", {1, 1, 1}, true},
+        {"juste basculé", {1, 0, 1}, false},
+        {"premier pas terrestre", {0, 0, 1}, false},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.e.DT = 10;
+        EtatReferentiel r;
+        double p[3] = {6e9, 0, 0};  // 6 million km: the frame turns past it at 437 km/s
+        for (int i = 0; i < 3; ++i) {
+            b.e.REF = c.referentiels[i];
+            b.ui.definirTexte(Ctl::TextVit2, "avant");
+            r.vit2Ecrite = false;  // as after an event pass that rewrote the readout
+            conversionAffichage(b.k, r, p, 10.0 * (i + 1));
+        }
+        ASSERT_GT(b.e.VIRT, 300000) << c.nom;
+        std::string vu = b.ui.texte(Ctl::TextVit2);
+        if (c.montree) {
+            EXPECT_NEAR(std::stod(vu), 6e9 * b.e.WW / 1000, 0.5) << c.nom;
+        } else {
+            EXPECT_EQ(vu, "avant") << c.nom;
+        }
+    }
 }
 
 TEST(ReferentielTerrestre, ConversionTourneAvecLaTerre) {

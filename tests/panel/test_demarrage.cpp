@@ -24,7 +24,7 @@ TEST_F(Demarrage, TextesDuPanneau) {
         {CmdVar(3), "Lat.du pt.de lanct.: 0 \u00b0"},
         {CmdVar(4), "Azimut du tir : 90 \u00b0"},
         {CmdVar(5), "Angle du tir : 0 \u00b0"},
-        {Ctl::TextSaisie, " 0"},
+        {Ctl::TextSaisie, "0"},
         {Ctl::TextVmin, "0"},
         {Ctl::TextVmax, "15"},
         {Ctl::TextComment, "Vitesse Init./ R\u00e9f.G\u00e9oc. de 0 \u00e0 15 km/s"},

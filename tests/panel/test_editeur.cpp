@@ -1,8 +1,10 @@
 // The initial-condition editor: grids of the scroll bar, typed values, the scroll-bar chain,
 // the time step and the azimuth reversal.
 #include <cmath>
+#include <string>
 
 #include "Editeur.h"
+#include "Nombres.h"
 #include "panel/Panneau.h"
 
 namespace kestrune {
@@ -114,15 +116,67 @@ TEST_F(Editeur, ChoixDUnEmplacement) {
     }
 }
 
-TEST_F(Editeur, LaSaisieMontreLaBorneTantQueLaBarreNeBougePas) {
+// The entry box shows the selected condition's value as the captions write it, not its bound.
+TEST_F(Editeur, LaSaisieMontreLaValeurDeLaCondition) {
     choisir(0);
-    EXPECT_EQ(ui.texte(Ctl::TextSaisie), " 40");
+    EXPECT_EQ(ui.texte(Ctl::TextSaisie), "15000");
     EXPECT_EQ(k.e.VALVAR[0], 15000);
     EXPECT_EQ(ui.valeur(Ctl::HSU), 154);  // where 15000 km lies on the logarithmic grid
+    EXPECT_EQ(ui.texte(Ctl::TextVmin), "40");  // the bounds keep their own boxes
+    EXPECT_EQ(ui.texte(Ctl::TextVmax), "40000");
 
     k.e.VALVAR[4] = -180.0;  // position 0, where the bar already stands
     choisir(4);
     EXPECT_EQ(ui.texte(Ctl::TextSaisie), "-180");
+}
+
+// Selecting a condition and clicking "Valid." without typing keeps its value exactly, whether it
+// was typed, or set by a move of the scroll bar (a grid value that the box's text rounds).
+TEST_F(Editeur, ValidSansFrappeGardeLaValeur) {
+    struct Cas {
+        int slot;
+        const char* tape;  // typed and validated first, or nullptr
+        int position;      // else this user's position of the scroll bar
+    };
+    const Cas cas[] = {
+        {0, "12345.678", 0}, {1, "3.08", 0}, {2, "11.08", 0}, {3, "-41.25", 0},
+        {4, "45", 0},        {5, "12.5", 0}, {0, nullptr, 61}, {1, nullptr, 3},
+        {2, nullptr, 37},    {3, nullptr, 1}, {4, nullptr, 113}, {5, nullptr, 179},
+    };
+    for (const Cas& c : cas) {
+        choisir(c.slot);
+        if (c.tape) {
+            taper(c.tape);
+        } else {
+            ui.definirValeur(Ctl::HSU, c.position);
+        }
+        const double valeur = k.e.VALVAR[c.slot];
+        if (c.tape) {
+            ASSERT_EQ(valeur, std::stod(c.tape)) << c.tape;
+        }
+        choisir(c.slot == 5 ? 0 : 5);
+        choisir(c.slot);
+        EXPECT_EQ(ui.texte(Ctl::TextSaisie), formePlain(valeur)) << c.slot;
+        ui.cliquer(Ctl::CmdValidation);
+        EXPECT_EQ(k.e.VALVAR[c.slot], valeur) << c.slot << " " << (c.tape ? c.tape : "grid");
+    }
+    choisir(1);
+    ui.definirValeur(Ctl::HSU, 3);
+    choisir(0);
+    choisir(1);
+    ui.cliquer(Ctl::CmdValidation);
+    EXPECT_EQ(k.e.VALVAR[1], 0.30000000000000004);  // shown "0.3", kept to its last digit
+}
+
+// A text typed over the one the program wrote is read as typed, also when it is typed again
+// after another value.
+TEST_F(Editeur, UnTexteTapeSeLitCommeTape) {
+    choisir(1);
+    ui.definirValeur(Ctl::HSU, 3);  // 0.30000000000000004, shown " .3"
+    taper("5");
+    EXPECT_EQ(k.e.VALVAR[1], 5);
+    taper(" .3");
+    EXPECT_EQ(k.e.VALVAR[1], 0.3);
 }
 
 // Placing the bar for a condition never changes the condition; a user's step of the bar then
@@ -135,7 +189,7 @@ TEST_F(Editeur, LeChoixPlaceLaBarreSansChangerLaValeur) {
     EXPECT_EQ(ui.valeur(Ctl::HSU), 112);
     EXPECT_EQ(k.e.VALVAR[4], 45);
     EXPECT_EQ(k.e.POSHSU[4], 0);
-    EXPECT_EQ(ui.texte(Ctl::TextSaisie), "-180");
+    EXPECT_EQ(ui.texte(Ctl::TextSaisie), "45");
     EXPECT_EQ(k.e.XI, xi);  // nothing recomputed, nothing drawn
     EXPECT_TRUE(ivvDessins.empty());
     ui.definirValeur(Ctl::HSU, 113);  // one step to the right

@@ -1,5 +1,7 @@
 // During a run, nothing may recompute the initial state behind the loop's back: a run can always
 // be stopped, and there is never a second one.
+#include <vector>
+
 #include "Cas.h"
 #include "Editeur.h"
 #include "Panneau.h"
@@ -80,7 +82,6 @@ TEST_F(VolArretable, LesGestionnairesQuiRecalculentRefusentPendantUnVol) {
         pendantLaPasse(3, [&] {
             evenement(k, c);
             ui.definirValeur(Ctl::HSU, hsu + 7);
-            ui.definirValeur(Ctl::HSDT, hsdt + 7);
             stopActif = ui.actif(Ctl::Cmdstop);
             ui.cliquer(Ctl::Cmdstop);
         });
@@ -97,6 +98,60 @@ TEST_F(VolArretable, LesGestionnairesQuiRecalculentRefusentPendantUnVol) {
         EXPECT_EQ(ui.valeur(Ctl::HSDT), hsdt) << nomControle(c);
         EXPECT_EQ(effacements.n, 0) << nomControle(c);
         EXPECT_EQ(k.e.INFO, 0) << nomControle(c);
+    }
+}
+
+// "Efface" in flight gives the time-step bar back: the steps after a change use the new step,
+// exactly as a run at that step from the same point would; the value bar still refuses.
+TEST_F(VolArretable, LePasDeTempsChangeEnVolApresEfface) {
+    const long CHANGEMENT = 3;  // the event pass (at the start of step 3) where the step changes
+    const long DERNIER = 9;
+    std::vector<Pas> pas;
+    auto suivre = [&](long dernier) {
+        return [&pas, dernier](Contexte& c, const Pas& p) {
+            pas.push_back(p);
+            if (p.numero >= dernier) c.e.STP = 1;
+        };
+    };
+    apresPas = suivre(DERNIER);
+    int hsu = ui.valeur(Ctl::HSU);
+    bool hsdtActif = false, hsuActif = true;
+    pendantLaPasse(CHANGEMENT, [&] {
+        ui.cliquer(Ctl::CmdEfface);
+        hsdtActif = ui.actif(Ctl::HSDT);
+        hsuActif = ui.actif(Ctl::HSU);
+        ui.definirValeur(Ctl::HSDT, 100);  // 10 s, from this step on
+        ui.definirValeur(Ctl::HSU, hsu + 20);  // refused: the speed stays
+    });
+    ui.cliquer(Ctl::Cmd_MA);
+    EXPECT_TRUE(hsdtActif);
+    EXPECT_FALSE(hsuActif);
+    EXPECT_EQ(k.e.VALVAR[1], 7.7);
+    EXPECT_EQ(ui.valeur(Ctl::HSU), positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
+    ASSERT_EQ(pas.size(), size_t(DERNIER));
+    EXPECT_DOUBLE_EQ(pas[1].t, 1.0);                 // two steps of 0.5 s
+    EXPECT_DOUBLE_EQ(pas[2].t - pas[1].t, 10.0);     // then steps of 10 s
+    EXPECT_EQ(k.e.DT, 10.0);
+    EXPECT_EQ(ui.texte(Ctl::TextDT5), "d t = 10 s");
+
+    // An uninterrupted run at 10 s from the state after step 2.
+    std::vector<Pas> avecChangement(pas.begin() + 2, pas.end());
+    const Pas depart = pas[1];
+    pas.clear();
+    apresPas = suivre(DERNIER - 2);
+    ui.pendantPasse = nullptr;
+    k.e.XS = depart.px, k.e.YS = depart.py, k.e.ZS = depart.pz;
+    k.e.VXS = depart.vx, k.e.VYS = depart.vy, k.e.VZS = depart.vz;
+    k.e.TS = depart.t;
+    evenement(k, Ctl::CmdReprise);
+    ASSERT_EQ(pas.size(), avecChangement.size());
+    for (size_t i = 0; i < pas.size(); ++i) {
+        EXPECT_EQ(pas[i].t, avecChangement[i].t) << i;
+        EXPECT_EQ(pas[i].px, avecChangement[i].px) << i;
+        EXPECT_EQ(pas[i].py, avecChangement[i].py) << i;
+        EXPECT_EQ(pas[i].pz, avecChangement[i].pz) << i;
+        EXPECT_EQ(pas[i].vx, avecChangement[i].vx) << i;
+        EXPECT_EQ(pas[i].vz, avecChangement[i].vz) << i;
     }
 }
 

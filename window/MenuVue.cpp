@@ -1,0 +1,42 @@
+#include "MenuVue.h"
+
+#include <QAction>
+#include <QMenu>
+#include <functional>
+
+#include "ClavierVue.h"
+#include "Fenetre.h"
+#include "VueEnsemble.h"
+
+namespace kestrune {
+
+namespace {
+
+// An entry that names its key after a tab, as menus show shortcuts. The key itself belongs to the
+// drawing area alone: as a shortcut of the window it would be taken from the entry box ("-").
+QAction* entree(QMenu& menu, const char* texte, const char* touche, const char* nom,
+                std::function<void()> faire) {
+    QAction* a = menu.addAction(QString::fromUtf8(texte) + QLatin1Char('\t') +
+                                QString::fromUtf8(touche));
+    a->setObjectName(QString::fromLatin1(nom));
+    QObject::connect(a, &QAction::triggered, &menu, [faire = std::move(faire)] { faire(); });
+    return a;
+}
+
+}  // namespace
+
+QMenu* installerMenuVue(Fenetre& fenetre, Contexte& k) {
+    QMenu* menu = fenetre.ajouterMenu(QStringLiteral("&Vue"), QString::fromLatin1(NOM_MENU_VUE));
+    Contexte* c = &k;
+    entree(*menu, "Zoom &avant", "+", "MnuZoomAvant",
+           [c] { toucheVue(*c, ToucheVue::Plus, false); });
+    entree(*menu, "Zoom a&rrière", "-", "MnuZoomArriere",
+           [c] { toucheVue(*c, ToucheVue::Moins, false); });
+    menu->addSeparator();
+    entree(*menu, "Vue d'&ensemble", "Fin", "MnuVueEnsemble", [c] { vueEnsemble(*c); });
+    entree(*menu, "Vue de &départ", "Origine", "MnuVueDepart",
+           [c] { toucheVue(*c, ToucheVue::Depart, false); });
+    return menu;
+}
+
+}  // namespace kestrune
