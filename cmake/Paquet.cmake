@@ -1,7 +1,7 @@
 # The Debian package of Kestrune, built by CPack from the install rules: `cpack -G DEB` in the
 # build folder (or `./dev package`) writes kestrune_<version>_<arch>.deb. Its Depends are those of
 # the shared libraries the programs actually link (dpkg-shlibdeps), plus the fonts the window
-# draws its texts with.
+# draws its texts with and the coastline data its map and globe draw (GSHHG, read with libnetcdf).
 set(KESTRUNE_MAINTAINER "Kestrune maintainers <maintainers@kestrune.fr>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -24,7 +24,12 @@ orbits fired east or west, a ballistic missile, the fall from a very tall
 tower. The window is in French.
 
 kestrune-sim flies the same runs without a window, as a CSV table of the
-readouts or a PNG picture, for spreadsheets and worksheets.")
+readouts or a PNG picture, for spreadsheets and worksheets.
+
+The map of ground tracks and the continents on the globe draw the
+coastlines of GSHHG (Global Self-consistent Hierarchical High-resolution
+Geography, Paul Wessel and Walter H. F. Smith, LGPL-3+), read from the
+package gmt-gshhg-low.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kestrune.fr/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -35,7 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRUNE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, gmt-gshhg-low")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
