@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Cotes.h"
 #include "Projection.h"
 #include "Surface.h"
 
@@ -130,6 +131,37 @@ void paralleles(Crayon& c, int facteur) {
     }
 }
 
+// The coastlines on the globe, turned by ADH as the meridians are; a point on the far side of the
+// globe (hidden as the meridians' points are) breaks the line, and so does the edge that closes
+// Antarctica along the pole.
+void continents(Crayon& c, int facteur) {
+    Etat& e = c.k.e;
+    if (e.CONT != 1) return;
+    const double r = e.RT, radians = e.PI / 180;
+    Chemins lignes;
+    for (const PolygoneCote& p : cotesTerrestres().polygones) {
+        bool suite = false;
+        for (const PointGeo& q : p.points) {
+            if (std::abs(q.lat) >= 90) {
+                suite = false;
+                continue;
+            }
+            double lambda = e.ADH + q.lon * radians, phi = q.lat * radians;
+            Projection pr = projeter(e, std::cos(lambda) * std::cos(phi) * r,
+                                     std::sin(lambda) * std::cos(phi) * r, std::sin(phi) * r, e.DX);
+            if (pr.cache) {
+                suite = false;
+                continue;
+            }
+            if (!suite) lignes.commencer();
+            suite = true;
+            lignes.ajouter(pr.ecran.x, pr.ecran.y);
+        }
+    }
+    c.k.surface->largeurPlume(1);
+    c.k.surface->tracer(lignes, facteur == 0 ? QBColor(0) : COULEUR_CONTINENTS);
+}
+
 // The Earth's disc: a light-blue circle, radius the mean of its two extents on the screen.
 void contour(Crayon& c) {
     Etat& e = c.k.e;
@@ -155,6 +187,7 @@ void Dessin(Contexte& k) {
     axes(c, facteur);
     meridiens(c, facteur);
     paralleles(c, facteur);
+    continents(c, facteur);
     contour(c);
 }
 

@@ -1,6 +1,7 @@
 #include "Demarrage.h"
 
 #include "AccesClavier.h"
+#include "DockCarte.h"
 #include "MenuFichier.h"
 #include "Mesures.h"
 #include "Programme.h"
@@ -13,6 +14,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     // The menus and windows beyond the designed window, in the order of their menus.
     installerMenuFichier(*fenetre, k);
     installerMesures(*fenetre, k);
+    installerCarte(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }
