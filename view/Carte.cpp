@@ -120,11 +120,17 @@ void etiquettes(Surface& s, const CadreCarte& c) {
     }
 }
 
+// The pieces of a track on the map; points nearer than about two pixels (a 800th of the map's
+// width) to the last one kept are left out; a piece keeps its two ends.
 void ajouterTrace(Chemins& ch, const CadreCarte& c, const std::vector<PointGeo>& points) {
+    const double proche = c.largeur / 800;  // twips
     for (const std::vector<PointGeo>& morceau : couperTrace(points)) {
         ch.commencer();
-        for (const PointGeo& q : morceau) {
-            PointEcran e = versCarte(c, q.lon, q.lat);
+        for (std::size_t i = 0; i < morceau.size(); ++i) {
+            PointEcran e = versCarte(c, morceau[i].lon, morceau[i].lat);
+            std::size_t n = ch.x.size();
+            bool bout = i == 0 || i + 1 == morceau.size();
+            if (!bout && std::abs(e.x - ch.x[n - 1]) < proche && std::abs(e.y - ch.y[n - 1]) < proche) continue;
             ch.ajouter(e.x, e.y);
         }
     }

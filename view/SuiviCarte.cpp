@@ -67,7 +67,7 @@ ContenuCarte SuiviCarte::contenu(const Cotes* cotes) const {
     c.anciennes = &anciennes_;
     c.courante = courante();
     c.pointActuel = aCourante_;
-    c.actuel = dernierGarde_ ? courante_.points.back() : dernier_;
+    if (aCourante_) c.actuel = dernierGarde_ ? courante_.points.back() : dernier_;
     return c;
 }
 

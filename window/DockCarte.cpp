@@ -149,6 +149,7 @@ void DockCarte::apresPas(Contexte&, const Pas& p) {
 void DockCarte::actualiser() {
     if (!isVisible()) return;  // drawn when shown
     dernier_ = std::chrono::steady_clock::now();
+    ++rafraichissements_;
     vue_->actualiser();
 }
 

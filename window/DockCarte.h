@@ -66,6 +66,7 @@ class DockCarte : public QDockWidget, public Observateur {
     VueCarte* vue() const { return vue_; }
     QLabel* coordonnees() const { return coordonnees_; }
     QLabel* avertissement() const { return avertissement_; }
+    long rafraichissements() const { return rafraichissements_; }  // redraws asked of the map
     // The map written as a PNG file through the program's safe writer (whole or not at all).
     bool enregistrerImage(const QString& fichier) const;
 
@@ -82,6 +83,7 @@ class DockCarte : public QDockWidget, public Observateur {
     QLabel* coordonnees_ = nullptr;
     QLabel* avertissement_ = nullptr;
     std::chrono::steady_clock::time_point dernier_{};
+    long rafraichissements_ = 0;
 };
 
 // Creates the dock on the main window (right side, hidden until asked for) and returns it; its

@@ -152,8 +152,25 @@ void QtSurface::chemins(const Chemins& c, const QPen& plumeQt, const QBrush& bro
 }
 
 void QtSurface::tracer(const Chemins& c, Couleur couleur) {
-    chemins(c, plume(couleur, plumeDessin_), Qt::NoBrush,
-            [](QPainter& p, const QPolygonF& points) { p.drawPolyline(points); });
+    // One-pixel lines are the rasterizer's fast path; a wider pen would go through its stroker,
+    // some ten times slower on long paths: the paths are drawn again shifted by a pixel instead,
+    // for widths up to 3 (a square of pen x pen passes).
+    QPen fin(couleurQt(couleur), 0);
+    const int passes = plume_ == 1 ? 1 : plumeDessin_;
+    if (passes > 3) {
+        QPen large = plume(couleur, plumeDessin_);
+        large.setJoinStyle(Qt::BevelJoin);
+        chemins(c, large, Qt::NoBrush, [](QPainter& p, const QPolygonF& points) { p.drawPolyline(points); });
+        return;
+    }
+    const double depart = -(passes / 2);  // as the dots: width 2 is the point and the one before
+    chemins(c, fin, Qt::NoBrush, [passes, depart](QPainter& p, const QPolygonF& points) {
+        for (int i = 0; i < passes; ++i) {
+            for (int j = 0; j < passes; ++j) {
+                p.drawPolyline(points.translated(depart + i, depart + j));
+            }
+        }
+    });
 }
 
 void QtSurface::remplir(const Chemins& c, Couleur couleur) {

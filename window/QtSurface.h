@@ -38,7 +38,8 @@ class QtSurface : public Surface {
     void fond(Couleur c) override;
     Couleur fond() const override { return fond_; }
     // All the paths with one painter, aliased, each converted to pixels once; paths with a
-    // point that cannot be represented are skipped.
+    // point that cannot be represented are skipped. Paths drawn with the program's pen width 1
+    // are hairlines, one device pixel wide at every scale (coastlines, graticule: fine detail).
     void tracer(const Chemins& c, Couleur couleur) override;
     void remplir(const Chemins& c, Couleur couleur) override;
 
