@@ -31,7 +31,7 @@ QString degres(double v, const char* positif, const char* negatif) {
 
 }  // namespace
 
-VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes& cotes, QWidget* parent)
+VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent)
     : QWidget(parent), suivi_(suivi), cotes_(cotes) {
     setObjectName(QStringLiteral("vueCarte"));
     setMouseTracking(true);
@@ -43,7 +43,7 @@ CadreCarte VueCarte::cadre() const { return cadreCarte(width() * 15.0, height() 
 
 void VueCarte::resizeEvent(QResizeEvent*) {
     fond_ = QImage();
-    actualiser(true);
+    if (isVisible()) actualiser(true);  // else when shown
 }
 
 void VueCarte::actualiser(bool toujours) {
@@ -52,12 +52,12 @@ void VueCarte::actualiser(bool toujours) {
     const QSize pixels = size() * ratio;
     if (fond_.isNull() || fond_.size() != pixels) {
         QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
-        dessinerFondCarte(surface, cadre(), &cotes_);
+        dessinerFondCarte(surface, cadre(), &cotes());
         fond_ = surface.image();
     }
     QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
     surface.image() = fond_;
-    dessinerTraces(surface, cadre(), suivi_.contenu(&cotes_));
+    dessinerTraces(surface, cadre(), suivi_.contenu(&cotes()));
     image_ = surface.image();
     image_.setDevicePixelRatio(ratio);
     version_ = suivi_.version();
@@ -67,7 +67,7 @@ void VueCarte::actualiser(bool toujours) {
 QImage VueCarte::image(QSize taille) const {
     QtSurface surface(taille.width(), taille.height(), DPI, couleurs_carte::FOND);
     dessinerCarte(surface, cadreCarte(taille.width() * 15.0, taille.height() * 15.0),
-                  suivi_.contenu(&cotes_));
+                  suivi_.contenu(&cotes()));
     return surface.image();
 }
 
@@ -102,7 +102,7 @@ void VueCarte::leaveEvent(QEvent*) {
     if (survol) survol(QString());
 }
 
-DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes& cotes)
+DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
     : QDockWidget(QStringLiteral("Carte"), parent), k_(k) {
     setObjectName(QStringLiteral("dockCarte"));
     auto* contenu = new QWidget(this);
@@ -113,11 +113,7 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes& cotes)
     avertissement_->setObjectName(QStringLiteral("avertissementCarte"));
     avertissement_->setTextFormat(Qt::PlainText);
     avertissement_->setWordWrap(true);
-    if (cotes.vide()) {
-        avertissement_->setText(QStringLiteral("Côtes non disponibles (paquet gmt-gshhg-low) : ") +
-                                QString::fromStdString(cotes.erreur));
-    }
-    avertissement_->setVisible(cotes.vide());
+    avertissement_->hide();  // told when the map is first shown
     colonne->addWidget(avertissement_);
     coordonnees_ = new QLabel(contenu);
     coordonnees_->setObjectName(QStringLiteral("coordonneesCarte"));
@@ -155,6 +151,12 @@ void DockCarte::actualiser() {
 
 void DockCarte::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
+    const Cotes& cotes = vue_->cotes();
+    if (cotes.vide()) {
+        avertissement_->setText(QStringLiteral("Côtes non disponibles (paquet gmt-gshhg-low) : ") +
+                                QString::fromStdString(cotes.erreur));
+    }
+    avertissement_->setVisible(cotes.vide());
     vue_->actualiser(true);
 }
 

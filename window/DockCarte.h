@@ -22,7 +22,9 @@ class Fenetre;
 // The map itself: the background drawn once for its size, the tracks over it when they change.
 class VueCarte : public QWidget {
   public:
-    VueCarte(const SuiviCarte& suivi, const Cotes& cotes, QWidget* parent);
+    // cotes: null for the program's coastlines, read when the map is first drawn (some 70 ms).
+    VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent);
+    const Cotes& cotes() const { return cotes_ ? *cotes_ : cotesTerrestres(); }
     // Draws the tracks again if they changed since the last time (or always), and repaints.
     void actualiser(bool toujours = false);
     // The map at the given size in pixels, background and tracks.
@@ -44,7 +46,7 @@ class VueCarte : public QWidget {
     CadreCarte cadre() const;
 
     const SuiviCarte& suivi_;
-    const Cotes& cotes_;
+    const Cotes* cotes_;
     QImage fond_;   // sea, land and graticule for the widget's size
     QImage image_;  // the background and the tracks
     unsigned long version_ = ~0ul;
@@ -54,7 +56,7 @@ class DockCarte : public QDockWidget, public Observateur {
   public:
     static constexpr std::chrono::milliseconds PERIODE{100};  // shortest time between redraws
 
-    DockCarte(Contexte& k, QWidget* parent, const Cotes& cotes = cotesTerrestres());
+    DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes = nullptr);
     ~DockCarte() override;
 
     void debutVol(Contexte&, bool) override { actualiser(); }

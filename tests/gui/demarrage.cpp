@@ -264,7 +264,7 @@ class TestDemarrage : public QObject {
         QCOMPARE(textesDesEntrees(barre->actions()),
                  QStringList({"&Quitter", "Informations", "Cas Particuliers",
                               "Modif.de vit.sur trajectoire", "Raz", "Adaptation à l'écran",
-                              "&Fichier", "Me&sures", "&Aide"}));
+                              "&Fichier", "Me&sures", "&Vue", "&Aide"}));
         QMenu* cas = fenetre->action(Ctl::MnuCaspart)->menu();
         QVERIFY(cas);
         QCOMPARE(textesDesEntrees(cas->actions()),
