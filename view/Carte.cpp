@@ -268,6 +268,16 @@ void dessinerTraces(Surface& s, const CadreCarte& c, const ContenuCarte& contenu
     traces(s, c, contenu);
 }
 
+void dessinerSuiteTrace(Surface& s, const CadreCarte& c, const std::vector<PointGeo>& points,
+                        std::size_t depuis) {
+    if (c.largeur <= 0 || depuis >= points.size()) return;
+    std::vector<PointGeo> suite(points.begin() + std::ptrdiff_t(depuis > 0 ? depuis - 1 : 0), points.end());
+    Chemins ch;
+    ajouterTrace(ch, c, suite);
+    s.largeurPlume(2);
+    s.tracer(ch, couleurs_carte::TRACE);
+}
+
 void dessinerFondCarte(Surface& s, const CadreCarte& c, const Cotes* cotes) {
     if (c.largeur <= 0 || c.hauteur <= 0) return;
     Chemins mer;

@@ -60,12 +60,16 @@ void dessinerFondCarte(Surface& s, const CadreCarte& c, const Cotes* cotes);
 // Earlier tracks faded, the current track with direction arrows, its launch point and its
 // current point.
 void dessinerTraces(Surface& s, const CadreCarte& c, const ContenuCarte& contenu);
+// The current track's new part only, from point `depuis` - 1 on, as dessinerTraces draws the
+// track (without arrows): a view that follows a run adds it to what it has drawn.
+void dessinerSuiteTrace(Surface& s, const CadreCarte& c, const std::vector<PointGeo>& points,
+                        std::size_t depuis);
 
 // Colours of the map.
 namespace couleurs_carte {
 constexpr Couleur MER = RGB(214, 232, 246);
 constexpr Couleur TERRE = RGB(236, 226, 196);
-constexpr Couleur COTE = RGB(128, 110, 80);
+constexpr Couleur COTE = RGB(150, 132, 100);
 constexpr Couleur GRILLE = RGB(160, 182, 204);
 constexpr Couleur GRILLE_FORTE = RGB(90, 116, 150);
 constexpr Couleur ETIQUETTE = RGB(60, 70, 90);

@@ -14,6 +14,7 @@ PointGeo pointSousSatellite(const Etat& e, const double p[3], double t) {
 void SuiviCarte::debutVol(Contexte& k, bool reprise) {
     ++version_;
     if (reprise && aCourante_) return;  // a resumed run goes on with the same track
+    ++generation_;
     if (aCourante_) {
         anciennes_.push_back(std::move(courante_));
         if (anciennes_.size() > ANCIENNES_MAX) anciennes_.erase(anciennes_.begin());
@@ -52,6 +53,7 @@ void SuiviCarte::garder(const PointGeo& p) {
     for (std::size_t i = 0; i < v.size(); i += 2) v[n++] = v[i];
     v.resize(n);
     ecart_ *= 2;
+    ++generation_;
 }
 
 void SuiviCarte::effacement(Contexte&) {
@@ -59,6 +61,7 @@ void SuiviCarte::effacement(Contexte&) {
     courante_ = TraceCarte{};
     aCourante_ = false;
     ++version_;
+    ++generation_;
 }
 
 ContenuCarte SuiviCarte::contenu(const Cotes* cotes) const {

@@ -20,6 +20,9 @@ public:
     const TraceCarte* courante() const { return aCourante_ ? &courante_ : nullptr; }
     // Grows at every change of what the map shows, so that a view redraws only when needed.
     unsigned long version() const { return version_; }
+    // Grows when points already kept change or go (a new run, "Efface", a thinning): a view
+    // that adds only the new points draws everything again then.
+    unsigned long generation() const { return generation_; }
     // What the map shows of these tracks.
     ContenuCarte contenu(const Cotes* cotes) const;
 
@@ -36,6 +39,7 @@ private:
     bool dernierGarde_ = true;
     double ecart_ = 0.2;    // degrees between two kept points
     unsigned long version_ = 0;
+    unsigned long generation_ = 0;
 };
 
 // The sub-satellite point (degrees) of the geocentric position p (m) at run time t (s): the

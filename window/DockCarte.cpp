@@ -46,21 +46,35 @@ void VueCarte::resizeEvent(QResizeEvent*) {
     if (isVisible()) actualiser(true);  // else when shown
 }
 
+// During a run only the track's new points are added to the picture; everything is drawn
+// again, arrows included, for a new size, a new run, "Efface", a thinning of the track, and
+// when asked (the end of a run).
 void VueCarte::actualiser(bool toujours) {
-    if (!toujours && version_ == suivi_.version() && !fond_.isNull()) return;
+    if (!toujours && version_ == suivi_.version() && !image_.isNull()) return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (fond_.isNull() || fond_.size() != pixels) {
-        QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
-        dessinerFondCarte(surface, cadre(), &cotes());
-        fond_ = surface.image();
-    }
     QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
-    surface.image() = fond_;
-    dessinerTraces(surface, cadre(), suivi_.contenu(&cotes()));
+    const TraceCarte* courante = suivi_.courante();
+    bool toutRefaire = toujours || image_.isNull() || image_.size() != pixels ||
+                       generation_ != suivi_.generation();
+    if (toutRefaire) {
+        if (fond_.isNull() || fond_.size() != pixels) {
+            dessinerFondCarte(surface, cadre(), &cotes());
+            fond_ = surface.image();
+        }
+        surface.image() = fond_;
+        ContenuCarte contenu = suivi_.contenu(&cotes());
+        contenu.pointActuel = false;  // painted over the picture
+        dessinerTraces(surface, cadre(), contenu);
+    } else {
+        surface.image() = image_;
+        if (courante) dessinerSuiteTrace(surface, cadre(), courante->points, dessines_);
+    }
     image_ = surface.image();
     image_.setDevicePixelRatio(ratio);
+    dessines_ = courante ? courante->points.size() : 0;
     version_ = suivi_.version();
+    generation_ = suivi_.generation();
     update();
 }
 
@@ -78,6 +92,13 @@ void VueCarte::paintEvent(QPaintEvent*) {
         return;
     }
     peintre.drawImage(0, 0, image_);
+    ContenuCarte contenu = suivi_.contenu(nullptr);
+    if (!contenu.pointActuel) return;
+    // The current sub-satellite point, as the map draws it: a square of 7 pixels.
+    PointEcran a = versCarte(cadre(), longitudeCarte(contenu.actuel.lon), contenu.actuel.lat);
+    peintre.fillRect(QRectF(a.x / 15 - 3.5, a.y / 15 - 3.5, 7, 7),
+                     QColor(rouge(couleurs_carte::ACTUEL), vert(couleurs_carte::ACTUEL),
+                            bleu(couleurs_carte::ACTUEL)));
 }
 
 bool VueCarte::sousLePointeur(QPoint p, PointGeo& geo) const {
@@ -147,6 +168,12 @@ void DockCarte::actualiser() {
     dernier_ = std::chrono::steady_clock::now();
     ++rafraichissements_;
     vue_->actualiser();
+}
+
+void DockCarte::finVol(Contexte&) {
+    if (!isVisible()) return;
+    ++rafraichissements_;
+    vue_->actualiser(true);  // with the arrows along the whole track
 }
 
 void DockCarte::showEvent(QShowEvent* e) {

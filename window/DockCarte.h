@@ -36,6 +36,8 @@ class VueCarte : public QWidget {
 
     std::function<void(const QString&)> survol;  // told the text under the pointer
 
+    QSize sizeHint() const override { return QSize(560, 300); }  // labels readable at 90 twips
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -48,8 +50,9 @@ class VueCarte : public QWidget {
     const SuiviCarte& suivi_;
     const Cotes* cotes_;
     QImage fond_;   // sea, land and graticule for the widget's size
-    QImage image_;  // the background and the tracks
-    unsigned long version_ = ~0ul;
+    QImage image_;  // the background and the tracks, without the current point (painted over)
+    unsigned long version_ = ~0ul, generation_ = ~0ul;
+    std::size_t dessines_ = 0;  // points of the current track in image_
 };
 
 class DockCarte : public QDockWidget, public Observateur {
@@ -61,7 +64,7 @@ class DockCarte : public QDockWidget, public Observateur {
 
     void debutVol(Contexte&, bool) override { actualiser(); }
     void apresPas(Contexte& k, const Pas& p) override;
-    void finVol(Contexte&) override { actualiser(); }
+    void finVol(Contexte&) override;
     void effacement(Contexte&) override { actualiser(); }
 
     const SuiviCarte& suivi() const { return suivi_; }
