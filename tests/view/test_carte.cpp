@@ -165,8 +165,10 @@ TEST(SuiviCarteTest, TracksOfTheRunsUntilEfface) {
     // Above 45° N on the launch meridian at t = 6 h: the Earth has turned 90° eastwards.
     const double t = 6 * 3600, r = 7e6;
     Pas p{1, t + b.e.DT, r / std::sqrt(2.0), 0, r / std::sqrt(2.0), 0, 0, 0};
+    unsigned long generation = suivi.generation();
     suivi.apresPas(b.k, p);
     ASSERT_EQ(suivi.courante()->points.size(), 2u);
+    EXPECT_EQ(suivi.generation(), generation);  // a point added: the view adds it alone
     PointGeo q = suivi.courante()->points.back();
     EXPECT_NEAR(q.lon, longitudeCarte(-t * b.e.WW * 180 / b.e.PI), 1e-6);
     EXPECT_NEAR(q.lat, 45, 1e-4);  // degrees through the program's PI, 3.141592
@@ -174,6 +176,7 @@ TEST(SuiviCarteTest, TracksOfTheRunsUntilEfface) {
     EXPECT_EQ(suivi.courante()->points.size(), 2u);
     EXPECT_TRUE(suivi.anciennes().empty());
     suivi.debutVol(b.k, false);
+    EXPECT_GT(suivi.generation(), generation);  // a new run: everything drawn again
     EXPECT_EQ(suivi.anciennes().size(), 1u);
     EXPECT_EQ(suivi.courante()->points.size(), 1u);
     Efface(b.k);  // not observed here: the observer is told directly
