@@ -99,6 +99,26 @@ class TestCarte : public QObject {
         QVERIFY(!lue.isNull() && lue.width() >= 600);
         QVERIFY(!dock()->enregistrerImage(dossier.path()));  // a folder is not overwritten
     }
+
+    // Without coastline data the map is drawn without land and says why, once, in the panel.
+    void sansCotesLaCarteLeDit() {
+        Cotes aucune = lireCotes("/nonexistent/binned_GSHHS_c.nc");
+        QVERIFY(aucune.vide());
+        DockCarte sans(*k, fenetre.get(), &aucune);
+        fenetre->addDockWidget(Qt::LeftDockWidgetArea, &sans);
+        sans.show();
+        QVERIFY(sans.avertissement()->isVisible());
+        QVERIFY(sans.avertissement()->text().contains(QStringLiteral("gmt-gshhg-low")));
+        QVERIFY(sans.avertissement()->text().contains(QStringLiteral("/nonexistent/")));
+        QImage image = sans.vue()->image(QSize(600, 320));
+        QVERIFY(!image.isNull());
+        int terre = 0;
+        const QRgb sable = qRgb(236, 226, 196);
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) terre += image.pixel(x, y) == sable ? 1 : 0;
+        QCOMPARE(terre, 0);
+        fenetre->removeDockWidget(&sans);
+    }
 };
 
 QTEST_MAIN(TestCarte)
