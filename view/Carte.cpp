@@ -25,6 +25,9 @@ void pourChaqueCopie(const PolygoneCote& p, Faire faire) {
 
 void terres(Surface& s, const CadreCarte& c, const Cotes& cotes) {
     // Levels in turn: land, lakes, islands in lakes, ponds; the polygons come sorted by level.
+    // One that would fill less than 45 twips (3 pixels) each way is left to its coastline,
+    // which covers it (about a thousand small islands and lakes on a full-screen map).
+    const double petit = 45 * 360 / c.largeur, petitLat = 45 * 180 / c.hauteur;  // degrees
     Chemins niveau;
     int courant = 0;
     auto remplirNiveau = [&]() {
@@ -36,6 +39,7 @@ void terres(Surface& s, const CadreCarte& c, const Cotes& cotes) {
             remplirNiveau();
             courant = p.niveau;
         }
+        if (p.lonMax - p.lonMin < petit && p.latMax - p.latMin < petitLat) continue;
         pourChaqueCopie(p, [&](double d) {
             niveau.commencer();
             for (const PointGeo& q : p.points) {
