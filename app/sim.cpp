@@ -1,6 +1,7 @@
 // kestrune-sim: one flight of Kestrune without a window, from the command line. It reads and
 // checks every option first, then flies the situation with the program's own code (Simulation)
-// and prints the readouts as CSV rows and a summary; --png saves the picture of the window.
+// and prints the readouts as CSV rows and a summary; --png saves the picture of the window,
+// --map the map of the run's ground track.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,11 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "Carte.h"
+#include "Cotes.h"
 #include "FichierSituation.h"
 #include "QtSurface.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
+#include "SuiviCarte.h"
 
 using namespace kestrune;
 
@@ -42,6 +46,7 @@ struct Options {
     bool orbite = false;
     long tous = 1;
     std::string png;
+    std::string carte;  // --map FILE
     int largeur = LARGEUR_DEFAUT;
     int hauteur = HAUTEUR_DEFAUT;
     bool situationLue = false;    // --situation seen
@@ -254,8 +259,14 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.png = fichierAEcrire(n, v);
          }},
-        {"--size", "WxH", "size of the picture in pixels (default 1054x808, 15 twips a pixel)",
+        {"--size", "WxH", "size of the picture and of the map in pixels (default 1054x808, 15 twips a pixel)",
          taille},
+        {"--map", "FILE", "save the map of the run's ground track (plate carree) as a PNG file",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.carte = fichierAEcrire(n, v);
+         }},
+        {"--continents", "", "draw the coastlines on the globe (\"Continents sur le globe\")",
+         [](Options& o, const std::string&, const std::string&) { o.situation.continents = true; }},
         {"--situation", "FILE", "start from the situation of a lesson file (.kestrune)",
          lireSituation},
         {"--write-situation", "FILE", "write the situation described into FILE, without running",
@@ -286,9 +297,10 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (vues.count("--marker") && vues.count("--trace"))
         throw Usage{"--marker, --trace: choose one display mode"};
     if (vues.count("--every") && !o.csv) throw Usage{"--every: goes with --csv"};
-    if (vues.count("--size") && o.png.empty()) throw Usage{"--size: goes with --png"};
-    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty()))
-        throw Usage{"--write-situation: runs nothing, so goes without --csv and --png"};
+    if (vues.count("--size") && o.png.empty() && o.carte.empty())
+        throw Usage{"--size: goes with --png or --map"};
+    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty()))
+        throw Usage{"--write-situation: runs nothing, so goes without --csv, --png and --map"};
     if (!o.ecrireSituation.empty() && (vues.count("--duration") || o.orbite))
         throw Usage{
             "--write-situation: a lesson file keeps no duration and no output, so goes "
@@ -418,7 +430,7 @@ bool sortieEcrite() {
 // The picture encoded in memory, then written by the program's safe writer: into a new file
 // beside the target that replaces it once complete. A device or a pipe (/dev/stdout, /dev/full)
 // cannot be replaced that way: it is written into directly.
-bool enregistrerPNG(const QImage& image, const std::string& fichier) {
+bool enregistrerPNG(const QImage& image, const std::string& fichier, const char* option = "--png") {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
@@ -426,8 +438,21 @@ bool enregistrerPNG(const QImage& image, const std::string& fichier) {
                          ? ecrireFichier(CheminFichier(fichier.c_str()), png, true)
                          : QStringLiteral("l'image n'a pas pu être mise au format PNG.");
     if (erreur.isEmpty()) return true;
-    std::fprintf(stderr, "%s: --png: %s\n", PROGRAMME, erreur.simplified().toStdString().c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", PROGRAMME, option, erreur.simplified().toStdString().c_str());
     return false;
+}
+
+// The map of the run's ground track, on a white picture of the given size (15 twips a pixel);
+// without coastline data, one line on standard error and a map without land.
+QImage carteDuVol(const SuiviCarte& suivi, int largeur, int hauteur) {
+    QtSurface surface(largeur, hauteur, DPI, RGB(255, 255, 255));
+    const Cotes& cotes = cotesTerrestres();
+    if (cotes.vide())
+        std::fprintf(stderr, "%s: --map: no coastlines (%s); the map is drawn without land\n",
+                     PROGRAMME, cotes.erreur.c_str());
+    CadreCarte cadre = cadreCarte(largeur * 1440.0 / DPI, hauteur * 1440.0 / DPI);
+    dessinerCarte(surface, cadre, suivi.contenu(&cotes));
+    return surface.image();
 }
 
 }  // namespace
@@ -461,10 +486,15 @@ int main(int argc, char** argv) {
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
     SuiviVol::Sortie sortie;
     if (o.csv) sortie = ecrireLigne;
-    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite);
+    SuiviCarte suiviCarte;
+    std::vector<Observateur*> suivis;
+    if (!o.carte.empty()) suivis.push_back(&suiviCarte);
+    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis);
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();
     bool imageFaite = !surface || enregistrerPNG(surface->image(), o.png);
-    return sortieFaite && imageFaite ? 0 : 1;
+    bool carteFaite = o.carte.empty() ||
+                      enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur), o.carte, "--map");
+    return sortieFaite && imageFaite && carteFaite ? 0 : 1;
 }

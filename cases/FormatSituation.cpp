@@ -132,6 +132,7 @@ Situation lire(const ClesSituation& c) {
     s.traceSol = choix<TraceSol>(c, "Affichage/projection", MOTS_PROJECTION);
     s.rotation = coche(c, "Affichage/rotation_terre");
     s.arretDepart = coche(c, "Affichage/arret_depart");
+    s.continents = coche(c, "Affichage/continents");  // absent from older files: unticked
     s.azimutVue = nombreOptionnel(c, "Vue/azimut_deg");
     s.elevationVue = nombreOptionnel(c, "Vue/elevation_deg");
     s.zoom = nombreOptionnel(c, "Vue/zoom");
@@ -205,6 +206,7 @@ ClesSituation versCles(const Situation& s) {
     ecrireChoix(c, "Affichage/projection", s.traceSol, MOTS_PROJECTION);
     c["Affichage/rotation_terre"] = s.rotation ? "1" : "0";
     c["Affichage/arret_depart"] = s.arretDepart ? "1" : "0";
+    c["Affichage/continents"] = s.continents ? "1" : "0";
     if (s.azimutVue) c["Vue/azimut_deg"] = texteExact(*s.azimutVue);
     if (s.elevationVue) c["Vue/elevation_deg"] = texteExact(*s.elevationVue);
     if (s.zoom) c["Vue/zoom"] = texteExact(*s.zoom);

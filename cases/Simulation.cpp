@@ -124,6 +124,7 @@ void poserSituation(Contexte& k, const Situation& s) {
     poserAffichage(k, s.affichage);
     poserTraceSol(k, s.traceSol);
     cocher(k, Ctl::CheckAPD, s.arretDepart && k.e.REF == 0);  // geocentric frame only
+    continentsSurGlobe(k, s.continents ? 1 : 0);
     poserVue(k, s);
 }
 
@@ -328,7 +329,7 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
 }  // namespace
 
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
-               bool orbite) {
+               bool orbite, const std::vector<Observateur*>& suivis) {
     SansFenetre programme(surface);
     installerCas(programme.k);
     programme.demarrer();
@@ -339,7 +340,9 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     programme.k.ajouterObservateur(&suivi);
     Enregistreur enregistreur(SeriesDesGraphes::Omises);  // its measurements: no graph to feed
     if (orbite) programme.k.ajouterObservateur(&enregistreur);
+    for (Observateur* o : suivis) programme.k.ajouterObservateur(o);
     programme.ui.cliquer(Ctl::Cmd_MA);
+    for (Observateur* o : suivis) programme.k.retirerObservateur(o);
     programme.k.retirerObservateur(&suivi);
     suivi.terminer();
     Bilan b = bilan(programme.k, suivi);

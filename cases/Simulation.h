@@ -50,6 +50,7 @@ struct Situation {
     TraceSol traceSol = TraceSol::DuCas;
     bool rotation = false;     // "Rotation Terre (Ref.Géoc.)" ticked (else unticked)
     bool arretDepart = false;  // "Arrêt au Pt. de Départ (Réf G.)" ticked (else unticked)
+    bool continents = false;   // "Continents sur le globe" ticked (else unticked)
     std::optional<double> azimutVue, elevationVue;  // view control angles AD, AE, degrees
     std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
     std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)
@@ -164,7 +165,8 @@ std::string resume(const Bilan& b);
 // Sets the situation on a new program drawing on `surface` (nullptr: nowhere), flies it and
 // returns how it went. With an output, the CSV header and rows go there, line by line. With
 // `orbite`, the rows end with the columns of enteteOrbite() and the run is measured.
+// `suivis`: more observers of the run (the map's ground track), added after the runner's own.
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
-               bool orbite = false);
+               bool orbite = false, const std::vector<Observateur*>& suivis = {});
 
 }  // namespace kestrune

@@ -71,6 +71,7 @@ Situation capturerSituation(const Contexte& k) {
     s.traceSol = traceSol(e);
     s.rotation = e.MDR == 0;
     s.arretDepart = e.AR1T == 1;
+    s.continents = e.CONT == 1;
     s.azimutVue = azimutVueEnUsage(e);
     s.elevationVue = elevationVueEnUsage(e);
     s.zoom = e.F;

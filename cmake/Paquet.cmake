@@ -3,7 +3,8 @@
 # the shared libraries the programs actually link (dpkg-shlibdeps), plus the fonts the window
 # draws its texts with and Qt's French texts, which the program loads for Qt's own buttons (the
 # input box's "Annuler"): no library links them, and a machine installed without recommended
-# packages would otherwise show them in English.
+# packages would otherwise show them in English;
+# and the coastline data its map and globe draw (GSHHG, read with libnetcdf).
 set(KESTRUNE_MAINTAINER "Kestrune maintainers <maintainers@kestrune.fr>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -26,7 +27,12 @@ orbits fired east or west, a ballistic missile, the fall from a very tall
 tower. The window is in French.
 
 kestrune-sim flies the same runs without a window, as a CSV table of the
-readouts or a PNG picture, for spreadsheets and worksheets.")
+readouts or a PNG picture, for spreadsheets and worksheets.
+
+The map of ground tracks and the continents on the globe draw the
+coastlines of GSHHG (Global Self-consistent Hierarchical High-resolution
+Geography, Paul Wessel and Walter H. F. Smith, LGPL-3+), read from the
+package gmt-gshhg-low.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kestrune.fr/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -37,7 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRUNE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, gmt-gshhg-low")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -92,6 +92,7 @@ struct Etat {
     Couleur CCL1 = 0, CCL2 = 0, CCL = 0;
     int MODAF = 0, ATR = 0, PST = 0, EFTR = 0, AFTR = 0, RTG = 0, NDT = 0, NDM = 0, IVV = 0;
     int INFO = 0;
+    int CONT = 0;  // 1: the coastlines drawn on the globe ("Continents sur le globe")
 
     // Stored trajectory (display-frame coordinates, m)
     std::array<double, NB_POINTS> TABX{}, TABY{}, TABZ{};

@@ -150,6 +150,13 @@ void CheckTrajectoire_Click(Contexte& k) {
     if (k.e.MODAF == 1 && k.surface) k.surface->largeurPlume(1);
 }
 
+void continentsSurGlobe(Contexte& k, int coche) {
+    if (k.e.CONT == coche) return;
+    k.e.CONT = coche;
+    effacerSurface(k);
+    Dessin(k);
+}
+
 void brancherVue(Contexte& k) {
     k.Dessin = Dessin;
     k.tracerPoint = tracerPoint;

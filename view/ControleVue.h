@@ -24,6 +24,9 @@ void RefGeoc(Contexte& k);
 void Checktrace_Click(Contexte& k);
 void ChecktraceSeule_Click(Contexte& k);
 void CheckTrajectoire_Click(Contexte& k);
+// "Continents sur le globe" ticked (1) or not (0): CONT, then the scene cleared and drawn again
+// when it changed, also during a run (as a turn of the view).
+void continentsSurGlobe(Contexte& k, int coche);
 
 // Hooks Dessin and the plotting into the context (for the flight loop).
 void brancherVue(Contexte& k);

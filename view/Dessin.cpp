@@ -1,7 +1,10 @@
 #include "Dessin.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
+#include "Cotes.h"
 #include "Projection.h"
 #include "Surface.h"
 
@@ -130,6 +133,55 @@ void paralleles(Crayon& c, int facteur) {
     }
 }
 
+// The coastlines as unit vectors of the terrestrial frame, worked out once; a NaN vector breaks
+// the line (between two polygons, and where Antarctica is closed along the pole).
+const std::vector<std::array<double, 3>>& vecteursCotes(double pi) {
+    static const std::vector<std::array<double, 3>> vecteurs = [pi] {
+        std::vector<std::array<double, 3>> v;
+        const double radians = pi / 180, coupure = std::nan("");
+        for (const PolygoneCote& p : cotesTerrestres().polygones) {
+            for (const PointGeo& q : p.points) {
+                if (std::abs(q.lat) >= 90) {
+                    v.push_back({coupure, coupure, coupure});
+                    continue;
+                }
+                double lambda = q.lon * radians, phi = q.lat * radians;
+                v.push_back({std::cos(lambda) * std::cos(phi), std::sin(lambda) * std::cos(phi), std::sin(phi)});
+            }
+            v.push_back({coupure, coupure, coupure});
+        }
+        return v;
+    }();
+    return vecteurs;
+}
+
+// The coastlines on the globe, turned by ADH as the meridians are; a point on the far side of the
+// globe (hidden as the meridians' points are) breaks the line.
+void continents(Crayon& c, int facteur) {
+    Etat& e = c.k.e;
+    if (e.CONT != 1) return;
+    const double r = e.RT, cosA = std::cos(e.ADH), sinA = std::sin(e.ADH);
+    Chemins lignes;
+    bool suite = false;
+    for (const std::array<double, 3>& u : vecteursCotes(e.PI)) {
+        if (std::isnan(u[0])) {
+            suite = false;
+            continue;
+        }
+        Projection pr = projeter(e, (cosA * u[0] - sinA * u[1]) * r, (sinA * u[0] + cosA * u[1]) * r,
+                                 u[2] * r, e.DX);
+        if (pr.cache) {
+            suite = false;
+            continue;
+        }
+        if (!suite) lignes.commencer();
+        suite = true;
+        lignes.ajouter(pr.ecran.x, pr.ecran.y);
+    }
+    c.k.surface->largeurPlume(1);
+    c.k.surface->tracer(lignes, facteur == 0 ? QBColor(0) : COULEUR_CONTINENTS);
+}
+
 // The Earth's disc: a light-blue circle, radius the mean of its two extents on the screen.
 void contour(Crayon& c) {
     Etat& e = c.k.e;
@@ -155,6 +207,7 @@ void Dessin(Contexte& k) {
     axes(c, facteur);
     meridiens(c, facteur);
     paralleles(c, facteur);
+    continents(c, facteur);
     contour(c);
 }
 

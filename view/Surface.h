@@ -2,9 +2,25 @@
 // The drawing surface: twips (1440 to the inch) from the top left corner, y downwards. What is
 // drawn stays until the surface is cleared. The current position is the last plotted point, the
 // end of the last line or the centre of the last circle.
+#include <cstddef>
+#include <vector>
+
 #include "Couleur.h"
 
 namespace kestrune {
+
+// Several polylines or polygons in twips, drawn in one operation: path i runs from point
+// debuts[i] to the point before debuts[i + 1] (or the last point).
+struct Chemins {
+    std::vector<double> x, y;
+    std::vector<std::size_t> debuts;
+
+    void commencer() { debuts.push_back(x.size()); }
+    void ajouter(double px, double py) { x.push_back(px), y.push_back(py); }
+    void vider() { x.clear(), y.clear(), debuts.clear(); }
+    std::size_t nombre() const { return debuts.size(); }
+    std::size_t fin(std::size_t i) const { return i + 1 < debuts.size() ? debuts[i + 1] : x.size(); }
+};
 
 class Surface {
 public:
@@ -19,6 +35,28 @@ public:
     // A different background colour clears the surface; the same colour leaves it as it is.
     virtual void fond(Couleur c) = 0;
     virtual Couleur fond() const = 0;
+
+    // Each path as a polyline with the pen width in force (a path of one point draws nothing).
+    // The current position may be anywhere after it. A surface may draw them all at once.
+    virtual void tracer(const Chemins& c, Couleur couleur) {
+        for (std::size_t i = 0; i < c.nombre(); ++i) {
+            for (std::size_t j = c.debuts[i] + 1; j < c.fin(i); ++j) {
+                ligne(c.x[j - 1], c.y[j - 1], c.x[j], c.y[j], couleur);
+            }
+        }
+    }
+    // Each path filled as a closed polygon (even-odd rule), without an outline; a surface that
+    // cannot fill draws the outline.
+    virtual void remplir(const Chemins& c, Couleur couleur) {
+        Chemins ferme;
+        for (std::size_t i = 0; i < c.nombre(); ++i) {
+            if (c.fin(i) == c.debuts[i]) continue;
+            ferme.commencer();
+            for (std::size_t j = c.debuts[i]; j < c.fin(i); ++j) ferme.ajouter(c.x[j], c.y[j]);
+            ferme.ajouter(c.x[c.debuts[i]], c.y[c.debuts[i]]);
+        }
+        tracer(ferme, couleur);
+    }
 };
 
 // A surface that draws nothing but keeps the pen width, the background and the current position.
@@ -35,6 +73,8 @@ public:
     Couleur fond() const override { return fond_; }
     double courantX() const { return cx_; }
     double courantY() const { return cy_; }
+    void tracer(const Chemins&, Couleur) override {}
+    void remplir(const Chemins&, Couleur) override {}
 
 private:
     int plume_ = 1;

@@ -1,6 +1,7 @@
 #include "Demarrage.h"
 
 #include "AccesClavier.h"
+#include "DockCarte.h"
 #include "MenuFichier.h"
 #include "MenuVue.h"
 #include "Mesures.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     installerMenuFichier(*fenetre, k);
     installerMesures(*fenetre, k);
     installerMenuVue(*fenetre, k);
+    installerCarte(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

@@ -125,6 +125,59 @@ void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
         image_.rect());
 }
 
+template <class Dessiner>
+void QtSurface::chemins(const Chemins& c, const QPen& plumeQt, const QBrush& brosse, Dessiner dessiner) {
+    if (c.nombre() == 0) return;
+    QPainter peintre(&image_);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setPen(plumeQt);
+    peintre.setBrush(brosse);
+    QPolygonF points;
+    QRectF tout;
+    for (std::size_t i = 0; i < c.nombre(); ++i) {
+        points.clear();
+        bool valable = true;
+        for (std::size_t j = c.debuts[i]; j < c.fin(i) && valable; ++j) {
+            valable = representable(c.x[j]) && representable(c.y[j]);
+            points.append(QPointF(echelleImage_.pixelX(c.x[j]), echelleImage_.pixelY(c.y[j])));
+        }
+        if (!valable || points.size() < 2) continue;
+        dessiner(peintre, points);
+        tout |= points.boundingRect();
+    }
+    if (tout.isNull()) return;
+    dessinee_ = true;
+    signaler(tout.toAlignedRect().adjusted(-plumeDessin_, -plumeDessin_, plumeDessin_, plumeDessin_) &
+             image_.rect());
+}
+
+void QtSurface::tracer(const Chemins& c, Couleur couleur) {
+    // One-pixel lines are the rasterizer's fast path; a wider pen would go through its stroker,
+    // some ten times slower on long paths: the paths are drawn again shifted by a pixel instead,
+    // for widths up to 3 (a square of pen x pen passes).
+    QPen fin(couleurQt(couleur), 0);
+    const int passes = plume_ == 1 ? 1 : plumeDessin_;
+    if (passes > 3) {
+        QPen large = plume(couleur, plumeDessin_);
+        large.setJoinStyle(Qt::BevelJoin);
+        chemins(c, large, Qt::NoBrush, [](QPainter& p, const QPolygonF& points) { p.drawPolyline(points); });
+        return;
+    }
+    const double depart = -(passes / 2);  // as the dots: width 2 is the point and the one before
+    chemins(c, fin, Qt::NoBrush, [passes, depart](QPainter& p, const QPolygonF& points) {
+        for (int i = 0; i < passes; ++i) {
+            for (int j = 0; j < passes; ++j) {
+                p.drawPolyline(points.translated(depart + i, depart + j));
+            }
+        }
+    });
+}
+
+void QtSurface::remplir(const Chemins& c, Couleur couleur) {
+    chemins(c, Qt::NoPen, QBrush(couleurQt(couleur)),
+            [](QPainter& p, const QPolygonF& points) { p.drawPolygon(points, Qt::OddEvenFill); });
+}
+
 void QtSurface::effacer() {
     image_.fill(pixel(fond_));
     signaler(image_.rect());

@@ -37,6 +37,11 @@ class QtSurface : public Surface {
     void effacer() override;
     void fond(Couleur c) override;
     Couleur fond() const override { return fond_; }
+    // All the paths with one painter, aliased, each converted to pixels once; paths with a
+    // point that cannot be represented are skipped. Paths drawn with the program's pen width 1
+    // are hairlines, one device pixel wide at every scale (coastlines, graticule: fine detail).
+    void tracer(const Chemins& c, Couleur couleur) override;
+    void remplir(const Chemins& c, Couleur couleur) override;
 
     // New size in device pixels; the drawing is kept at its place, new parts take the background.
     void redimensionner(int largeurPixels, int hauteurPixels);
@@ -59,6 +64,8 @@ class QtSurface : public Surface {
 
   private:
     void tracerSegment(double x1, double y1, double x2, double y2, Couleur c);
+    template <class Dessiner>
+    void chemins(const Chemins& c, const QPen& plume, const QBrush& brosse, Dessiner dessiner);
     void signaler(const QRect& zone);
 
     QImage image_;

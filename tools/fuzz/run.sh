@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes with libFuzzer for a bounded time: the number reader and the number texts, or the
-# reader of situation files (its text, keys and values, from any bytes).
-#   tools/fuzz/run.sh [seconds]             the number reader (default 60 s)
+# Fuzzes with libFuzzer for a bounded time: the number reader and the number texts, then the
+# assembly of the coastline file's segments; or the reader of situation files.
+#   tools/fuzz/run.sh [seconds]             the number reader and the coastlines (default 60 s)
 #   tools/fuzz/run.sh [seconds] situation   the situation reader
-# (needs clang and libclang-rt-14-dev)
+# (needs clang, libclang-rt-14-dev and libnetcdf-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 secondes=${1:-60}
@@ -17,16 +17,21 @@ if [ "$cible" = situation ]; then
     printf '[Kestrune]\nversion=1\n[Vue]\nzoom=@Variant(\\0\\0\\0\\x41)\n' >"$corpus/variant"
     printf '[Affichage]\nreferentiel=terr\narret_depart=1\nprojection=seule\n[Kestrune]\nversion=1\n' >"$corpus/affichage"
     # Every library below the window is free of Qt: the reader is fuzzed with the program's own.
-    clang++ "${options[@]}" -Imodel -Imeasure -Iview -Ipanel -Icases tools/fuzz/fuzz_situation.cpp \
-        model/*.cpp measure/*.cpp view/*.cpp panel/*.cpp cases/*.cpp -o "$sortie/fuzz_situation"
+    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_situation.cpp \
+        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
+        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_situation"
     "$sortie/fuzz_situation" -max_total_time="$secondes" -max_len=70000 -timeout=10 "$corpus" 2>&1 |
         tail -5
     exit
 fi
-mkdir -p "$sortie/corpus"
+mkdir -p "$sortie/corpus" "$sortie/corpus-cotes"
 printf '7,9' > "$sortie/corpus/virgule"
 printf '&H1F' > "$sortie/corpus/hexa"
 printf ' 1 2 . 5 E-3' > "$sortie/corpus/blancs"
 printf '1D400' > "$sortie/corpus/enorme"
+printf '\x02\x04\x04\x00\x02\x02\x02\x02\x02\x02\x02\x02\x02' > "$sortie/corpus-cotes/deux"
 clang++ "${options[@]}" -Imodel tools/fuzz/fuzz_nombres.cpp model/Nombres.cpp -o "$sortie/fuzz_nombres"
 "$sortie/fuzz_nombres" -max_total_time="$secondes" -max_len=4096 "$sortie/corpus" 2>&1 | tail -5
+clang++ "${options[@]}" -Icotes tools/fuzz/fuzz_cotes.cpp cotes/Cotes.cpp $(pkg-config --cflags --libs netcdf) \
+    -o "$sortie/fuzz_cotes"
+"$sortie/fuzz_cotes" -max_total_time="$secondes" -max_len=4096 "$sortie/corpus-cotes" 2>&1 | tail -5

@@ -1,0 +1,243 @@
+#include "DockCarte.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ControleVue.h"
+#include "MenuVue.h"
+#include "Fenetre.h"
+#include "FichierSituation.h"
+#include "QtSurface.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double DPI = 96;  // 15 twips a logical pixel
+
+// «12,5° N» with the decimal comma.
+QString degres(double v, const char* positif, const char* negatif) {
+    QString nombre = QString::number(std::abs(v), 'f', 1).replace('.', ',');
+    return QStringLiteral("%1° %2").arg(nombre, QString::fromUtf8(v >= 0 ? positif : negatif));
+}
+
+}  // namespace
+
+VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent)
+    : QWidget(parent), suivi_(suivi), cotes_(cotes) {
+    setObjectName(QStringLiteral("vueCarte"));
+    setMouseTracking(true);
+    setMinimumSize(240, 140);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CadreCarte VueCarte::cadre() const { return cadreCarte(width() * 15.0, height() * 15.0); }
+
+void VueCarte::resizeEvent(QResizeEvent*) {
+    fond_ = QImage();
+    if (isVisible()) actualiser(true);  // else when shown
+}
+
+// During a run only the track's new points are added to the picture; everything is drawn
+// again, arrows included, for a new size, a new run, "Efface", a thinning of the track, and
+// when asked (the end of a run).
+void VueCarte::actualiser(bool toujours) {
+    if (!toujours && version_ == suivi_.version() && !image_.isNull()) return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
+    const TraceCarte* courante = suivi_.courante();
+    bool toutRefaire = toujours || image_.isNull() || image_.size() != pixels ||
+                       generation_ != suivi_.generation();
+    if (toutRefaire) {
+        if (fond_.isNull() || fond_.size() != pixels) {
+            dessinerFondCarte(surface, cadre(), &cotes());
+            fond_ = surface.image();
+        }
+        surface.image() = fond_;
+        ContenuCarte contenu = suivi_.contenu(&cotes());
+        contenu.pointActuel = false;  // painted over the picture
+        dessinerTraces(surface, cadre(), contenu);
+    } else {
+        surface.image() = image_;
+        if (courante) dessinerSuiteTrace(surface, cadre(), courante->points, dessines_);
+    }
+    image_ = surface.image();
+    image_.setDevicePixelRatio(ratio);
+    dessines_ = courante ? courante->points.size() : 0;
+    version_ = suivi_.version();
+    generation_ = suivi_.generation();
+    update();
+}
+
+QImage VueCarte::image(QSize taille) const {
+    QtSurface surface(taille.width(), taille.height(), DPI, couleurs_carte::FOND);
+    dessinerCarte(surface, cadreCarte(taille.width() * 15.0, taille.height() * 15.0),
+                  suivi_.contenu(&cotes()));
+    return surface.image();
+}
+
+void VueCarte::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    if (image_.isNull()) {
+        peintre.fillRect(rect(), Qt::white);
+        return;
+    }
+    peintre.drawImage(0, 0, image_);
+    ContenuCarte contenu = suivi_.contenu(nullptr);
+    if (!contenu.pointActuel) return;
+    // The current sub-satellite point, as the map draws it: a square of 7 pixels.
+    PointEcran a = versCarte(cadre(), longitudeCarte(contenu.actuel.lon), contenu.actuel.lat);
+    peintre.fillRect(QRectF(a.x / 15 - 3.5, a.y / 15 - 3.5, 7, 7),
+                     QColor(rouge(couleurs_carte::ACTUEL), vert(couleurs_carte::ACTUEL),
+                            bleu(couleurs_carte::ACTUEL)));
+}
+
+bool VueCarte::sousLePointeur(QPoint p, PointGeo& geo) const {
+    CadreCarte c = cadre();
+    double x = p.x() * 15.0, y = p.y() * 15.0;
+    if (x < c.x || x > c.x + c.largeur || y < c.y || y > c.y + c.hauteur) return false;
+    geo = depuisCarte(c, x, y);
+    return true;
+}
+
+QString VueCarte::texteSous(QPoint p) const {
+    PointGeo g;
+    if (!sousLePointeur(p, g)) return QString();
+    return degres(g.lat, "N", "S") + QStringLiteral("  ") + degres(g.lon, "E", "O");
+}
+
+void VueCarte::mouseMoveEvent(QMouseEvent* e) {
+    if (survol) survol(texteSous(e->position().toPoint()));
+}
+
+void VueCarte::leaveEvent(QEvent*) {
+    if (survol) survol(QString());
+}
+
+DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
+    : QDockWidget(QStringLiteral("Carte"), parent), k_(k) {
+    setObjectName(QStringLiteral("dockCarte"));
+    auto* contenu = new QWidget(this);
+    auto* colonne = new QVBoxLayout(contenu);
+    vue_ = new VueCarte(suivi_, cotes, contenu);
+    colonne->addWidget(vue_, 1);
+    avertissement_ = new QLabel(contenu);
+    avertissement_->setObjectName(QStringLiteral("avertissementCarte"));
+    avertissement_->setTextFormat(Qt::PlainText);
+    avertissement_->setWordWrap(true);
+    avertissement_->hide();  // told when the map is first shown
+    colonne->addWidget(avertissement_);
+    coordonnees_ = new QLabel(contenu);
+    coordonnees_->setObjectName(QStringLiteral("coordonneesCarte"));
+    coordonnees_->setTextFormat(Qt::PlainText);
+    coordonnees_->setAccessibleName(QStringLiteral("Latitude et longitude sous le pointeur"));
+    colonne->addWidget(coordonnees_);
+    auto* exporter = new QPushButton(QStringLiteral("Enregistrer la carte (PNG)…"), contenu);
+    exporter->setObjectName(QStringLiteral("exporterCarte"));
+    colonne->addWidget(exporter);
+    setWidget(contenu);
+    vue_->survol = [this](const QString& t) { coordonnees_->setText(t); };
+    connect(exporter, &QPushButton::clicked, this, [this] { demanderImage(); });
+    k_.ajouterObservateur(&suivi_);
+    k_.ajouterObservateur(this);
+}
+
+DockCarte::~DockCarte() {
+    k_.retirerObservateur(this);
+    k_.retirerObservateur(&suivi_);
+}
+
+void DockCarte::apresPas(Contexte&, const Pas& p) {
+    // The clock is read once every 16 steps, and only while the map is shown.
+    if ((p.numero & 15) != 0 || !isVisible()) return;
+    if (std::chrono::steady_clock::now() - dernier_ < PERIODE) return;
+    actualiser();
+}
+
+void DockCarte::actualiser() {
+    if (!isVisible()) return;  // drawn when shown
+    dernier_ = std::chrono::steady_clock::now();
+    ++rafraichissements_;
+    vue_->actualiser();
+}
+
+void DockCarte::finVol(Contexte&) {
+    if (!isVisible()) return;
+    ++rafraichissements_;
+    vue_->actualiser(true);  // with the arrows along the whole track
+}
+
+void DockCarte::showEvent(QShowEvent* e) {
+    QDockWidget::showEvent(e);
+    const Cotes& cotes = vue_->cotes();
+    if (cotes.vide()) {
+        avertissement_->setText(QStringLiteral("Côtes non disponibles (paquet gmt-gshhg-low) : ") +
+                                QString::fromStdString(cotes.erreur));
+    }
+    avertissement_->setVisible(cotes.vide());
+    vue_->actualiser(true);
+}
+
+bool DockCarte::enregistrerImage(const QString& fichier) const {
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    QSize taille = vue_->size().width() >= 600 ? vue_->size() : QSize(1200, 640);
+    if (!vue_->image(taille).save(&tampon, "PNG")) return false;
+    return ecrireFichier(fichier, png).isEmpty();
+}
+
+void DockCarte::demanderImage() {
+    QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la carte"),
+                                                   QStringLiteral("carte.png"),
+                                                   QStringLiteral("Images PNG (*.png)"));
+    if (fichier.isEmpty() || enregistrerImage(fichier)) return;
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Carte"),
+                      QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier),
+                      QMessageBox::Ok, this);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k) {
+    auto* dock = new DockCarte(k, &fenetre);
+    fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    return dock;
+}
+
+QMenu* menuVue(Fenetre& fenetre) {
+    if (auto* menu = fenetre.findChild<QMenu*>(QString::fromLatin1(NOM_MENU_VUE))) return menu;
+    return fenetre.ajouterMenu(QStringLiteral("&Vue"), QString::fromLatin1(NOM_MENU_VUE));
+}
+
+void installerCarte(Fenetre& fenetre, Contexte& k) {
+    QMenu* menu = menuVue(fenetre);
+    menu->addSeparator();
+    QAction* continents = menu->addAction(QStringLiteral("C&ontinents sur le globe"));
+    continents->setObjectName(QStringLiteral("mnuContinents"));
+    continents->setCheckable(true);
+    // Refused during nothing: like the display check boxes, it acts during a run as well.
+    QObject::connect(continents, &QAction::triggered, &fenetre,
+                     [&k](bool coche) { continentsSurGlobe(k, coche ? 1 : 0); });
+    // A situation file may have changed it: the tick follows CONT when the menu opens.
+    QObject::connect(menu, &QMenu::aboutToShow, continents,
+                     [&k, continents] { continents->setChecked(k.e.CONT == 1); });
+    DockCarte* dock = attacherCarte(fenetre, k);
+    QAction* carte = dock->toggleViewAction();
+    carte->setText(QStringLiteral("&Carte"));
+    carte->setObjectName(QStringLiteral("mnuCarte"));
+    menu->addAction(carte);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,106 @@
+#pragma once
+// "Carte": a dock of the main window with the map of the Earth in plate carrée, its coastlines,
+// and the ground tracks of the runs (the current one and, faded, the earlier ones until
+// "Efface"). It follows a run at its own pace, at most ten redraws a second, shows the latitude
+// and longitude under the pointer and exports the map as a PNG file. Self-contained: it keeps
+// the tracks itself as an observer of the runs; attacherCarte puts it on a main window.
+#include <QDockWidget>
+#include <QImage>
+#include <chrono>
+
+#include "Carte.h"
+#include "SuiviCarte.h"
+
+class QLabel;
+class QMainWindow;
+class QMenu;
+
+namespace kestrune {
+
+class Fenetre;
+
+// The map itself: the background drawn once for its size, the tracks over it when they change.
+class VueCarte : public QWidget {
+  public:
+    // cotes: null for the program's coastlines, read when the map is first drawn (some 70 ms).
+    VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent);
+    const Cotes& cotes() const { return cotes_ ? *cotes_ : cotesTerrestres(); }
+    // Draws the tracks again if they changed since the last time (or always), and repaints.
+    void actualiser(bool toujours = false);
+    // The map at the given size in pixels, background and tracks.
+    QImage image(QSize taille) const;
+    // Latitude and longitude under a point of the widget (logical pixels); false off the map.
+    bool sousLePointeur(QPoint p, PointGeo& geo) const;
+    // What the label under the map shows for a point of the widget: «12,5° N  3,0° E», or "".
+    QString texteSous(QPoint p) const;
+
+    std::function<void(const QString&)> survol;  // told the text under the pointer
+
+    QSize sizeHint() const override { return QSize(560, 300); }  // labels readable at 90 twips
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+  private:
+    CadreCarte cadre() const;
+
+    const SuiviCarte& suivi_;
+    const Cotes* cotes_;
+    QImage fond_;   // sea, land and graticule for the widget's size
+    QImage image_;  // the background and the tracks, without the current point (painted over)
+    unsigned long version_ = ~0ul, generation_ = ~0ul;
+    std::size_t dessines_ = 0;  // points of the current track in image_
+};
+
+class DockCarte : public QDockWidget, public Observateur {
+  public:
+    static constexpr std::chrono::milliseconds PERIODE{100};  // shortest time between redraws
+
+    DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes = nullptr);
+    ~DockCarte() override;
+
+    void debutVol(Contexte&, bool) override { actualiser(); }
+    void apresPas(Contexte& k, const Pas& p) override;
+    void finVol(Contexte&) override;
+    void effacement(Contexte&) override { actualiser(); }
+
+    const SuiviCarte& suivi() const { return suivi_; }
+    VueCarte* vue() const { return vue_; }
+    QLabel* coordonnees() const { return coordonnees_; }
+    QLabel* avertissement() const { return avertissement_; }
+    long rafraichissements() const { return rafraichissements_; }  // redraws asked of the map
+    // The map written as a PNG file through the program's safe writer (whole or not at all).
+    bool enregistrerImage(const QString& fichier) const;
+
+  protected:
+    void showEvent(QShowEvent*) override;
+
+  private:
+    void actualiser();
+    void demanderImage();
+
+    Contexte& k_;
+    SuiviCarte suivi_;
+    VueCarte* vue_ = nullptr;
+    QLabel* coordonnees_ = nullptr;
+    QLabel* avertissement_ = nullptr;
+    std::chrono::steady_clock::time_point dernier_{};
+    long rafraichissements_ = 0;
+};
+
+// Creates the dock on the main window (right side, hidden until asked for) and returns it; its
+// toggleViewAction() shows and hides it.
+DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k);
+
+// The menu "&Vue" of the window (objectName "mnuVue"), created after the others if it is not
+// there yet.
+QMenu* menuVue(Fenetre& fenetre);
+
+// The menu "Vue" gets "Continents sur le globe" (checkable, CONT, kept in situation files) and
+// "Carte" (the dock, created and attached here).
+void installerCarte(Fenetre& fenetre, Contexte& k);
+
+}  // namespace kestrune
