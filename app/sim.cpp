@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -28,6 +29,9 @@
 #include "Simulation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
+#include "BandeauLegende.h"
+#include "Chronologie.h"
+#include "FormeCSV.h"
 #include "SuiviCarte.h"
 
 using namespace kestrune;
@@ -43,6 +47,8 @@ constexpr double DPI = 96;      // 15 twips a pixel
 struct Options {
     Situation situation;
     bool csv = false;
+    bool tableur = false;  // --csv-fr: the French spreadsheet's form
+    bool legende = false;  // --caption
     bool orbite = false;
     long tous = 1;
     std::string png;
@@ -244,6 +250,8 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--csv", "", "print a CSV row of the readouts after the steps, before the summary",
          [](Options& o, const std::string&, const std::string&) { o.csv = true; }},
+        {"--csv-fr", "", "the same rows for a French spreadsheet: French headers with units, ';' between fields, a decimal comma",
+         [](Options& o, const std::string&, const std::string&) { o.csv = o.tableur = true; }},
         {"--every", "N", "CSV rows after steps N, 2N, 3N... (N >= 1, default 1) and the last step",
          [](Options& o, const std::string& n, const std::string& v) {
              if (!lireEntier(v, o.tous) || o.tous < 1)
@@ -259,6 +267,8 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.png = fichierAEcrire(n, v);
          }},
+        {"--caption", "", "a caption band below the --png picture: case, conditions, time step, frame, run time",
+         [](Options& o, const std::string&, const std::string&) { o.legende = true; }},
         {"--size", "WxH", "size of the picture and of the map in pixels (default 1054x808, 15 twips a pixel)",
          taille},
         {"--map", "FILE", "save the map of the run's ground track (plate carree) as a PNG file",
@@ -297,6 +307,8 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (vues.count("--marker") && vues.count("--trace"))
         throw Usage{"--marker, --trace: choose one display mode"};
     if (vues.count("--every") && !o.csv) throw Usage{"--every: goes with --csv"};
+    if (vues.count("--csv") && vues.count("--csv-fr")) throw Usage{"--csv, --csv-fr: choose one form"};
+    if (o.legende && o.png.empty()) throw Usage{"--caption: goes with --png"};
     if (vues.count("--size") && o.png.empty() && o.carte.empty())
         throw Usage{"--size: goes with --png or --map"};
     if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty()))
@@ -384,6 +396,8 @@ void aide() {
         "  inclination_deg on the equator, ek, ep, em kinetic, potential and total energy per\n"
         "  kilogram (MJ/kg); apogee_km and period_s are empty when the orbit is open (total\n"
         "  energy >= 0), inclination_deg when the motion is purely radial.\n"
+        "--csv-fr writes the same columns for a French spreadsheet: French headers with their\n"
+        "units (t (s);x (m);...;Altitude (km);...), a semicolon between fields, a decimal comma.\n"
         "\nSummary: always the last %d lines (%d with --orbit), 'key: value':\n"
         "  end: impact|depart|duration\n"
         "  steps: number of steps flown\n"
@@ -482,10 +496,28 @@ int main(int argc, char** argv) {
                      erreur.simplified().toStdString().c_str());
         return 1;
     }
+    // The caption's text needs fonts, which only a GUI application has: one without a screen.
+    std::unique_ptr<QGuiApplication> polices;
+    if (o.legende) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's notes on its set-up (no runtime folder, and the like) are not the program's output.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s: %s\n", PROGRAMME, m.toLocal8Bit().constData());
+        });
+        polices = std::make_unique<QGuiApplication>(argc, argv);
+        std::setlocale(LC_ALL, "C");
+    }
     std::unique_ptr<QtSurface> surface;
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
     SuiviVol::Sortie sortie;
     if (o.csv) sortie = ecrireLigne;
+    bool entete = true;
+    if (o.tableur)
+        sortie = [&entete](const std::string& ligne) {
+            ecrireLigne(entete ? enteteTableur(ligne) : ligneAuTableur(ligne));
+            entete = false;
+        };
     SuiviCarte suiviCarte;
     std::vector<Observateur*> suivis;
     if (!o.carte.empty()) suivis.push_back(&suiviCarte);
@@ -493,7 +525,10 @@ int main(int argc, char** argv) {
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();
-    bool imageFaite = !surface || enregistrerPNG(surface->image(), o.png);
+    bool imageFaite =
+        !surface || enregistrerPNG(o.legende ? avecLegende(surface->image(), b.legende)
+                                             : surface->image(),
+                                   o.png);
     bool carteFaite = o.carte.empty() ||
                       enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur), o.carte, "--map");
     return sortieFaite && imageFaite && carteFaite ? 0 : 1;

@@ -2,14 +2,57 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "ColonnesOrbite.h"
+#include "FormeCSV.h"
 
 namespace kestrune {
 
 std::string enteteChronologie() { return enteteCSV() + ',' + enteteOrbite(); }
 
 std::string ligneChronologie(const Releve& r, bool avecMessage) { return ligneCSV(r, avecMessage); }
+
+std::string enteteTableur(const std::string& entete) {
+    static const std::map<std::string, std::string> francais = {
+        {"t_s", "t (s)"},
+        {"x_m", "x (m)"},
+        {"y_m", "y (m)"},
+        {"z_m", "z (m)"},
+        {"vx_ms", "vx (m/s)"},
+        {"vy_ms", "vy (m/s)"},
+        {"vz_ms", "vz (m/s)"},
+        {"altitude", "Altitude (km)"},
+        {"speed_rg", "Vitesse géocentrique (km/s)"},
+        {"speed_rt", "Vitesse terrestre (km/s)"},
+        {"message", "Message"},
+        {"a_km", "Demi-grand axe (km)"},
+        {"e", "Excentricité"},
+        {"perigee_km", "Altitude du périgée (km)"},
+        {"apogee_km", "Altitude de l'apogée (km)"},
+        {"period_s", "Période (s)"},
+        {"inclination_deg", "Inclinaison (°)"},
+        {"ek_mj_kg", "Énergie cinétique (MJ/kg)"},
+        {"ep_mj_kg", "Énergie potentielle (MJ/kg)"},
+        {"em_mj_kg", "Énergie totale (MJ/kg)"},
+    };
+    std::string resultat, nom;
+    auto ajouter = [&] {
+        auto f = francais.find(nom);
+        resultat += champCSV(f != francais.end() ? f->second : nom, CSV_TABLEUR);
+        nom.clear();
+    };
+    for (char c : entete) {
+        if (c == ',') {
+            ajouter();
+            resultat += CSV_TABLEUR.separateur;
+        } else {
+            nom += c;
+        }
+    }
+    ajouter();
+    return resultat;
+}
 
 Chronologie::Chronologie(long lignesMax) : lignesMax_(std::max(1L, lignesMax)) {}
 
@@ -77,6 +120,18 @@ void Chronologie::espacer() {
         lignes_.erase(std::remove_if(lignes_.begin(), lignes_.end(), horsRythme), lignes_.end());
         if (lignes_.size() == avant) lignes_.erase(lignes_.begin(), lignes_.end() - lignesMax_);
     }
+}
+
+std::string Chronologie::csvTableur() const {
+    std::string international = csv(), texte;
+    std::size_t debut = 0;
+    for (bool entete = true; debut < international.size(); entete = false) {
+        std::size_t fin = international.find('\n', debut);
+        std::string ligne = international.substr(debut, fin - debut);
+        texte += (entete ? enteteTableur(ligne) : ligneAuTableur(ligne)) + '\n';
+        debut = fin + 1;
+    }
+    return texte;
 }
 
 std::string Chronologie::csv() const {

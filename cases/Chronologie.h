@@ -32,6 +32,8 @@ class Chronologie : public Observateur {
     // The header and the rows, as kestrune-sim --csv --orbit --every N writes them for the same run
     // (the message column filled where it changed since the row before), one line each.
     std::string csv() const;
+    // The same in the French spreadsheet's form, with French headers and their units.
+    std::string csvTableur() const;
 
   private:
     struct Ligne {
@@ -59,6 +61,9 @@ class Chronologie : public Observateur {
 // The header and one row of the timeline: the columns of kestrune-sim --csv, then those of the
 // orbit (--orbit), so that the window's export and the runner's stay the same.
 std::string enteteChronologie();
+// A header line of kestrune-sim's columns (enteteCSV, enteteOrbite), in French with the units, in
+// the French spreadsheet's form: "t (s);x (m);…;Altitude (km);…".
+std::string enteteTableur(const std::string& entete);
 std::string ligneChronologie(const Releve& r, bool avecMessage);
 
 }  // namespace kestrune

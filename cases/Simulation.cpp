@@ -8,6 +8,7 @@
 #include "ControleVue.h"
 #include "Editeur.h"
 #include "Enregistreur.h"
+#include "Legende.h"
 #include "Initialisations.h"
 #include "Nombres.h"
 #include "Programme.h"
@@ -261,6 +262,7 @@ Bilan bilan(const Contexte& k, const SuiviVol& suivi) {
     b.vitesseRG = ui.texte(Ctl::TextVit);
     b.vitesseRT = ui.texte(Ctl::TextVit2);
     b.message = ui.texte(Ctl::TextMAP);
+    b.legende = legendeDuVol(k);
     return b;
 }
 

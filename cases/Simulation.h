@@ -144,6 +144,7 @@ struct Bilan {
     double temps = 0;                    // run time after the last step, s
     std::string jours, heures, minutes;  // TextJ, TextTh, TextOM
     std::string altitude, vitesseRG, vitesseRT, message;
+    std::vector<std::string> legende;  // the caption of the picture (legendeDuVol)
     // Measured over the run (kestrune-sim --orbit), m and s; no period before a first return.
     struct Mesures {
         double altitudeMin = 0, altitudeMax = 0;

@@ -20,4 +20,8 @@ std::string champCSV(const std::string& texte, FormeCSV f);
 // A number in full precision with the form's decimal separator.
 std::string nombreCSV(double x, FormeCSV f);
 
+// One line written in the international form, in the French spreadsheet's: the fields that are
+// numbers get a decimal comma, the texts are kept, quoted where the semicolon needs it.
+std::string ligneAuTableur(const std::string& ligne);
+
 }  // namespace kestrune

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "BandeauLegende.h"
+#include "DialogueCSV.h"
 #include "Fenetre.h"
+#include "Legende.h"
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
@@ -21,7 +24,6 @@ namespace {
 
 const QString FILTRE_SITUATION = QStringLiteral("Situations Kestrune (*.kestrune)");
 const QString FILTRE_PNG = QStringLiteral("Images PNG (*.png)");
-const QString FILTRE_CSV = QStringLiteral("Tableaux CSV (*.csv)");
 
 const QString TITRE_OUVRIR = QStringLiteral("Ouvrir une situation");
 const QString TITRE_SITUATION = QStringLiteral("Enregistrer la situation");
@@ -65,8 +67,13 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     menu->addSeparator();
     ajouter(QStringLiteral("E&xporter la chronologie (CSV)…"), QKeySequence(),
             "MnuExporterChronologie", [this] {
-                QString f = fichierAEnregistrer(TITRE_CHRONOLOGIE, FILTRE_CSV, "csv");
-                if (!f.isEmpty()) exporterChronologie(f);
+                filtreChoisi.clear();
+                QString f = fichierAEnregistrer(
+                    TITRE_CHRONOLOGIE, FILTRE_CSV_TABLEUR + QStringLiteral(";;") + FILTRE_CSV_POINT,
+                    "csv");
+                if (!f.isEmpty())
+                    exporterChronologie(
+                        f, filtreChoisi == FILTRE_CSV_TABLEUR ? CSV_TABLEUR : CSV_POINT);
             });
 
     fichierAOuvrir = [this](const QString& titre, const QString& filtre) {
@@ -76,7 +83,8 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     };
     fichierAEnregistrer = [this](const QString& titre, const QString& filtre,
                                  const QString& suffixe) {
-        QString f = QFileDialog::getSaveFileName(&fenetre_, titre, dossier_, filtre);
+        filtreChoisi = filtre.section(QStringLiteral(";;"), 0, 0);
+        QString f = QFileDialog::getSaveFileName(&fenetre_, titre, dossier_, filtre, &filtreChoisi);
         if (f.isEmpty()) return f;
         dossier_ = QFileInfo(f).absolutePath();
         if (QFileInfo(f).suffix().isEmpty()) f += '.' + suffixe;
@@ -148,7 +156,7 @@ bool MenuFichier::enregistrerImage(const CheminFichier& chemin) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
-    fenetre_.surface().image().save(&tampon, "PNG");
+    imageLegendee().save(&tampon, "PNG");
     QString erreur = ecrireFichier(chemin, png);
     if (!erreur.isEmpty()) message(TITRE_IMAGE, erreur);
     return erreur.isEmpty();
@@ -156,17 +164,24 @@ bool MenuFichier::enregistrerImage(const CheminFichier& chemin) {
 
 void MenuFichier::copierImage() {
     if (QClipboard* pressePapiers = QGuiApplication::clipboard())
-        pressePapiers->setImage(fenetre_.surface().image());
+        pressePapiers->setImage(imageLegendee());
 }
 
-bool MenuFichier::exporterChronologie(const CheminFichier& chemin) {
+// The picture with the caption a worksheet needs: the case, the conditions, the run time.
+QImage MenuFichier::imageLegendee() const {
+    return avecLegende(fenetre_.surface().image(), legendeDuVol(k_));
+}
+
+bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV forme) {
     if (chronologie_.vide()) {
         message(TITRE_CHRONOLOGIE,
                 QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
                                "chronologie à exporter."));
         return false;
     }
-    QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv()));
+    std::string csv = forme.separateur == CSV_TABLEUR.separateur ? chronologie_.csvTableur()
+                                                                 : chronologie_.csv();
+    QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(csv));
     if (!erreur.isEmpty()) message(TITRE_CHRONOLOGIE, erreur);
     return erreur.isEmpty();
 }

@@ -2,6 +2,7 @@
 // The menu "&Fichier" of the window: open and save a situation, save or copy the picture of the
 // drawing, export the timeline of the current or last run as CSV. None of them starts, stops or
 // changes a run; opening a situation is refused during a run, as the preset cases are.
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Chronologie.h"
+#include "FormeCSV.h"
 #include "Contexte.h"
 #include "FichierSituation.h"
 #endif
@@ -31,7 +33,11 @@ class MenuFichier : public QObject, private Observateur {
     bool enregistrerSituation(const CheminFichier& chemin, const QString& commentaire);
     bool enregistrerImage(const CheminFichier& chemin);
     void copierImage();
-    bool exporterChronologie(const CheminFichier& chemin);
+    // The timeline in the form chosen: international (kestrune-sim --csv's) or for a French
+    // spreadsheet (French headers with units).
+    bool exporterChronologie(const CheminFichier& chemin, FormeCSV forme = CSV_POINT);
+    // The picture of the window with its caption band, as it is saved and copied.
+    QImage imageLegendee() const;
 
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }
@@ -41,6 +47,8 @@ class MenuFichier : public QObject, private Observateur {
     std::function<QString(const QString& titre, const QString& filtre)> fichierAOuvrir;
     std::function<QString(const QString& titre, const QString& filtre, const QString& suffixe)>
         fichierAEnregistrer;
+    // The filter chosen in the last save dialog (the form of a CSV export).
+    QString filtreChoisi;
     // The comment kept with a saved situation, proposed as it was ("" for none); nothing when
     // the user cancels, and then nothing is saved.
     std::function<std::optional<QString>(const QString& actuel)> commentaireAEnregistrer;

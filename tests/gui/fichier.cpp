@@ -19,6 +19,7 @@
 #include "Demarrage.h"
 #include "FichierSituation.h"
 #include "LieuFrancais.h"
+#include "Legende.h"
 #include "MenuFichier.h"
 #include "SituationProgramme.h"
 #endif
@@ -223,6 +224,13 @@ class TestFichier : public QObject {
             [&](const std::string& l) { coeur << QString::fromStdString(l); }, true);
         QCOMPARE(lignes(reponse), coeur);
         QVERIFY(coeur.size() > 2);
+        // For a French spreadsheet: French headers with units, semicolons, decimal commas.
+        menu->filtreChoisi.clear();
+        QVERIFY(menu->exporterChronologie(reponse, CSV_TABLEUR));
+        QStringList tableur = lignes(reponse);
+        QVERIFY(tableur.front().startsWith(QStringLiteral("t (s);x (m);y (m);z (m);")));
+        QCOMPARE(tableur.size(), coeur.size());
+        QCOMPARE(tableur.at(1), QString::fromStdString(ligneAuTableur(coeur.at(1).toStdString())));
     }
 
     void imageEnregistreeEtCopiee() {
@@ -230,14 +238,17 @@ class TestFichier : public QObject {
         voler(600);
         reponse = dossier.filePath("missile.png");
         entree("MnuEnregistrerImage")->trigger();
-        QImage image(reponse);
-        QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
-                 fenetre->surface().image().convertToFormat(QImage::Format_RGB32));
+        // The picture, then its caption band below it.
+        QImage image = QImage(reponse).convertToFormat(QImage::Format_RGB32);
+        QImage dessin = fenetre->surface().image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(image.height() > dessin.height() + 30);
+        QCOMPARE(image.copy(dessin.rect()), dessin);
+        QCOMPARE(image, menu->imageLegendee().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(legendeDuVol(*k).front(), std::string("Missile Balistique"));
         entree("MnuCopierImage")->trigger();
         QImage copiee = QGuiApplication::clipboard()->image();
         if (copiee.isNull()) QSKIP("no clipboard on this platform");
-        QCOMPARE(copiee.convertToFormat(QImage::Format_RGB32),
-                 fenetre->surface().image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(copiee.convertToFormat(QImage::Format_RGB32), image);
     }
 
     void sansVolRienAExporter() {

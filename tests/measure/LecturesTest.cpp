@@ -143,5 +143,12 @@ TEST(FormesCSV, ChampsEntreGuillemetsSeulementQuandIlLeFaut) {
     EXPECT_EQ(nombreCSV(86163.25, CSV_POINT), "86163.25");
 }
 
+// A kestrune-sim row for a French spreadsheet: numbers with a comma, texts kept whole.
+TEST(FormesCSV, LigneAuTableur) {
+    EXPECT_EQ(ligneAuTableur("10,4980272.28,-2.5e-07,100,\"Orbite basse, 200 km\",,Missile"),
+              "10;4980272,28;-2,5e-07;100;Orbite basse, 200 km;;Missile");
+    EXPECT_EQ(ligneAuTableur("\"a;b\",\"dit \"\"oui\"\"\""), "\"a;b\";\"dit \"\"oui\"\"\"");
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -57,4 +57,17 @@ if [ -w /dev/full ]; then
     egal "$?" 1 "output on a full device: exit status"
 fi
 
+# --csv-fr: the same rows for a French spreadsheet, French headers with their units.
+"$SIM" --case missile --duration 30 --every 20 --orbit --csv >"$TMP/point"
+"$SIM" --case missile --duration 30 --every 20 --orbit --csv-fr >"$TMP/fr"
+egal "$(head -n 1 "$TMP/fr" | cut -d';' -f1-3,8,12)" "t (s);x (m);y (m);Altitude (km);Demi-grand axe (km)" \
+    "--csv-fr: French headers"
+egal "$(sed -n 2p "$TMP/fr" | cut -d';' -f1,8)" "$(sed -n 2p "$TMP/point" | cut -d, -f1,8 | tr , ';')" \
+    "--csv-fr: the same first and eighth fields"
+egal "$(sed -n 2p "$TMP/fr" | cut -d';' -f2 | tr , .)" "$(sed -n 2p "$TMP/point" | cut -d, -f2)" \
+    "--csv-fr: a decimal comma"
+egal "$(wc -l <"$TMP/fr")" "$(wc -l <"$TMP/point")" "--csv-fr: as many lines"
+"$SIM" --csv --csv-fr --altitude 40 >/dev/null 2>&1
+egal "$?" 2 "--csv and --csv-fr together refused"
+
 bilan_des_tests

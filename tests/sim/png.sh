@@ -60,4 +60,14 @@ grep -qF "is a folder" "$TMP/err" || echec "PNG over a folder: $(cat "$TMP/err")
 "$SIM" --case geostationnaire --stop-at-departure --zoom 1.5 --duration 200000 >"$TMP/out"
 egal "$(cle end "$TMP/out")" "depart" "geostationary orbit zoomed out: end"
 
+# --caption: the picture grows by its caption band; nothing on standard error.
+"$SIM" --case missile --png "$TMP/sans.png" --size 600x400 >/dev/null
+"$SIM" --case missile --png "$TMP/avec.png" --size 600x400 --caption >/dev/null 2>"$TMP/err"
+egal "$?" 0 "--caption: exit status"
+egal "$(cat "$TMP/err")" "" "--caption: nothing on standard error"
+egal "$(file -b "$TMP/sans.png" | grep -o '600 x 400')" "600 x 400" "--png without caption"
+[[ "$(file -b "$TMP/avec.png")" =~ 600\ x\ (4[3-9][0-9]) ]] || echec "--caption: band below: $(file -b "$TMP/avec.png")"
+"$SIM" --caption --altitude 40 >/dev/null 2>&1
+egal "$?" 2 "--caption without --png refused"
+
 bilan_des_tests
