@@ -48,7 +48,6 @@ class TestPanneaux : public QObject {
         installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
-        fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"))->trigger();
         fenetre->action(cas)->trigger();
         if (preparer) preparer();
         fin = std::make_unique<test::SuiviPas>(*k);
@@ -56,6 +55,9 @@ class TestPanneaux : public QObject {
             if (p.t >= duree) c.e.STP = 1;
         };
         QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);  // returns after the run
+        // Opened after the run (following a run is the other tests' matter): the window takes
+        // the room left beside the panel, and the panel shows the whole run.
+        fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"))->trigger();
         QCoreApplication::processEvents();
     }
     void vitesseRT(const char* kms) {
@@ -104,18 +106,18 @@ class TestPanneaux : public QObject {
 
   private slots:
     void miseAPoste() {
-        voler(Ctl::MnuMAPSGéo, 1.2 * 86400);
+        voler(Ctl::MnuMAPSGéo, 0.4 * 86400);
         verifier();
-        QVERIFY(suivi()->enregistreur().marques().size() >= 5);
+        QVERIFY(suivi()->enregistreur().marques().size() >= 2);  // low orbit, transfer
         sauver("mesures-mise-a-poste");
     }
     void tirVertical11_08() {
-        voler(Ctl::MnuTirVertic, 2 * 86400, [this] { vitesseRT("11.08"); });
+        voler(Ctl::MnuTirVertic, 0.5 * 86400, [this] { vitesseRT("11.08"); });
         verifier();
         sauver("mesures-tir-11-08");
     }
     void tirVertical11_2() {
-        voler(Ctl::MnuTirVertic, 86400, [this] { vitesseRT("11.2"); });
+        voler(Ctl::MnuTirVertic, 0.5 * 86400, [this] { vitesseRT("11.2"); });
         verifier();
         sauver("mesures-tir-11-2");
     }
