@@ -95,6 +95,10 @@ void SuiviMesures::creer() {
     dock_->setWidget(fenetre_);
     dock_->hide();
     principale_.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    // Beside the map rather than below it: two tabs of one column, each panel at full height.
+    auto* carte = principale_.findChild<QDockWidget*>(QStringLiteral("dockCarte"));
+    if (carte && principale_.dockWidgetArea(carte) == Qt::RightDockWidgetArea)
+        principale_.tabifyDockWidget(carte, dock_);
     // Échap inside the panel closes it, as the menu entry does.
     fenetre_->fermer = [this] { fermer(); };
     connect(dock_, &QDockWidget::visibilityChanged, this, [this] {
