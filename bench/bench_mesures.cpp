@@ -60,7 +60,7 @@ void BM_VolAvecMesures(benchmark::State& state) {
     if (p.suivi->fenetre()) {
         state.counters["rafraichissements"] =
             static_cast<double>(p.suivi->fenetre()->rafraichissements() - rafraichis);
-        p.suivi->fenetre()->close();
+        p.suivi->fermer();
     }
     p.k.observateurs = observateurs;
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);
@@ -84,7 +84,7 @@ void BM_RafraichissementMesures(benchmark::State& state) {
         f.repaint();
         QApplication::processEvents();
     }
-    f.close();
+    p.suivi->fermer();
 }
 BENCHMARK(BM_RafraichissementMesures)
     ->ArgName("graphiques")
