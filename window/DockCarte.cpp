@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "BandeauLegende.h"
 #include "ControleVue.h"
+#include "Legende.h"
 #include "MenuVue.h"
 #include "Fenetre.h"
 #include "FichierSituation.h"
@@ -193,7 +195,8 @@ bool DockCarte::enregistrerImage(const QString& fichier) const {
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
     QSize taille = vue_->size().width() >= 600 ? vue_->size() : QSize(1200, 640);
-    if (!vue_->image(taille).save(&tampon, "PNG")) return false;
+    // With the caption of the window's pictures: the case, the conditions, the run time.
+    if (!avecLegende(vue_->image(taille), legendeDuVol(k_)).save(&tampon, "PNG")) return false;
     return ecrireFichier(fichier, png).isEmpty();
 }
 
