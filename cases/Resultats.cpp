@@ -60,7 +60,8 @@ const std::vector<std::string>& colonnesResultats() {
     return colonnes;
 }
 
-std::string texteFin(FinVol fin) {
+std::string texteFin(FinVol fin, bool parDuree) {
+    if (fin == FinVol::Arret && parDuree) return "Durée";
     switch (fin) {
         case FinVol::Impact:
             return "Impact";
@@ -84,7 +85,7 @@ std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
             nombre(l.angle, d),
             l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc.",
             nombre(l.dt, d),
-            texteFin(l.fin),
+            texteFin(l.fin, l.finParDuree),
             nombre(l.duree, d),
             fermee(o.a / 1000),
             nombre(o.e, d),

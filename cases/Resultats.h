@@ -24,6 +24,7 @@ struct LigneResultat {
     bool vitesseTerrestre = false;  // the speed was given relative to the Earth (MDVI = 1)
     double dt = 0;                  // time step at the launch, s
     FinVol fin = FinVol::Aucune;
+    bool finParDuree = false;       // stopped after the duration asked (kestrune-sim)
     double duree = 0;               // run time at the end, s
     Orbite orbite;                  // osculating orbit of the last step (m, s)
     std::optional<double> periodeMesuree;  // s
@@ -38,8 +39,9 @@ const std::vector<std::string>& colonnesResultats();
 // The fields of a row, as many as the columns; numbers with the decimal separator given, and
 // empty where there is no value (the orbit's closed-only figures for an open one).
 std::vector<std::string> champsResultat(const LigneResultat& l, char decimale);
-// The text of an end: "Impact", "Point de départ", "Stop".
-std::string texteFin(FinVol fin);
+// The text of an end: "Impact", "Point de départ", "Stop", or "Durée" for a run stopped after
+// its duration.
+std::string texteFin(FinVol fin, bool parDuree = false);
 
 class TableResultats : public Observateur {
   public:
