@@ -32,6 +32,18 @@ LigneResultat situationDuVol(const Contexte& k) {
     return l;
 }
 
+// Angle at the Earth's centre between the launch point and the point reached at run time t,
+// the latter turned back by the Earth's rotation since the launch, rad.
+double angleAuSol(const double depart[3], const double p[3], double t, double ww) {
+    double c = std::cos(-ww * t), s = std::sin(-ww * t);
+    double q[3] = {c * p[0] - s * p[1], s * p[0] + c * p[1], p[2]};  // terrestrial frame
+    double cx = depart[1] * q[2] - depart[2] * q[1];
+    double cy = depart[2] * q[0] - depart[0] * q[2];
+    double cz = depart[0] * q[1] - depart[1] * q[0];
+    double scalaire = depart[0] * q[0] + depart[1] * q[1] + depart[2] * q[2];
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), scalaire);
+}
+
 std::string joindre(const std::vector<std::string>& champs, char separateur) {
     std::string r;
     for (std::size_t i = 0; i < champs.size(); ++i) {
@@ -56,7 +68,7 @@ const std::vector<std::string>& colonnesResultats() {
         "Vit./RT (km/s)", "Latitude (°)", "Azimut (°)",          "Angle (°)",
         "Vitesse donnée", "dt (s)",     "Fin",                   "Durée (s)",
         "a (km)",       "e",            "Périgée (km)",          "Apogée (km)",
-        "Période Kepler (s)", "Période mesurée (s)", "T²/a³ (s²/km³)"};
+        "Période Kepler (s)", "Période mesurée (s)", "T²/a³ (s²/km³)", "Portée (km)"};
     return colonnes;
 }
 
@@ -93,7 +105,8 @@ std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
             fermee(o.apogee / 1000),
             fermee(o.periode),
             optionnel(l.periodeMesuree, d),
-            optionnel(rapportKepler(l), d)};
+            optionnel(rapportKepler(l), d),
+            optionnel(l.portee, d)};
 }
 
 TableResultats::TableResultats() : enregistreur_(SeriesDesGraphes::Omises) {}
@@ -102,7 +115,9 @@ void TableResultats::debutVol(Contexte& k, bool reprise) {
     enregistreur_.debutVol(k, reprise);
     reprise_ = reprise && numeroReprenable_ != 0 && !lignes_.empty() &&
                lignes_.back().numero == numeroReprenable_;
-    if (!reprise_) enCours_ = situationDuVol(k);
+    if (reprise_) return;
+    enCours_ = situationDuVol(k);
+    depart_[0] = k.e.XI, depart_[1] = k.e.YI, depart_[2] = k.e.ZI;
 }
 
 void TableResultats::apresPas(Contexte& k, const Pas& p) { enregistreur_.apresPas(k, p); }
@@ -121,6 +136,11 @@ void TableResultats::finVol(Contexte& k) {
     l.duree = enregistreur_.dernier().t;
     if (!enregistreur_.vide()) l.orbite = enregistreur_.orbiteActuelle();
     l.periodeMesuree = enregistreur_.periodeMesuree();
+    l.portee.reset();
+    if (k.fin == FinVol::Impact && !enregistreur_.vide()) {
+        const EtatCorps& fin = enregistreur_.dernier();
+        l.portee = k.e.RK * angleAuSol(depart_, fin.p, fin.t, k.e.WW);  // km
+    }
     if (!reprise_) {
         l.numero = prochainNumero_++;
         lignes_.push_back(l);

@@ -28,6 +28,9 @@ struct LigneResultat {
     double duree = 0;               // run time at the end, s
     Orbite orbite;                  // osculating orbit of the last step (m, s)
     std::optional<double> periodeMesuree;  // s
+    // Ground distance from the launch point to the impact point along the Earth's surface
+    // (radius RT), both seen on the turning Earth, km; after an impact only.
+    std::optional<double> portee;
 };
 
 // T²/a³, s²/km³, with the measured period when there is one, Kepler's otherwise; none for an
@@ -62,6 +65,7 @@ class TableResultats : public Observateur {
   private:
     Enregistreur enregistreur_;  // the measured period and the last state of the run
     LigneResultat enCours_;      // the situation of the run being flown
+    double depart_[3] = {0, 0, 0};  // launch point, geocentric = terrestrial at t = 0, m
     bool reprise_ = false;       // the run in flight completes the last row
     int numeroReprenable_ = 0;   // number of the last row while "Reprise" may complete it
     int prochainNumero_ = 1;

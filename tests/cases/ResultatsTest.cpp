@@ -82,9 +82,31 @@ TEST_F(Resultats, UneLigneParFinDeVol) {
     ASSERT_TRUE(rapportKepler(tour));
     EXPECT_NEAR(*rapportKepler(tour), kepler(), 0.02 * kepler());
     EXPECT_NEAR(arret.duree, 600, arret.dt);
+    // Released at rest in the geocentric frame, the body falls straight down while the ground
+    // turns under it by WW t.
+    ASSERT_TRUE(chute.portee);
+    EXPECT_NEAR(*chute.portee, k.e.RK * k.e.WW * chute.duree, 0.01);
+    EXPECT_FALSE(tour.portee);
+    EXPECT_FALSE(arret.portee);
     EXPECT_FALSE(arret.periodeMesuree);
     // Without a measured period, Kepler's gives T²/a³ as the law says (with the program's PI).
     EXPECT_NEAR(*rapportKepler(arret), kepler(), 1e-6 * kepler());
+}
+
+// A shell at 1 km/s relative to the ground, 45° above the horizon, 40 km up, lands when it is
+// back at 35 km: about 107 km away (v² sin 2θ / g and the 5 km below the muzzle), eastwards or
+// northwards alike.
+TEST_F(Resultats, LaPorteeDUnObusSurLaTerreQuiTourne) {
+    taper(0, "40");
+    taper(2, "1");
+    taper(5, "45");
+    for (const char* azimut : {"90", "0", "-135"}) {
+        SCOPED_TRACE(azimut);
+        taper(4, azimut);
+        voler(1e6);
+        ASSERT_TRUE(table.lignes().back().portee);
+        EXPECT_NEAR(*table.lignes().back().portee, 107, 4);
+    }
 }
 
 TEST_F(Resultats, UneOrbiteOuverteLaisseVidesSesGrandeursDeLEllipse) {
@@ -97,7 +119,7 @@ TEST_F(Resultats, UneOrbiteOuverteLaisseVidesSesGrandeursDeLEllipse) {
     EXPECT_GT(l.orbite.e, 1);
     EXPECT_FALSE(rapportKepler(l));
     std::vector<std::string> champs = champsResultat(l, '.');
-    for (int vide : {12, 15, 16, 17, 18}) EXPECT_EQ(champs[vide], "") << colonnesResultats()[vide];
+    for (int vide : {12, 15, 16, 17, 18, 19}) EXPECT_EQ(champs[vide], "") << colonnesResultats()[vide];
     for (int plein : {13, 14}) EXPECT_NE(champs[plein], "") << colonnesResultats()[plein];
 }
 
