@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "Cotes.h"
 #include "FichierSituation.h"
 #include "QtSurface.h"
+#include "SimBalayage.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
@@ -363,6 +365,7 @@ void aide() {
         std::printf("  %-22s %s\n", gauche.c_str(), o.aide);
     }
     std::printf("  %-22s %s\n", "--help", "print this help and exit");
+    std::fputs(aideBalayage().c_str(), stdout);
     std::printf(
         "\nCases (the values of the menu \"Cas Particuliers\", exactly, as in the window:\n"
         "7.39 km/s, 45 degrees):\n"
@@ -482,12 +485,21 @@ int main(int argc, char** argv) {
         return sortieEcrite() ? 0 : 1;
     }
     Options o;
+    DemandeBalayage balayage;
     try {
+        argc = extraireBalayage(argc, argv, balayage);
         o = lireOptions(argc, argv);
+        if (balayage.demande())
+            verifierBalayage(balayage, o.situation, o.csv, !o.png.empty(), !o.carte.empty(),
+                             !o.ecrireSituation.empty(), o.orbite);
     } catch (const Usage& u) {
         std::fprintf(stderr, "%s: %s\n", PROGRAMME, u.texte.c_str());
         return 2;
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAMME, e.what());
+        return 2;
     }
+    if (balayage.demande()) return executerBalayage(balayage, o.situation);
     if (!o.ecrireSituation.empty()) {
         QString erreur = ecrireFichierSituation(CheminFichier(o.ecrireSituation.c_str()),
                                                 situationComplete(o.situation));

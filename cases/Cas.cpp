@@ -4,6 +4,7 @@
 #include "Editeur.h"
 #include "Informations.h"
 #include "Initialisations.h"
+#include "OrbiteCirculaire.h"
 #include "Programme.h"
 
 namespace kestrune {
@@ -209,6 +210,7 @@ void installerCas(Contexte& k) {
     enregistrer(Ctl::MnuTirVertic, MnuTirVertic_Click);
     enregistrer(Ctl::MenuOrbCircE, MenuOrbCircE_Click);
     enregistrer(Ctl::MenuOrbCircW, MenuOrbCircW_Click);
+    enregistrer(Ctl::MenuOrbCircAlt, MenuOrbCircAlt_Click);
     enregistrer(Ctl::MenuMissile, MenuMissile_Click);
     enregistrer(Ctl::Menu7pétales, Menu7pétales_Click);
     enregistrer(Ctl::MenuComment, MenuComment_Click);

@@ -15,7 +15,7 @@ const char* nomControle(Ctl c) {
         "mnuQuitter", "MenuComment", "MnuCaspart", "MnuGeostat", "MnuMAPSGéo",
         "MenuGéosynchrone", "MnuSpothélio", "MnuTirVertic", "MenuOrbCirc", "MenuOrbCircE",
         "MenuOrbCircW", "MenuMissile", "Menu7pétales", "MnuMVT", "MnuCMVAct", "MnuCmVinact",
-        "mnuRaz", "MnuAdaptEcran", "MnuAjustHoriz"};
+        "mnuRaz", "MnuAdaptEcran", "MnuAjustHoriz", "MenuOrbCircAlt"};
     int i = static_cast<int>(c);
     return (i >= 0 && i < NB_CTL) ? noms[i] : "";
 }

@@ -22,6 +22,7 @@ enum class Ctl {
     mnuQuitter, MenuComment, MnuCaspart, MnuGeostat, MnuMAPSGéo, MenuGéosynchrone,
     MnuSpothélio, MnuTirVertic, MenuOrbCirc, MenuOrbCircE, MenuOrbCircW, MenuMissile,
     Menu7pétales, MnuMVT, MnuCMVAct, MnuCmVinact, mnuRaz, MnuAdaptEcran, MnuAjustHoriz,
+    MenuOrbCircAlt,  // "Orbite circulaire à cette altitude", added after the designed entries
     Nombre  // count of controls, not a control
 };
 

@@ -37,7 +37,7 @@ void verrouillerEdition(Contexte& k, bool enVol) {
     for (Ctl c : {Ctl::CmdValidation, Ctl::CmdInvAzim, Ctl::HSDT, Ctl::HSU, Ctl::mnuRaz,
                   Ctl::MnuCaspart, Ctl::MnuGeostat, Ctl::MnuMAPSGéo, Ctl::MenuGéosynchrone,
                   Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc, Ctl::MenuOrbCircE,
-                  Ctl::MenuOrbCircW, Ctl::MenuMissile, Ctl::Menu7pétales})
+                  Ctl::MenuOrbCircW, Ctl::MenuOrbCircAlt, Ctl::MenuMissile, Ctl::Menu7pétales})
         ui.activer(c, !enVol);
 }
 

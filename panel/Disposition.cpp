@@ -148,6 +148,7 @@ const std::vector<DescriptionMenu>& menusDessines() {
         {Ctl::MenuOrbCirc, "Orbite circulaire", Ctl::MnuCaspart, true},
         {Ctl::MenuOrbCircE, "Tir vers l' Est", Ctl::MenuOrbCirc, false},
         {Ctl::MenuOrbCircW, "Tir vers l' Ouest", Ctl::MenuOrbCirc, false},
+        {Ctl::MenuOrbCircAlt, "Orbite circulaire à cette altitude", Ctl::MenuOrbCirc, false},
         {Ctl::MenuMissile, "Missile Balistique", Ctl::MnuCaspart, false},
         {Ctl::Menu7pétales, "Exple de chute d'une  hypertour", Ctl::MnuCaspart, false},
         {Ctl::MnuMVT, "Modif.de vit.sur trajectoire", barre, true},

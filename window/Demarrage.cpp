@@ -2,6 +2,7 @@
 
 #include "AccesClavier.h"
 #include "DockCarte.h"
+#include "DockResultats.h"
 #include "MenuFichier.h"
 #include "MenuVue.h"
 #include "Mesures.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     // The menus and windows beyond the designed window, in the order of their menus.
     installerMenuFichier(*fenetre, k);
     installerMesures(*fenetre, k);
+    installerResultats(*fenetre, k);
     installerMenuVue(*fenetre, k);
     installerCarte(*fenetre, k);
     installerAccesClavier(*fenetre, k);

@@ -277,7 +277,8 @@ class TestDemarrage : public QObject {
                               "Tir à la verticale", "Orbite circulaire", "Missile Balistique",
                               "Exple de chute d'une  hypertour"}));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MenuOrbCirc)->menu()->actions()),
-                 QStringList({"Tir vers l' Est", "Tir vers l' Ouest"}));
+                 QStringList({"Tir vers l' Est", "Tir vers l' Ouest",
+                              "Orbite circulaire à cette altitude"}));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MnuMVT)->menu()->actions()),
                  QStringList({"Commandes Actives", "Commandes Inactives"}));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MnuAdaptEcran)->menu()->actions()),

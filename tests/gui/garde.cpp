@@ -27,7 +27,7 @@ constexpr int ATTENTE_MS = 300;
 const Ctl ENTREES[] = {Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynchrone,
                        Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCircE,
                        Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
-                       Ctl::mnuRaz};
+                       Ctl::MenuOrbCircAlt, Ctl::mnuRaz};
 
 }  // namespace
 

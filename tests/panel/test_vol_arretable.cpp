@@ -14,6 +14,7 @@ const Ctl ENTREES_QUI_RECALCULENT[] = {
     Ctl::mnuRaz,           Ctl::MnuCaspart,   Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,
     Ctl::MenuGéosynchrone, Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc,
     Ctl::MenuOrbCircE,     Ctl::MenuOrbCircW, Ctl::MenuMissile,  Ctl::Menu7pétales,
+    Ctl::MenuOrbCircAlt,
 };
 
 // The editor's controls and the cases' entries whose handlers recompute the initial state.
@@ -21,7 +22,7 @@ const Ctl GESTIONNAIRES_QUI_RECALCULENT[] = {
     Ctl::mnuRaz,        Ctl::MnuGeostat,   Ctl::MnuMAPSGéo,   Ctl::MenuGéosynchrone,
     Ctl::MnuSpothélio,  Ctl::MnuTirVertic, Ctl::MenuOrbCircE, Ctl::MenuOrbCircW,
     Ctl::MenuMissile,   Ctl::Menu7pétales, Ctl::CmdVar0,      Ctl::CmdVar3,
-    Ctl::CmdValidation, Ctl::CmdInvAzim,
+    Ctl::CmdValidation, Ctl::CmdInvAzim,   Ctl::MenuOrbCircAlt,
 };
 
 // Counts the clearings of the picture (each preset case and Raz clears it).

@@ -3,6 +3,7 @@
 # assembly of the coastline file's segments; or the reader of situation files.
 #   tools/fuzz/run.sh [seconds]             the number reader and the coastlines (default 60 s)
 #   tools/fuzz/run.sh [seconds] situation   the situation reader
+#   tools/fuzz/run.sh [seconds] balayage    the series of kestrune-sim --sweep
 # (needs clang, libclang-rt-14-dev and libnetcdf-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,6 +23,17 @@ if [ "$cible" = situation ]; then
         $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_situation"
     "$sortie/fuzz_situation" -max_total_time="$secondes" -max_len=70000 -timeout=10 "$corpus" 2>&1 |
         tail -5
+    exit
+fi
+if [ "$cible" = balayage ]; then
+    corpus="$sortie/corpus-balayage"
+    mkdir -p "$corpus"
+    printf '\x00altitude=200:36000:8' >"$corpus/lineaire"
+    printf '\x01dt=0.1:10:5' >"$corpus/geometrique"
+    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_balayage.cpp \
+        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
+        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_balayage"
+    "$sortie/fuzz_balayage" -max_total_time="$secondes" -max_len=256 "$corpus" 2>&1 | tail -5
     exit
 fi
 mkdir -p "$sortie/corpus" "$sortie/corpus-cotes"

@@ -1,0 +1,31 @@
+#pragma once
+// kestrune-sim's sweeps: --sweep NAME=FROM:TO:COUNT (and --sweep-log for a geometric series),
+// repeatable for a grid, --circular and --jobs N. One row of the table of runs per run, in the
+// order of the sweep, whatever the number of jobs.
+#include <string>
+#include <vector>
+
+#include "Balayage.h"
+
+namespace kestrune {
+
+struct DemandeBalayage {
+    std::vector<Serie> series;
+    bool circulaire = false;  // --circular: each run at the circular speed of its altitude
+    int travaux = 0;          // --jobs, 0: the number of cores
+    bool demande() const { return !series.empty(); }
+};
+
+// Takes the sweep's options out of argv (the others keep their order) and returns the new argc.
+// Throws std::invalid_argument with the reason of a bad one.
+int extraireBalayage(int argc, char** argv, DemandeBalayage& d);
+// The options that a sweep refuses, given the other options seen; throws std::invalid_argument.
+void verifierBalayage(const DemandeBalayage& d, const Situation& base, bool csv, bool png,
+                      bool carte, bool ecrireSituation, bool orbite);
+// Flies the sweep and prints its rows; progress on standard error when it is a terminal.
+// Returns the exit status: 0, or 1 when standard output could not be written.
+int executerBalayage(const DemandeBalayage& d, const Situation& base);
+// The help of the sweep's options.
+std::string aideBalayage();
+
+}  // namespace kestrune

@@ -1,0 +1,236 @@
+#include "Balayage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "Cas.h"
+#include "OrbiteCirculaire.h"
+#include "SansFenetre.h"
+
+namespace kestrune {
+
+namespace {
+
+struct DescriptionParametre {
+    Parametre parametre;
+    const char* nom;
+    double min, max;  // as the matching option of kestrune-sim takes them
+    const char* unite;
+};
+
+const DescriptionParametre PARAMETRES[] = {
+    {Parametre::Altitude, "altitude", 40, 40000, "km"},
+    {Parametre::VitesseRG, "speed-rg", 0, 15, "km/s"},
+    {Parametre::VitesseRT, "speed-rt", 0, 15, "km/s"},
+    {Parametre::Latitude, "latitude", -90, 90, "degrees"},
+    {Parametre::Azimut, "azimuth", -180, 180, "degrees"},
+    {Parametre::Angle, "angle", -90, 90, "degrees"},
+    {Parametre::Dt, "dt", 0.1, 10, "s"},
+};
+
+const DescriptionParametre& description(Parametre p) {
+    for (const DescriptionParametre& d : PARAMETRES)
+        if (d.parametre == p) return d;
+    return PARAMETRES[0];
+}
+
+[[noreturn]] void refuser(const std::string& raison) { throw std::invalid_argument(raison); }
+
+// The whole text is a finite decimal number.
+bool lireDecimal(const std::string& texte, double& x) {
+    if (texte.empty() || texte.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return false;
+    char* fin = nullptr;
+    x = std::strtod(texte.c_str(), &fin);
+    return fin == texte.c_str() + texte.size() && std::isfinite(x);
+}
+
+bool lireNombreDeValeurs(const std::string& texte, int& n) {
+    if (texte.empty() || texte.size() > 9 || texte.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    n = std::atoi(texte.c_str());
+    return true;
+}
+
+double surLaGrilleDuPas(double dt) { return std::round(dt * 10) / 10; }  // 0.1 s a unit
+
+void appliquer(Situation& s, Parametre p, double v) {
+    switch (p) {
+        case Parametre::Altitude: s.altitude = v; break;
+        case Parametre::VitesseRG:
+            s.vitesseRG = v;
+            s.vitesseRT.reset();
+            s.vitesseDans = Referentiel::Geocentrique;
+            break;
+        case Parametre::VitesseRT:
+            s.vitesseRT = v;
+            s.vitesseRG.reset();
+            s.vitesseDans = Referentiel::Terrestre;
+            break;
+        case Parametre::Latitude: s.latitude = v; break;
+        case Parametre::Azimut: s.azimut = v; break;
+        case Parametre::Angle: s.angle = v; break;
+        case Parametre::Dt: s.dt = v; break;
+    }
+}
+
+}  // namespace
+
+std::string nomsParametres() {
+    std::string noms;
+    for (const DescriptionParametre& d : PARAMETRES) noms += (noms.empty() ? "" : ", ") + std::string(d.nom);
+    return noms;
+}
+
+Serie lireSerie(const std::string& texte, bool geometrique) {
+    std::string::size_type egal = texte.find('=');
+    std::string nom = texte.substr(0, egal);
+    const DescriptionParametre* d = nullptr;
+    for (const DescriptionParametre& p : PARAMETRES)
+        if (nom == p.nom) d = &p;
+    if (egal == std::string::npos || !d)
+        refuser("expected NAME=FROM:TO:COUNT with NAME one of " + nomsParametres() + ", got '" +
+                texte + "'");
+    std::string reste = texte.substr(egal + 1);
+    std::string::size_type p1 = reste.find(':');
+    std::string::size_type p2 = p1 == std::string::npos ? p1 : reste.find(':', p1 + 1);
+    Serie s;
+    s.parametre = d->parametre;
+    s.geometrique = geometrique;
+    if (p2 == std::string::npos || !lireDecimal(reste.substr(0, p1), s.de) ||
+        !lireDecimal(reste.substr(p1 + 1, p2 - p1 - 1), s.a) ||
+        !lireNombreDeValeurs(reste.substr(p2 + 1), s.nombre))
+        refuser("expected " + nom + "=FROM:TO:COUNT (two numbers and a whole number), got '" +
+                texte + "'");
+    char bornes[120];
+    std::snprintf(bornes, sizeof bornes, "%g to %g %s", d->min, d->max, d->unite);
+    if (s.de < d->min || s.de > d->max || s.a < d->min || s.a > d->max)
+        refuser(nom + ": FROM and TO from " + bornes + ", got '" + texte + "'");
+    if (s.nombre < 1 || s.nombre > NOMBRE_MAX)
+        refuser(nom + ": COUNT from 1 to " + std::to_string(NOMBRE_MAX) + ", got '" + texte + "'");
+    if (geometrique && (s.de == 0 || s.a == 0 || (s.de < 0) != (s.a < 0)))
+        refuser(nom + ": a geometric series needs FROM and TO of one sign, neither 0, got '" +
+                texte + "'");
+    return s;
+}
+
+std::vector<double> valeurs(const Serie& s) {
+    std::vector<double> v;
+    for (int i = 0; i < s.nombre; ++i) {
+        double x;
+        if (i == 0) {
+            x = s.de;
+        } else if (i == s.nombre - 1) {
+            x = s.a;  // exactly the bound given
+        } else {
+            double f = double(i) / (s.nombre - 1);
+            x = s.geometrique ? s.de * std::pow(s.a / s.de, f) : s.de + (s.a - s.de) * f;
+        }
+        v.push_back(s.parametre == Parametre::Dt ? surLaGrilleDuPas(x) : x);
+    }
+    return v;
+}
+
+std::vector<Situation> combinaisons(const Situation& base, const std::vector<Serie>& series) {
+    long total = 1;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            bool vitesses = [](Parametre a, Parametre b) {
+                auto v = [](Parametre p) {
+                    return p == Parametre::VitesseRG || p == Parametre::VitesseRT;
+                };
+                return v(a) && v(b);
+            }(series[i].parametre, series[j].parametre);
+            if (series[i].parametre == series[j].parametre || vitesses)
+                refuser(std::string(description(series[i].parametre).nom) +
+                        ": swept twice (one initial speed, in one frame)");
+        }
+        total *= series[i].nombre;
+        if (total > NOMBRE_MAX)
+            refuser("at most " + std::to_string(NOMBRE_MAX) + " runs in a sweep");
+    }
+    std::vector<Situation> resultat{base};
+    for (const Serie& s : series) {
+        std::vector<Situation> suivant;
+        std::vector<double> v = valeurs(s);
+        for (const Situation& avant : resultat)
+            for (double x : v) {
+                suivant.push_back(avant);
+                appliquer(suivant.back(), s.parametre, x);
+            }
+        resultat = std::move(suivant);
+    }
+    return resultat;
+}
+
+void preparerBalayage() {
+    SansFenetre programme;
+    installerCas(programme.k);  // the handlers' table is the program's, shared by all runs
+}
+
+LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
+    SansFenetre programme;
+    Contexte& k = programme.k;
+    k.MAPSG = MAPSG;  // installerCas's hook, without writing the shared table again
+    programme.demarrer();
+    poserSituation(programme, s);
+    if (circulaire) MenuOrbCircAlt_Click(k);
+    SuiviVol duree(s.duree, 1, nullptr);
+    TableResultats table;
+    k.ajouterObservateur(&duree);
+    k.ajouterObservateur(&table);
+    programme.ui.cliquer(Ctl::Cmd_MA);
+    k.retirerObservateur(&table);
+    k.retirerObservateur(&duree);
+    LigneResultat l = table.lignes().empty() ? LigneResultat{} : table.lignes().front();
+    l.finParDuree = l.fin == FinVol::Arret;  // nothing else stops a run here
+    return l;
+}
+
+std::vector<LigneResultat> balayer(const std::vector<Situation>& situations, bool circulaire,
+                                   int travaux, const std::function<void(int, int)>& progression) {
+    preparerBalayage();
+    const int total = static_cast<int>(situations.size());
+    std::vector<LigneResultat> lignes(situations.size());
+    std::atomic<int> suivant{0};
+    std::mutex verrou;
+    std::condition_variable fini;
+    int faits = 0;
+    auto travailler = [&] {
+        for (int i = suivant++; i < total; i = suivant++) {
+            lignes[i] = volerUneLigne(situations[i], circulaire);
+            lignes[i].numero = i + 1;
+            std::lock_guard<std::mutex> garde(verrou);
+            ++faits;
+            fini.notify_one();
+        }
+    };
+    int n = std::clamp(travaux, 1, std::max(total, 1));
+    std::vector<std::thread> fils;
+    for (int i = 0; i < n; ++i) fils.emplace_back(travailler);
+    {
+        std::unique_lock<std::mutex> garde(verrou);
+        int signales = -1;
+        while (true) {
+            fini.wait(garde, [&] { return faits != signales; });
+            signales = faits;
+            if (progression) {
+                garde.unlock();
+                progression(signales, total);
+                garde.lock();
+            }
+            if (signales == total) break;
+        }
+    }
+    for (std::thread& f : fils) f.join();
+    return lignes;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,188 @@
+#include "Resultats.h"
+
+#include <cmath>
+
+#include "Legende.h"
+#include "Nombres.h"
+
+namespace kestrune {
+
+namespace {
+
+std::string nombre(double x, char decimale) { return formePlain(x, decimale); }
+
+std::string optionnel(const std::optional<double>& x, char decimale) {
+    return x ? nombre(*x, decimale) : std::string();
+}
+
+// The situation of a run at its launch: the editor's slots, the speed in the frame not given
+// as the program worked it out.
+LigneResultat situationDuVol(const Contexte& k) {
+    const Etat& e = k.e;
+    LigneResultat l;
+    l.cas = nomAfficheDuCas(k);
+    l.altitude = e.VALVAR[0];
+    l.vitesseTerrestre = e.MDVI == 1;
+    l.vitesseRG = l.vitesseTerrestre ? e.VIRG / 1000 : double(e.VALVAR[1]);  // VIRG in m/s
+    l.vitesseRT = l.vitesseTerrestre ? double(e.VALVAR[2]) : e.VIRTAF;       // VIRTAF in km/s
+    l.latitude = e.VALVAR[3];
+    l.azimut = e.VALVAR[4];
+    l.angle = e.VALVAR[5];
+    l.dt = e.DT;
+    return l;
+}
+
+// Angle at the Earth's centre between the launch point and the point reached at run time t,
+// the latter turned back by the Earth's rotation since the launch, rad.
+double angleAuSol(const double depart[3], const double p[3], double t, double ww) {
+    double c = std::cos(-ww * t), s = std::sin(-ww * t);
+    double q[3] = {c * p[0] - s * p[1], s * p[0] + c * p[1], p[2]};  // terrestrial frame
+    double cx = depart[1] * q[2] - depart[2] * q[1];
+    double cy = depart[2] * q[0] - depart[0] * q[2];
+    double cz = depart[0] * q[1] - depart[1] * q[0];
+    double scalaire = depart[0] * q[0] + depart[1] * q[1] + depart[2] * q[2];
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), scalaire);
+}
+
+std::string joindre(const std::vector<std::string>& champs, char separateur) {
+    std::string r;
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+        if (i) r += separateur;
+        r += champs[i];
+    }
+    return r;
+}
+
+}  // namespace
+
+std::optional<double> rapportKepler(const LigneResultat& l) {
+    if (!l.orbite.fermee || l.orbite.a <= 0) return std::nullopt;
+    double t = l.periodeMesuree ? *l.periodeMesuree : l.orbite.periode;  // s
+    double aKm = l.orbite.a / 1000;
+    return t * t / (aKm * aKm * aKm);
+}
+
+const std::vector<std::string>& colonnesResultats() {
+    static const std::vector<std::string> colonnes = {
+        "N°",           "Cas",          "Altitude (km)",         "Vit./RG (km/s)",
+        "Vit./RT (km/s)", "Latitude (°)", "Azimut (°)",          "Angle (°)",
+        "Vitesse donnée", "dt (s)",     "Fin",                   "Durée (s)",
+        "a (km)",       "e",            "Périgée (km)",          "Apogée (km)",
+        "Période Kepler (s)", "Période mesurée (s)", "T²/a³ (s²/km³)", "Portée (km)"};
+    return colonnes;
+}
+
+std::string texteFin(FinVol fin, bool parDuree) {
+    if (fin == FinVol::Arret && parDuree) return "Durée";
+    switch (fin) {
+        case FinVol::Impact:
+            return "Impact";
+        case FinVol::Depart:
+            return "Point de départ";
+        default:
+            return "Stop";
+    }
+}
+
+std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
+    const Orbite& o = l.orbite;
+    auto fermee = [&](double x) { return o.fermee ? nombre(x, d) : std::string(); };
+    return {std::to_string(l.numero),
+            l.cas,
+            nombre(l.altitude, d),
+            nombre(l.vitesseRG, d),
+            nombre(l.vitesseRT, d),
+            nombre(l.latitude, d),
+            nombre(l.azimut, d),
+            nombre(l.angle, d),
+            l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc.",
+            nombre(l.dt, d),
+            texteFin(l.fin, l.finParDuree),
+            nombre(l.duree, d),
+            fermee(o.a / 1000),
+            nombre(o.e, d),
+            nombre(o.perigee / 1000, d),
+            fermee(o.apogee / 1000),
+            fermee(o.periode),
+            optionnel(l.periodeMesuree, d),
+            optionnel(rapportKepler(l), d),
+            optionnel(l.portee, d)};
+}
+
+TableResultats::TableResultats() : enregistreur_(SeriesDesGraphes::Omises) {}
+
+void TableResultats::debutVol(Contexte& k, bool reprise) {
+    enregistreur_.debutVol(k, reprise);
+    reprise_ = reprise && numeroReprenable_ != 0 && !lignes_.empty() &&
+               lignes_.back().numero == numeroReprenable_;
+    if (reprise_) return;
+    enCours_ = situationDuVol(k);
+    depart_[0] = k.e.XI, depart_[1] = k.e.YI, depart_[2] = k.e.ZI;
+}
+
+void TableResultats::apresPas(Contexte& k, const Pas& p) { enregistreur_.apresPas(k, p); }
+
+void TableResultats::effacement(Contexte& k) { enregistreur_.effacement(k); }
+
+void TableResultats::evenement(Contexte& k, const Evenement& ev) {
+    enregistreur_.evenement(k, ev);
+}
+
+void TableResultats::finVol(Contexte& k) {
+    enregistreur_.finVol(k);
+    if (k.fin == FinVol::Fermeture || k.fin == FinVol::Aucune) return;
+    LigneResultat& l = reprise_ ? lignes_.back() : enCours_;
+    l.fin = k.fin;
+    l.duree = enregistreur_.dernier().t;
+    if (!enregistreur_.vide()) l.orbite = enregistreur_.orbiteActuelle();
+    l.periodeMesuree = enregistreur_.periodeMesuree();
+    l.portee.reset();
+    if (k.fin == FinVol::Impact && !enregistreur_.vide()) {
+        const EtatCorps& fin = enregistreur_.dernier();
+        l.portee = k.e.RK * angleAuSol(depart_, fin.p, fin.t, k.e.WW);  // km
+    }
+    if (!reprise_) {
+        l.numero = prochainNumero_++;
+        lignes_.push_back(l);
+    }
+    numeroReprenable_ = lignes_.back().numero;
+    reprise_ = false;
+    if (aChange) aChange();
+}
+
+void TableResultats::supprimer(std::size_t indice) {
+    if (indice >= lignes_.size()) return;
+    lignes_.erase(lignes_.begin() + static_cast<long>(indice));
+}
+
+void TableResultats::vider() {
+    lignes_.clear();
+    prochainNumero_ = 1;
+    numeroReprenable_ = 0;
+}
+
+std::string enteteCsvResultats(FormeCSV forme) {
+    std::vector<std::string> champs;
+    for (const std::string& c : colonnesResultats()) champs.push_back(champCSV(c, forme));
+    return joindre(champs, forme.separateur);
+}
+
+std::string ligneCsvResultat(const LigneResultat& l, FormeCSV forme) {
+    std::vector<std::string> champs = champsResultat(l, forme.decimale);
+    for (std::string& c : champs) c = champCSV(c, forme);
+    return joindre(champs, forme.separateur);
+}
+
+std::string csvResultats(const std::vector<LigneResultat>& lignes, FormeCSV forme) {
+    std::string r = enteteCsvResultats(forme) + '\n';
+    for (const LigneResultat& l : lignes) r += ligneCsvResultat(l, forme) + '\n';
+    return r;
+}
+
+std::string texteTabuleResultats(const std::vector<LigneResultat>& lignes, char decimale) {
+    std::string r = joindre(colonnesResultats(), '\t') + '\n';
+    for (const LigneResultat& l : lignes) r += joindre(champsResultat(l, decimale), '\t') + '\n';
+    return r;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,147 @@
+// The dock "Résultats" driven as a user would: filled by three runs and a Reprise, tabbed with
+// "Mesures", rows deleted, emptied, exported as CSV and copied to the clipboard; the entry
+// "Orbite circulaire à cette altitude" out of reach and refused during a run.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
+#include "Cas.h"
+#include "Demarrage.h"
+#include "Nombres.h"
+#include "DockResultats.h"
+#include "OrbiteCirculaire.h"
+#include "Programme.h"
+#include "SuiviPas.h"
+#endif
+
+using namespace kestrune;
+
+class TestResultats : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Contexte> k;
+    std::unique_ptr<test::SuiviPas> suiviPas;
+    std::unique_ptr<Fenetre> fenetre;
+
+    DockResultats* dock() { return fenetre->findChild<DockResultats*>(QStringLiteral("dockResultats")); }
+    QAction* entree(const char* nom) { return fenetre->findChild<QAction*>(QString::fromUtf8(nom)); }
+    void cliquer(Ctl c) { QTest::mouseClick(fenetre->widget(c), Qt::LeftButton); }
+    void taper(Ctl slot, const char* texte) {
+        cliquer(slot);
+        qobject_cast<QLineEdit*>(fenetre->widget(Ctl::TextSaisie))->setText(QString::fromUtf8(texte));
+        cliquer(Ctl::CmdValidation);
+    }
+    // Flies until the step `n` of the run, then "Stop".
+    void volerJusquAuPas(long n, Ctl bouton = Ctl::Cmd_MA) {
+        *suiviPas = [this, n](Contexte&, const Pas& p) {
+            if (p.numero == n) cliquer(Ctl::Cmdstop);
+        };
+        cliquer(bouton);
+        *suiviPas = nullptr;
+    }
+    QString cellule(int ligne, int colonne) {
+        QAbstractItemModel* m = dock()->vue()->model();
+        return m->data(m->index(ligne, colonne)).toString();
+    }
+
+  private slots:
+    void init() {
+        k = std::make_unique<Contexte>();
+        fenetre = construireFenetre(*k);
+        installerCas(*k);
+        ouvrirFenetre(*fenetre, *k);
+        suiviPas = std::make_unique<test::SuiviPas>(*k);
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+
+    void cleanup() {
+        suiviPas.reset();
+        fenetre.reset();
+        k.reset();
+    }
+
+    void troisVolsEtUneRepriseRemplissentLaTable() {
+        QAction* resultats = entree("mnuResultats");
+        QVERIFY(resultats);
+        QVERIFY(fenetre->findChild<QMenu*>(QStringLiteral("mnuMesures"))->actions().contains(resultats));
+        entree("mnuFenetreMesures")->trigger();
+        resultats->trigger();
+        QVERIFY(dock()->isVisible());
+        auto* mesures = fenetre->findChild<QDockWidget*>(QStringLiteral("dockMesures"));
+        QVERIFY(fenetre->tabifiedDockWidgets(mesures).contains(dock()));
+        taper(Ctl::CmdVar0, "400");
+        taper(Ctl::CmdVar1, "7,7");
+        volerJusquAuPas(100);
+        volerJusquAuPas(300, Ctl::CmdReprise);  // 300 more steps, completing the same row
+        QCOMPARE(dock()->vue()->model()->rowCount(), 1);
+        QCOMPARE(cellule(0, 11), QStringLiteral("200"));  // 400 steps of 0.5 s
+        taper(Ctl::CmdVar0, "40");
+        taper(Ctl::CmdVar1, "0");
+        cliquer(Ctl::Cmd_MA);  // falls: impact
+        taper(Ctl::CmdVar0, "1000");
+        evenement(*k, Ctl::MenuOrbCircAlt);
+        volerJusquAuPas(50);
+        QCOMPARE(dock()->vue()->model()->rowCount(), 3);
+        QCOMPARE(cellule(0, 3), QStringLiteral("7,7"));
+        QCOMPARE(cellule(1, 10), QStringLiteral("Impact"));
+        QCOMPARE(cellule(2, 3), QString::fromStdString(formePlain(vitesseCirculaireSaisie(k->e, 1000), ',')));
+        QCOMPARE(cellule(2, 10), QStringLiteral("Stop"));
+        // "Raz" leaves the table as it is.
+        evenement(*k, Ctl::mnuRaz);
+        QCOMPARE(dock()->vue()->model()->rowCount(), 3);
+
+        // Export in the spreadsheet's form, the clipboard's tabs.
+        QTemporaryDir dossier;
+        QString fichier = dossier.filePath(QStringLiteral("résultats.csv"));
+        QVERIFY(dock()->ecrireCSV(fichier, CSV_TABLEUR).isEmpty());
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray csv = f.readAll();
+        QCOMPARE(csv.count('\n'), 4);
+        QVERIFY(csv.startsWith("N°;Cas;Altitude (km);"));
+        QVERIFY(csv.contains("\n1;Conditions choisies;400;7,7;"));
+        dock()->copier();
+        QString presse = QApplication::clipboard()->text();
+        QVERIFY2(presse.contains(QStringLiteral("\n2\tConditions choisies\t40\t")), qPrintable(presse));
+
+        // A row deleted, then all of them.
+        dock()->vue()->selectRow(1);
+        dock()->supprimerSelection();
+        QCOMPARE(dock()->vue()->model()->rowCount(), 2);
+        QCOMPARE(cellule(1, 0), QStringLiteral("3"));
+        dock()->vue()->setColumnHidden(1, true);
+        QVERIFY(dock()->vue()->isColumnHidden(1));
+        dock()->vider();
+        QCOMPARE(dock()->vue()->model()->rowCount(), 0);
+    }
+
+    void lOrbiteCirculaireEstRefuseePendantUnVol() {
+        taper(Ctl::CmdVar0, "400");
+        taper(Ctl::CmdVar1, "7,2");
+        bool actif = true;
+        double vitesse = 0;
+        *suiviPas = [&](Contexte& c, const Pas& p) {
+            if (p.numero != 20) return;
+            actif = c.ui->actif(Ctl::MenuOrbCircAlt);
+            evenement(c, Ctl::MenuOrbCircAlt);
+            vitesse = c.e.VALVAR[1];
+            cliquer(Ctl::Cmdstop);
+        };
+        cliquer(Ctl::Cmd_MA);
+        *suiviPas = nullptr;
+        QVERIFY(!actif);
+        QCOMPARE(vitesse, 7.2);
+        QVERIFY(k->ui->actif(Ctl::MenuOrbCircAlt));  // back once the run has ended
+    }
+};
+
+QTEST_MAIN(TestResultats)
+#include "resultats.moc"

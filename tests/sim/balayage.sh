@@ -1,0 +1,43 @@
+# Sweeps: the same rows, byte for byte, whatever the number of jobs; one header and one row per
+# run in the order of the sweep, nothing on standard error when it is not a terminal; the
+# options a sweep refuses are bad usage.
+source "$(dirname "$0")/commun.bash"
+
+BALAYAGE=(--sweep-log altitude=200:20000:3 --sweep latitude=0:60:3 --circular --duration 20000)
+for jobs in 1 2 4; do
+    "$SIM" "${BALAYAGE[@]}" --jobs "$jobs" >"$TMP/jobs$jobs" 2>"$TMP/err$jobs"
+    egal "$?" 0 "--jobs $jobs: status"
+    egal "$(wc -c <"$TMP/err$jobs")" 0 "--jobs $jobs: bytes on standard error"
+done
+cmp -s "$TMP/jobs1" "$TMP/jobs2" || echec "--jobs 1 and 2 differ"
+cmp -s "$TMP/jobs1" "$TMP/jobs4" || echec "--jobs 1 and 4 differ"
+egal "$(wc -l <"$TMP/jobs1")" 10 "header and nine rows"
+egal "$(head -n 1 "$TMP/jobs1" | cut -d, -f1-3)" "N°,Cas,Altitude (km)" "header"
+egal "$(tail -n +2 "$TMP/jobs1" | cut -d, -f1,3,6 | tr '\n' ' ')" \
+    "1,200,0 2,200,30 3,200,60 4,2000,0 5,2000,30 6,2000,60 7,20000,0 8,20000,30 9,20000,60 " \
+    "rows in the order of the sweep"
+
+# The default number of jobs gives the same rows too.
+"$SIM" "${BALAYAGE[@]}" >"$TMP/defaut" 2>/dev/null
+cmp -s "$TMP/jobs1" "$TMP/defaut" || echec "default --jobs differs"
+
+# COUNT 1: one run, the one the options describe.
+"$SIM" --sweep angle=45:45:1 --case missile >"$TMP/un"
+egal "$(tail -n +2 "$TMP/un" | cut -d, -f2,8,11)" "Missile Balistique,45,Impact" "one run"
+
+for refus in "--csv" "--png $TMP/x.png" "--orbit" "--map $TMP/x.png" "--jobs 0" \
+    "--circular --sweep speed-rg=1:2:2"; do
+    # shellcheck disable=SC2086
+    "$SIM" --sweep altitude=200:400:2 $refus >"$TMP/out" 2>"$TMP/err"
+    egal "$?" 2 "--sweep with $refus: status"
+    egal "$(wc -c <"$TMP/out")" 0 "--sweep with $refus: standard output"
+    egal "$(wc -l <"$TMP/err")" 1 "--sweep with $refus: lines on standard error"
+done
+for refus in "--sweep altitude=10:400:2" "--sweep-log angle=-10:10:3" "--sweep altitude=1:2" \
+    "--circular" "--jobs 2"; do
+    # shellcheck disable=SC2086
+    "$SIM" $refus >"$TMP/out" 2>"$TMP/err"
+    egal "$?" 2 "$refus: status"
+done
+
+bilan_des_tests

@@ -1,0 +1,156 @@
+#include "DockResultats.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "DialogueCSV.h"
+#include "Fenetre.h"
+#include "FichierSituation.h"
+
+namespace kestrune {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ModeleResultats::ModeleResultats(const TableResultats& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {}
+
+int ModeleResultats::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.lignes().size());
+}
+
+int ModeleResultats::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(colonnesResultats().size());
+}
+
+QVariant ModeleResultats::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    std::vector<std::string> champs = champsResultat(table_.lignes()[index.row()], ',');
+    return q(champs[index.column()]);  // shown as plain text
+}
+
+QVariant ModeleResultats::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
+    return q(colonnesResultats()[section]);
+}
+
+void ModeleResultats::recharger() {
+    beginResetModel();
+    endResetModel();
+}
+
+DockResultats::DockResultats(Contexte& k, QWidget* parent)
+    : QDockWidget(QStringLiteral("Résultats"), parent), k_(k) {
+    setObjectName(QStringLiteral("dockResultats"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    auto* contenu = new QWidget(this);
+    auto* colonne = new QVBoxLayout(contenu);
+    modele_ = new ModeleResultats(table_, this);
+    vue_ = new QTableView(contenu);
+    vue_->setObjectName(QStringLiteral("tableResultats"));
+    vue_->setModel(modele_);
+    vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vue_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vue_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { menuColonnes(p); });
+    colonne->addWidget(vue_);
+    auto* boutons = new QHBoxLayout;
+    auto bouton = [&](const QString& texte, const char* nom, auto action) {
+        auto* b = new QPushButton(texte, contenu);
+        b->setObjectName(QString::fromLatin1(nom));
+        connect(b, &QPushButton::clicked, this, action);
+        boutons->addWidget(b);
+    };
+    bouton(QStringLiteral("Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
+    bouton(QStringLiteral("Vider"), "btnViderResultats", [this] { vider(); });
+    bouton(QStringLiteral("Exporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
+    bouton(QStringLiteral("Copier"), "btnCopierResultats", [this] { copier(); });
+    colonne->addLayout(boutons);
+    setWidget(contenu);
+    table_.aChange = [this] { modele_->recharger(); };
+    k_.ajouterObservateur(&table_);
+}
+
+DockResultats::~DockResultats() { k_.retirerObservateur(&table_); }
+
+void DockResultats::supprimerSelection() {
+    std::vector<int> lignes;
+    for (const QModelIndex& i : vue_->selectionModel()->selectedRows()) lignes.push_back(i.row());
+    std::sort(lignes.rbegin(), lignes.rend());
+    for (int l : lignes) table_.supprimer(static_cast<std::size_t>(l));
+    modele_->recharger();
+}
+
+void DockResultats::vider() {
+    table_.vider();
+    modele_->recharger();
+}
+
+void DockResultats::copier() const {
+    QApplication::clipboard()->setText(q(texteTabuleResultats(table_.lignes())));
+}
+
+QString DockResultats::ecrireCSV(const QString& chemin, FormeCSV forme) const {
+    return ecrireFichier(CheminFichier(chemin),
+                         QByteArray::fromStdString(csvResultats(table_.lignes(), forme)));
+}
+
+void DockResultats::demanderExport() {
+    std::optional<FichierCSV> f =
+        demanderFichierCSV(this, QStringLiteral("Exporter les résultats"),
+                           QStringLiteral("resultats.csv"));
+    if (!f) return;
+    QString erreur = ecrireCSV(f->chemin, f->forme);
+    if (erreur.isEmpty()) return;
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Résultats"), erreur, QMessageBox::Ok,
+                      this);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+void DockResultats::menuColonnes(const QPoint& p) {
+    QMenu menu(this);
+    const std::vector<std::string>& colonnes = colonnesResultats();
+    for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
+        QAction* a = menu.addAction(q(colonnes[c]));
+        a->setCheckable(true);
+        a->setChecked(!vue_->isColumnHidden(c));
+        connect(a, &QAction::toggled, this, [this, c](bool vue) { vue_->setColumnHidden(c, !vue); });
+    }
+    menu.exec(vue_->horizontalHeader()->mapToGlobal(p));
+}
+
+DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
+    auto* dock = new DockResultats(k, &fenetre);
+    fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    QMenu* menu = fenetre.findChild<QMenu*>(QStringLiteral("mnuMesures"));
+    if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+    QAction* entree = dock->toggleViewAction();
+    entree->setText(QStringLiteral("&Résultats"));
+    entree->setObjectName(QStringLiteral("mnuResultats"));
+    menu->addAction(entree);
+    // Tabbed with "Mesures" when both are docked, whichever was opened first.
+    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, &fenetre](bool visible) {
+        auto* mesures = fenetre.findChild<QDockWidget*>(QStringLiteral("dockMesures"));
+        if (!visible || !mesures || mesures->isFloating() || dock->isFloating()) return;
+        if (fenetre.tabifiedDockWidgets(mesures).contains(dock)) return;
+        if (!mesures->isHidden()) fenetre.tabifyDockWidget(mesures, dock);
+    });
+    return dock;
+}
+
+}  // namespace kestrune
