@@ -144,7 +144,7 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
     coordonnees_->setTextFormat(Qt::PlainText);
     coordonnees_->setAccessibleName(QStringLiteral("Latitude et longitude sous le pointeur"));
     colonne->addWidget(coordonnees_);
-    auto* exporter = new QPushButton(QStringLiteral("Enregistrer la carte (PNG)…"), contenu);
+    auto* exporter = new QPushButton(QStringLiteral("&Enregistrer la carte (PNG)…"), contenu);
     exporter->setObjectName(QStringLiteral("exporterCarte"));
     colonne->addWidget(exporter);
     setWidget(contenu);

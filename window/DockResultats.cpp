@@ -74,10 +74,10 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
         connect(b, &QPushButton::clicked, this, action);
         boutons->addWidget(b);
     };
-    bouton(QStringLiteral("Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
-    bouton(QStringLiteral("Vider"), "btnViderResultats", [this] { vider(); });
-    bouton(QStringLiteral("Exporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
-    bouton(QStringLiteral("Copier"), "btnCopierResultats", [this] { copier(); });
+    bouton(QStringLiteral("&Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
+    bouton(QStringLiteral("&Vider"), "btnViderResultats", [this] { vider(); });
+    bouton(QStringLiteral("E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
+    bouton(QStringLiteral("C&opier"), "btnCopierResultats", [this] { copier(); });
     colonne->addLayout(boutons);
     setWidget(contenu);
     table_.aChange = [this] { modele_->recharger(); };
