@@ -42,8 +42,12 @@ double pasRond(double brut) {
     return 10 * puissance;
 }
 
+int decimalesDuPas(double pas) {
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(pas) - 1e-9)), 0, 12);
+}
+
 std::string texteGraduation(double x, double pas) {
-    int decimales = std::clamp(static_cast<int>(std::ceil(-std::log10(pas) - 1e-9)), 0, 12);
+    int decimales = decimalesDuPas(pas);
     double arrondi = std::round(x * std::pow(10.0, decimales)) / std::pow(10.0, decimales);
     if (arrondi == 0) arrondi = 0;  // no "−0"
     char tampon[64];
@@ -66,7 +70,6 @@ Axe axeDesValeurs(double bas, double haut, bool avecZero, int intervalles) {
     double etendue = haut - bas;
     if (etendue <= 0) etendue = bas == 0 ? 1 : std::fabs(bas);
     if (haut == bas) bas -= etendue / 2, haut += etendue / 2;
-    if (avecZero) bas = std::min(bas, 0.0), haut = std::max(haut, 0.0);
     return graduer(bas, haut, pasRond((haut - bas) / intervalles));
 }
 

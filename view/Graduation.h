@@ -33,6 +33,8 @@ AxeTemps axeDuTemps(double fin, int intervalles = 5);
 
 // The smallest of 1, 2, 5 times a power of ten that is at least `brut` (> 0).
 double pasRond(double brut);
+// Decimals a label needs for ticks `pas` apart: 0 for 1, 20, 5000; 1 for 0.5; 2 for 0.05.
+int decimalesDuPas(double pas);
 // x written with the decimals that `pas` needs: "35 000", "0,5", "−60".
 std::string texteGraduation(double x, double pas);
 

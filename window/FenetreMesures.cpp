@@ -88,8 +88,7 @@ void poserGraduations(QValueAxis& cible, const Axe& axe, Axe& actuel) {
     cible.setTickInterval(axe.pas);
     cible.setTickType(QValueAxis::TicksDynamic);
     // As many decimals as the step needs; the chart writes them the French way (localized).
-    int decimales = std::max(0, static_cast<int>(std::ceil(-std::log10(axe.pas) - 1e-9)));
-    cible.setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
+    cible.setLabelFormat(QStringLiteral("%.%1f").arg(decimalesDuPas(axe.pas)));
 }
 
 FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent)
