@@ -70,7 +70,8 @@ struct Contexte {
 
     // Procedures of the view and of the preset cases, reached from below.
     std::function<void(Contexte&)> Dessin;
-    std::function<void(Contexte&, EtatTrace&, double z, double R, double T, int sol)> tracerPoint;
+    // Called at every step of a run: a plain function, the view's own.
+    void (*tracerPoint)(Contexte&, EtatTrace&, double z, double R, double T, int sol) = nullptr;
     std::function<void(Contexte&)> MAPSG;
     // Observers of the runs (recorders, the timeline, the command-line runner, tests), called in
     // the order they were added.
@@ -93,7 +94,7 @@ struct Contexte {
         }
         std::array<Observateur*, PLACES> liste;  // only its first n places are filled and read
         std::size_t n = observateurs.size();
-        std::copy(observateurs.begin(), observateurs.end(), liste.begin());
+        for (std::size_t i = 0; i < n; ++i) liste[i] = observateurs[i];  // mostly one or two
         for (std::size_t i = 0; i < n; ++i) appel(*liste[i]);
     }
 

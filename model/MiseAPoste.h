@@ -17,4 +17,14 @@ void debutMiseAPoste(const Etat& e, EtatMiseAPoste& m);
 // p: run position (m), may be changed; v: run speed (m/s); distance: step distance (m).
 void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance);
 
+// The step's part of every run: the positioning's work when it runs, else only the crossing
+// watch (the position's second coordinate, kept from step to step).
+inline void suiviMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v,
+                            double distance) {
+    if (k.e.MPSG == 1)
+        etapeMiseAPoste(k, m, p, v, distance);
+    else
+        m.yPrecedent = p[1];
+}
+
 }  // namespace kestrune

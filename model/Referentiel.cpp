@@ -85,9 +85,15 @@ Temps valeursTemps(double t) {
     return v;
 }
 
-double valeurAltitude(const Etat& e, double distance) {
-    double altitude = std::floor(distance / 1000 + 0.5) - e.RK;  // km, halves upwards
+// The altitude readout (km, a multiple of 20) of a distance whose whole kilometres, rounded half
+// up, are n.
+double altitudeDesKilometres(const Etat& e, double n) {
+    double altitude = n - e.RK;
     return std::floor(altitude / 20 + 0.5) * 20;
+}
+
+double valeurAltitude(const Etat& e, double distance) {
+    return altitudeDesKilometres(e, std::floor(distance / 1000 + 0.5));  // halves upwards
 }
 
 // The speed in hundredths of km/s (tens of m/s), to the nearest.
@@ -111,11 +117,18 @@ Plage plageTemps(double t) {
 }
 
 // The altitude readout A holds for the whole kilometres n with (n - RK) / 20 + 1/2 in
-// [A/20, A/20 + 1), n in [A - 10 + RK, A + 10 + RK) (one kilometre less on each side here), and n
-// is the distance in km rounded half up.
+// [A/20, A/20 + 1), about n in [A - 10 + RK, A + 10 + RK). Every operation on the way from n to A
+// is rounded monotonically, so those n form one interval: its ends are found by testing, from a
+// kilometre outside the rough bounds inwards, and never pass the n that gave A. n is the distance
+// in km rounded half up, so the range is that of n from nMin - 1/2 to nMax + 1/2 km.
+// Empty where a kilometre is below the resolution of the numbers (beyond 9·10^15 km).
 Plage plageAltitude(const Etat& e, double altitude) {
-    double nMin = std::ceil(altitude - 10 + e.RK) + 1;
-    double nMax = std::ceil(altitude + 10 + e.RK) - 2;
+    double nMin = std::ceil(altitude - 10 + e.RK) - 1;
+    double nMax = std::ceil(altitude + 10 + e.RK);
+    for (int essais = 0; altitudeDesKilometres(e, nMin) < altitude; ++essais, ++nMin)
+        if (essais == 3) return {};
+    for (int essais = 0; altitudeDesKilometres(e, nMax) > altitude; ++essais, --nMax)
+        if (essais == 3) return {};
     return sure(1000 * (nMin - 0.5), 1000 * (nMax + 0.5));
 }
 

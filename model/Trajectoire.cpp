@@ -149,7 +149,7 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
         return Issue::Arret;
     }
     if (!integrer(k, vol)) return Issue::Impact;
-    etapeMiseAPoste(k, vol.mise, vol.p, vol.vitesse, vol.distance);
+    suiviMiseAPoste(k, vol.mise, vol.p, vol.vitesse, vol.distance);
     conversionAffichage(k, vol.ref, vol.p, vol.t);
     sauver(e, vol);
     tracer(k, vol, 0);

@@ -36,8 +36,9 @@ Projection projeter(const Etat& e, double x, double y, double z, double o) {
     p.q = profondeur / e.RR;
     p.sx = e.F * v / profondeur;
     p.sy = e.F * k / profondeur;
-    p.rho = std::sqrt(p.sx * p.sx + p.sy * p.sy);
-    p.cache = p.q > 1 && p.rho < e.RP;  // behind the plane of the centre and inside the disc
+    // Behind the plane of the centre and inside the disc (the image point's normalised radius
+    // below RP); in front of that plane, the radius is not needed.
+    p.cache = p.q > 1 && std::sqrt(p.sx * p.sx + p.sy * p.sy) < e.RP;
     p.ecran = versEcran(e, p.sx, p.sy);
     return p;
 }

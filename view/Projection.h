@@ -17,7 +17,6 @@ PointEcran versEcran(const Etat& e, double sx, double sy);
 struct Projection {
     double q = 0;        // depth ratio: 1 at the Earth's centre
     double sx = 0, sy = 0;
-    double rho = 0;      // normalised radius of the image point
     bool cache = false;  // beyond the centre plane and inside the Earth's disc
     PointEcran ecran;
 };

@@ -332,3 +332,25 @@ TEST(Lectures, GardeesCommeRecalculees) {
         }
     }
 }
+
+// The altitude readout kept across the half-kilometres where the rounded distance changes, right
+// at them and one representable number either side, up through two 20 km bands and down again:
+// a body hovering there (near its perigee or apogee) keeps a range as wide as the readout's.
+TEST(Lectures, AltitudeGardeeAuxDemiKilometres) {
+    Banc gardees, neuves;
+    DernieresLectures d;
+    std::vector<double> distances;
+    for (double n = gardees.e.RK + 485; n <= gardees.e.RK + 535; ++n) {
+        double bord = 1000 * (n - 0.5);
+        for (double x : {bord - 2e-3, std::nextafter(bord, 0.0), bord,
+                         std::nextafter(bord, 1e30), bord + 2e-3})
+            distances.push_back(x);
+    }
+    distances.insert(distances.end(), distances.rbegin(), distances.rend());
+    for (double distance : distances) {
+        lectures(gardees.k, d, 0, distance, 7000);
+        lectures(neuves.k, 0, distance, 7000);
+        ASSERT_EQ(gardees.ui.texte(Ctl::TextAlt), neuves.ui.texte(Ctl::TextAlt)) << distance;
+        EXPECT_NEAR(d.distance.max - d.distance.min, 20000, 0.1) << distance;  // a whole band
+    }
+}

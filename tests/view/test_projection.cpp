@@ -46,9 +46,10 @@ TEST(Projection, LesBornesDuTestDeMasquageSontStrictes) {
     // Beyond that plane, ρ exactly RP is not hidden; just inside it is.
     Projection loin = projeter(e, -3e6, 4e6, 1e6, 0);
     ASSERT_GT(loin.q, 1);
-    e.RP = loin.rho;
+    double rho = std::sqrt(loin.sx * loin.sx + loin.sy * loin.sy);
+    e.RP = rho;
     EXPECT_FALSE(projeter(e, -3e6, 4e6, 1e6, 0).cache);
-    e.RP = std::nextafter(loin.rho, 1.0);
+    e.RP = std::nextafter(rho, 1.0);
     EXPECT_TRUE(projeter(e, -3e6, 4e6, 1e6, 0).cache);
 }
 
