@@ -201,17 +201,22 @@ SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
 
 void SuiviVol::debutVol(Contexte& k, bool) {
     pasMax_ = pasDeLaDuree(duree_, k.e.DT);  // the step cannot change during a run
+    prochaineLigne_ = tous_;
     separateur_ = separateurLocal();
     constantes_ = constantes(k.e);
     contexte_ = &k;
 }
 
 void SuiviVol::apresPas(Contexte& k, const Pas& p) {
-    if (!contexte_) debutVol(k, false);  // followed from within a run
+    if (!contexte_) {  // followed from within a run: the rows go on at the multiples of tous_
+        debutVol(k, false);
+        prochaineLigne_ = (p.numero + tous_ - 1) / tous_ * tous_;
+    }
     pas_ = p.numero;
     temps_ = p.t;
     if (sortie_) {
-        if (p.numero % tous_ == 0) {
+        if (p.numero == prochaineLigne_) {
+            prochaineLigne_ += tous_;
             ecrire(k, p);
         } else {
             dernier_ = p;

@@ -125,6 +125,7 @@ class SuiviVol : public Observateur {
     bool orbite_ = false;
     // Constants of the run, worked out at its start.
     long pasMax_ = 1;        // steps of the duration
+    long prochaineLigne_ = 1;  // number of the next step whose row is written, a multiple of tous_
     char separateur_ = '.';  // decimal separator of the readouts
     Constantes constantes_;  // the orbit's
     const Contexte* contexte_ = nullptr;

@@ -54,6 +54,18 @@ void Enregistreur::commencer(const EtatCorps& depart) {
 }
 
 void Enregistreur::apresPas(Contexte&, const Pas& p) {
+    if (!connu_ || !enAttente_.empty()) {
+        pasParticulier(p);
+        return;
+    }
+    // The usual step: nothing happened since the last one.
+    dernier_ = {p.t, {p.px, p.py, p.pz}, {p.vx, p.vy, p.vz}};
+    mesures_.ajouter(p.t, dernier_.p);
+    if (seriesGardees_) enregistrerSeries(dernier_);
+}
+
+// The first step after "Efface" during the run, or a step after speed changes or messages.
+void Enregistreur::pasParticulier(const Pas& p) {
     EtatCorps s{p.t, {p.px, p.py, p.pz}, {p.vx, p.vy, p.vz}};
     if (!connu_) {  // cleared by "Efface" during the run: a fresh record from this step
         commencer(s);
@@ -93,7 +105,10 @@ void Enregistreur::effacement(Contexte&) { effacer(); }
 
 void Enregistreur::enregistrer(const EtatCorps& s) {
     dernier_ = s;
-    if (!seriesGardees_) return;
+    if (seriesGardees_) enregistrerSeries(s);
+}
+
+void Enregistreur::enregistrerSeries(const EtatCorps& s) {
     const double* p = s.p;
     const double* v = s.v;
     double r = norme(p[0], p[1], p[2]);

@@ -84,7 +84,9 @@ class Enregistreur : public Observateur {
 
   private:
     void commencer(const EtatCorps& depart);
+    [[gnu::noinline]] void pasParticulier(const Pas& p);
     void enregistrer(const EtatCorps& s);
+    void enregistrerSeries(const EtatCorps& s);
     void effacer();
 
     std::array<SerieDecimee, NB_GRANDEURS> series_;

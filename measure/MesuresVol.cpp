@@ -7,7 +7,8 @@ namespace kestrune {
 
 namespace {
 
-double norme(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+double carre(const double a[3]) { return a[0] * a[0] + a[1] * a[1] + a[2] * a[2]; }
+double norme(const double a[3]) { return std::sqrt(carre(a)); }
 
 }  // namespace
 
@@ -15,7 +16,7 @@ void MesuresVol::commencer(double RT, double t0, const double p0[3], const doubl
     effacer();
     commence_ = true;
     RT_ = RT;
-    altMin_ = altMax_ = norme(p0) - RT;
+    r2Min_ = r2Max_ = carre(p0);
     recommencer(t0, p0, v0);
 }
 
@@ -41,26 +42,18 @@ void MesuresVol::recommencer(double t0, const double p0[3], const double v0[3]) 
     sPrec_ = 0;  // on the departure direction itself: the launch is not a return
 }
 
-void MesuresVol::ajouter(double t, const double p[3]) {
-    if (!commence_) return;
-    double alt = norme(p) - RT_;
-    altMin_ = std::min(altMin_, alt);
-    altMax_ = std::max(altMax_, alt);
-    if (!reference_) return;
-    double s = p[0] * w_[0] + p[1] * w_[1] + p[2] * w_[2];
+// The body went from behind the plane through the centre perpendicular to w_ (s < 0) to ahead
+// of it. It is a return when it crossed the half-plane of the departure direction (p.u > 0), not
+// the opposite one; the time of the crossing is interpolated linearly within the step.
+void MesuresVol::traversee(double t, double s, const double p[3]) {
     double devant = p[0] * u_[0] + p[1] * u_[1] + p[2] * u_[2];
-    // The body crosses the half-plane of the departure direction going forwards: the side
-    // changes from behind (s < 0) to ahead, on the departure side (p.u > 0). The time of the
-    // crossing is interpolated linearly within the step.
-    if (sPrec_ < 0 && s >= 0 && devant > 0) {
-        double traversee = tPrec_ + (t - tPrec_) * (-sPrec_) / (s - sPrec_);
-        retourPrec_ = retourDernier_;
-        retourDernier_ = traversee;
-        ++retours_;
-    }
-    tPrec_ = t;
-    sPrec_ = s;
+    if (!(devant > 0)) return;
+    retourPrec_ = retourDernier_;
+    retourDernier_ = tPrec_ + (t - tPrec_) * (-sPrec_) / (s - sPrec_);
+    ++retours_;
 }
+
+double MesuresVol::altitude(double r2) const { return std::sqrt(r2) - RT_; }
 
 std::optional<double> MesuresVol::periode() const {
     if (retours_ < 1) return std::nullopt;
