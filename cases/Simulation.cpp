@@ -1,6 +1,7 @@
 #include "Simulation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Cas.h"
@@ -201,22 +202,27 @@ SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
 
 void SuiviVol::debutVol(Contexte& k, bool) {
     pasMax_ = pasDeLaDuree(duree_, k.e.DT);  // the step cannot change during a run
-    prochaineLigne_ = tous_;
+    prochaineLigne_ = ligneApres(0);
     separateur_ = separateurLocal();
     constantes_ = constantes(k.e);
     contexte_ = &k;
 }
 
+long SuiviVol::ligneApres(long n) const {
+    long ecart = tous_ - n % tous_;
+    return ecart > LONG_MAX - n ? LONG_MAX : n + ecart;  // no step reaches LONG_MAX
+}
+
 void SuiviVol::apresPas(Contexte& k, const Pas& p) {
     if (!contexte_) {  // followed from within a run: the rows go on at the multiples of tous_
         debutVol(k, false);
-        prochaineLigne_ = (p.numero + tous_ - 1) / tous_ * tous_;
+        prochaineLigne_ = ligneApres(p.numero - 1);
     }
     pas_ = p.numero;
     temps_ = p.t;
     if (sortie_) {
         if (p.numero == prochaineLigne_) {
-            prochaineLigne_ += tous_;
+            prochaineLigne_ = ligneApres(p.numero);
             ecrire(k, p);
         } else {
             dernier_ = p;

@@ -118,6 +118,8 @@ class SuiviVol : public Observateur {
 
   private:
     void ecrire(const Contexte& k, const Pas& p);
+    // The first step number above n (n >= 0) whose row is written: the next multiple of tous_.
+    long ligneApres(long n) const;
 
     double duree_;
     long tous_;
@@ -125,10 +127,10 @@ class SuiviVol : public Observateur {
     bool orbite_ = false;
     // Constants of the run, worked out at its start.
     long pasMax_ = 1;        // steps of the duration
-    long prochaineLigne_ = 1;  // number of the next step whose row is written, a multiple of tous_
     char separateur_ = '.';  // decimal separator of the readouts
     Constantes constantes_;  // the orbit's
     const Contexte* contexte_ = nullptr;
+    long prochaineLigne_ = 1;  // the next step whose row is written, a multiple of tous_
     long pas_ = 0;
     double temps_ = 0;
     Pas dernier_;  // the last step, until its row is written

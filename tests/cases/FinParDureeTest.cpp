@@ -2,6 +2,10 @@
 // far the sum of the steps has drifted from their number times dt.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "ControlesMemoire.h"
 #include "Simulation.h"
 
@@ -40,6 +44,35 @@ TEST(FinParDuree, LeNombreDePasEstLArrondiDuRapport) {
     for (const Cas& c : cas) {
         EXPECT_EQ(pasDeLaDuree(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;
         EXPECT_EQ(pasJusquALArret(c.duree, c.dt), c.pas) << c.duree << " / " << c.dt;
+    }
+}
+
+// The rows of --every N: after the steps N, 2N, 3N..., also when the follower joins a run already
+// under way, and with an N beyond any run's steps (no row but the last, no overflow).
+TEST(RythmeDesLignes, LignesAuxMultiplesDuRythme) {
+    struct Cas {
+        long tous, premier, dernier;   // the rhythm, the first and last steps followed
+        std::vector<double> attendus;  // the steps written (their run time is their number)
+    };
+    const Cas cas[] = {{3, 1, 10, {3, 6, 9, 10}},
+                       {3, 5, 10, {6, 9, 10}},
+                       {1, 4, 6, {4, 5, 6}},
+                       {LONG_MAX, 2, 5, {5}}};
+    for (const Cas& c : cas) {
+        ControlesMemoire ui;
+        Contexte k;
+        k.ui = &ui;
+        k.e.DT = 1;
+        std::vector<double> ecrits;
+        SuiviVol suivi(1e9, c.tous,
+                       [&](const std::string& ligne) { ecrits.push_back(std::stod(ligne)); });
+        Pas p;
+        for (p.numero = c.premier; p.numero <= c.dernier; ++p.numero) {
+            p.t = static_cast<double>(p.numero);
+            suivi.apresPas(k, p);
+        }
+        suivi.finVol(k);
+        EXPECT_EQ(ecrits, c.attendus) << c.tous << " from " << c.premier;
     }
 }
 

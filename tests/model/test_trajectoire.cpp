@@ -342,8 +342,8 @@ TEST(Lectures, AltitudeGardeeAuxDemiKilometres) {
     std::vector<double> distances;
     for (double n = gardees.e.RK + 485; n <= gardees.e.RK + 535; ++n) {
         double bord = 1000 * (n - 0.5);
-        for (double x : {bord - 2e-3, std::nextafter(bord, 0.0), bord,
-                         std::nextafter(bord, 1e30), bord + 2e-3})
+        for (double x : {bord - 2e-3, std::nextafter(bord, 0.0), bord, std::nextafter(bord, 1e30),
+                         bord + 2e-3})
             distances.push_back(x);
     }
     distances.insert(distances.end(), distances.rbegin(), distances.rend());
