@@ -2,7 +2,10 @@
 // assembly of segments across bins on small hand-made files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -92,13 +95,15 @@ TEST_F(CotesCrues, ContinentsAreWholeClosedOutlines) {
 
 TEST(CotesIllisibles, MissingOrForeignFileGivesNoLandAndSaysWhy) {
     std::string absent = ::testing::TempDir() + "cotes_absentes.nc";
-    std::string texte = ::testing::TempDir() + "cotes_texte.nc";
+    // Named after the process, so that two runs of the tests at once keep apart; removed after.
+    std::string texte = ::testing::TempDir() + "cotes_texte_" + std::to_string(::getpid()) + ".nc";
     std::ofstream(texte) << "CDF\x01 not really a netCDF file";
     for (const std::string& chemin : {absent, texte, ::testing::TempDir()}) {
         Cotes c = lireCotes(chemin);
         EXPECT_TRUE(c.vide()) << chemin;
         EXPECT_NE(c.erreur, "") << chemin;
     }
+    std::remove(texte.c_str());
 }
 
 // A grid of 2 x 1 bins of 180°: a square across the 180° line between the two bins, and one

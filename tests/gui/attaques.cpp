@@ -236,6 +236,11 @@ class TestAttaques : public QObject {
     // kestrune FILE with a name in Latin-1 bytes: that very file is opened.
     void nomNonUtf8AuLancement() {
         QByteArray nom = QFile::encodeName(dossier.path()) + "/g\xe9o.kestrune";
+        // Qt cannot name this file to remove it with its folder: it goes by its bytes.
+        struct Effacement {
+            const QByteArray& nom;
+            ~Effacement() { ::unlink(nom.constData()); }
+        } effacement{nom};
         Situation s;
         s.cas = "geostationnaire";
         QCOMPARE(ecrireFichierSituation(nom, situationComplete(s)), QString());
