@@ -26,6 +26,7 @@
 #include "Carte.h"
 #include "Cotes.h"
 #include "FichierSituation.h"
+#include "Nombres.h"
 #include "QtSurface.h"
 #include "SimBalayage.h"
 #include "Simulation.h"
@@ -65,15 +66,6 @@ struct Options {
 struct Usage {
     std::string texte;
 };
-
-// The whole text must be a decimal number (strtod alone would also take blanks, hex and inf).
-bool lireDecimal(const std::string& texte, double& x) {
-    if (texte.empty() || texte.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return false;
-    char* fin = nullptr;
-    x = std::strtod(texte.c_str(), &fin);
-    return fin == texte.c_str() + texte.size() && std::isfinite(x);
-}
 
 bool lireEntier(const std::string& texte, long& n) {
     if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos) return false;

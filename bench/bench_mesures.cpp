@@ -5,13 +5,9 @@
 
 #include <QApplication>
 
-#include "ArretVol.h"
-#include "Cas.h"
-#include "Demarrage.h"
 #include "FenetreMesures.h"
-#include "Initialisations.h"
 #include "Mesures.h"
-#include "Programme.h"
+#include "VolEnFenetre.h"
 
 using namespace kestrune;
 
@@ -19,24 +15,11 @@ namespace {
 
 constexpr long PAS_PAR_VOL = 1000000;  // about two seconds, as a short run in class
 
-struct Programme {
-    Contexte k;
-    std::unique_ptr<Fenetre> fenetre;
+struct Programme : banc::VolEnFenetre {
     SuiviMesures* suivi = nullptr;
-    std::unique_ptr<banc::ArretVol> arret;
-    Programme() {
-        fenetre = construireFenetre(k);
-        installerCas(k);
-        ouvrirFenetre(*fenetre, k);
+    Programme() : VolEnFenetre(PAS_PAR_VOL) {
         suivi = dynamic_cast<SuiviMesures*>(
             fenetre->findChild<QObject*>(QStringLiteral("suiviMesures")));
-        // A circular orbit at the start-up altitude (15000 km, 4.32 km/s), geocentric trace
-        // mode: never hidden behind the globe, so the animation never pauses.
-        k.e.VALVAR[1] = 4.32;
-        k.ui->definirValeur(Ctl::CheckTrajectoire, 1);
-        Initialisations(k);
-        arret = std::make_unique<banc::ArretVol>(k, banc::apresPas(PAS_PAR_VOL));
-        evenement(k, Ctl::Cmd_MA);  // a first flight, to warm up
     }
 };
 

@@ -5,12 +5,8 @@
 
 #include <QApplication>
 
-#include "ArretVol.h"
-#include "Cas.h"
-#include "Demarrage.h"
 #include "DockCarte.h"
-#include "Initialisations.h"
-#include "Programme.h"
+#include "VolEnFenetre.h"
 
 using namespace kestrune;
 
@@ -18,23 +14,10 @@ namespace {
 
 constexpr long PAS_PAR_VOL = 1000000;  // about two seconds, as a short run in class
 
-struct Programme {
-    Contexte k;
-    std::unique_ptr<Fenetre> fenetre;
+struct Programme : banc::VolEnFenetre {
     DockCarte* carte = nullptr;
-    std::unique_ptr<banc::ArretVol> arret;
-    Programme() {
-        fenetre = construireFenetre(k);
-        installerCas(k);
-        ouvrirFenetre(*fenetre, k);
+    Programme() : VolEnFenetre(PAS_PAR_VOL) {
         carte = fenetre->findChild<DockCarte*>(QStringLiteral("dockCarte"));
-        // A circular orbit at the start-up altitude (15000 km, 4.32 km/s), geocentric trace
-        // mode: never hidden behind the globe, so the animation never pauses.
-        k.e.VALVAR[1] = 4.32;
-        k.ui->definirValeur(Ctl::CheckTrajectoire, 1);
-        Initialisations(k);
-        arret = std::make_unique<banc::ArretVol>(k, banc::apresPas(PAS_PAR_VOL));
-        evenement(k, Ctl::Cmd_MA);  // a first flight, to warm up
     }
 };
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Cas.h"
+#include "Nombres.h"
 #include "OrbiteCirculaire.h"
 #include "SansFenetre.h"
 
@@ -42,15 +43,6 @@ const DescriptionParametre& description(Parametre p) {
 }
 
 [[noreturn]] void refuser(const std::string& raison) { throw std::invalid_argument(raison); }
-
-// The whole text is a finite decimal number.
-bool lireDecimal(const std::string& texte, double& x) {
-    if (texte.empty() || texte.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return false;
-    char* fin = nullptr;
-    x = std::strtod(texte.c_str(), &fin);
-    return fin == texte.c_str() + texte.size() && std::isfinite(x);
-}
 
 bool lireNombreDeValeurs(const std::string& texte, int& n) {
     if (texte.empty() || texte.size() > 9 || texte.find_first_not_of("0123456789") != std::string::npos)

@@ -140,4 +140,12 @@ double lireSaisie(const std::string& texte) {
     return lireNombre(t);
 }
 
+bool lireDecimal(const std::string& texte, double& x) {
+    if (texte.empty() || texte.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return false;
+    char* fin = nullptr;
+    x = std::strtod(texte.c_str(), &fin);
+    return fin == texte.c_str() + texte.size() && std::isfinite(x);
+}
+
 }  // namespace kestrune

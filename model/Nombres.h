@@ -33,4 +33,8 @@ double lireNombre(const std::string& texte);
 // numbers under a French locale ("7,9" reads 7.9).
 double lireSaisie(const std::string& texte);
 
+// A number given on a command line: true when the whole text is a finite decimal number (strtod
+// alone would also take blanks, hexadecimal, "inf" and "nan"), which is then in x.
+bool lireDecimal(const std::string& texte, double& x);
+
 }  // namespace kestrune
