@@ -10,7 +10,7 @@ namespace kestrune::banc {
 
 class ArretVol : public Observateur {
   public:
-    using Condition = std::function<bool(const Contexte&, const Pas&)>;
+    using Condition = std::function<bool(const Modele&, const Pas&)>;
     ArretVol(Contexte& k, Condition fini) : k_(k), fini_(std::move(fini)) {
         k_.ajouterObservateur(this);
     }
@@ -18,7 +18,7 @@ class ArretVol : public Observateur {
     ArretVol(const ArretVol&) = delete;
     ArretVol& operator=(const ArretVol&) = delete;
 
-    void apresPas(Contexte& k, const Pas& p) override {
+    void apresPas(Modele& k, const Pas& p) override {
         if (fini_(k, p)) k.e.STP = 1;
     }
 
@@ -29,7 +29,7 @@ class ArretVol : public Observateur {
 
 // The usual condition: a fixed number of steps per run.
 inline ArretVol::Condition apresPas(long n) {
-    return [n](const Contexte&, const Pas& p) { return p.numero == n; };
+    return [n](const Modele&, const Pas& p) { return p.numero == n; };
 }
 
 }  // namespace kestrune::banc

@@ -71,7 +71,7 @@ void BM_RevolutionGeostationnaire(benchmark::State& state) {
     evenement(k, Ctl::MnuGeostat);
     k.ui->definirValeur(Ctl::CheckTrajectoire, 0);
     {
-        banc::ArretVol arret(k, [](const Contexte& c, const Pas& p) { return p.t >= c.e.JSD; });
+        banc::ArretVol arret(k, [](const Modele& c, const Pas& p) { return p.t >= c.e.JSD; });
         for (auto _ : state) evenement(k, Ctl::Cmd_MA);
     }
     evenement(k, Ctl::mnuRaz);

@@ -162,15 +162,10 @@ std::vector<Situation> combinaisons(const Situation& base, const std::vector<Ser
     return resultat;
 }
 
-void preparerBalayage() {
-    SansFenetre programme;
-    installerCas(programme.k);  // the handlers' table is the program's, shared by all runs
-}
-
 LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
     SansFenetre programme;
     Contexte& k = programme.k;
-    k.MAPSG = MAPSG;  // installerCas's hook, without writing the shared table again
+    installerCas(k);  // each run's own program, its own handlers
     programme.demarrer();
     poserSituation(programme, s);
     if (circulaire) MenuOrbCircAlt_Click(k);
@@ -188,7 +183,6 @@ LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
 
 std::vector<LigneResultat> balayer(const std::vector<Situation>& situations, bool circulaire,
                                    int travaux, const std::function<void(int, int)>& progression) {
-    preparerBalayage();
     const int total = static_cast<int>(situations.size());
     std::vector<LigneResultat> lignes(situations.size());
     std::atomic<int> suivant{0};

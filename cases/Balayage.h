@@ -37,11 +37,9 @@ std::string nomsParametres();
 std::vector<Situation> combinaisons(const Situation& base, const std::vector<Serie>& series);
 
 // Flies one situation as kestrune-sim does (stopped after its duration) and returns its row;
-// with `circulaire`, "Orbite circulaire à cette altitude" is chosen before "Lance".
-// The preset cases' handlers must have been registered (preparerBalayage).
+// with `circulaire`, "Orbite circulaire à cette altitude" is chosen before "Lance". Each call
+// builds its own program: calls on several threads share nothing.
 LigneResultat volerUneLigne(const Situation& s, bool circulaire);
-// Registers the handlers the runs share, once, before any thread starts.
-void preparerBalayage();
 
 // Flies every situation on `travaux` threads; row i is situation i's, numbered i + 1.
 // `progression(faits, total)` is called on the calling thread as runs end.

@@ -203,17 +203,17 @@ void Menu7pétales_Click(Contexte& k) {
 }
 
 void installerCas(Contexte& k) {
-    enregistrer(Ctl::MnuGeostat, MnuGeostat_Click);
-    enregistrer(Ctl::MnuMAPSGéo, MnuMAPSGéo_Click);
-    enregistrer(Ctl::MenuGéosynchrone, MenuGéosynchrone_Click);
-    enregistrer(Ctl::MnuSpothélio, MnuSpothélio_Click);
-    enregistrer(Ctl::MnuTirVertic, MnuTirVertic_Click);
-    enregistrer(Ctl::MenuOrbCircE, MenuOrbCircE_Click);
-    enregistrer(Ctl::MenuOrbCircW, MenuOrbCircW_Click);
-    enregistrer(Ctl::MenuOrbCircAlt, MenuOrbCircAlt_Click);
-    enregistrer(Ctl::MenuMissile, MenuMissile_Click);
-    enregistrer(Ctl::Menu7pétales, Menu7pétales_Click);
-    enregistrer(Ctl::MenuComment, MenuComment_Click);
+    enregistrer(k, Ctl::MnuGeostat, MnuGeostat_Click);
+    enregistrer(k, Ctl::MnuMAPSGéo, MnuMAPSGéo_Click);
+    enregistrer(k, Ctl::MenuGéosynchrone, MenuGéosynchrone_Click);
+    enregistrer(k, Ctl::MnuSpothélio, MnuSpothélio_Click);
+    enregistrer(k, Ctl::MnuTirVertic, MnuTirVertic_Click);
+    enregistrer(k, Ctl::MenuOrbCircE, MenuOrbCircE_Click);
+    enregistrer(k, Ctl::MenuOrbCircW, MenuOrbCircW_Click);
+    enregistrer(k, Ctl::MenuOrbCircAlt, MenuOrbCircAlt_Click);
+    enregistrer(k, Ctl::MenuMissile, MenuMissile_Click);
+    enregistrer(k, Ctl::Menu7pétales, Menu7pétales_Click);
+    enregistrer(k, Ctl::MenuComment, MenuComment_Click);
     k.MAPSG = MAPSG;
 }
 

@@ -56,23 +56,28 @@ std::string enteteTableur(const std::string& entete) {
 
 Chronologie::Chronologie(long lignesMax) : lignesMax_(std::max(1L, lignesMax)) {}
 
-void Chronologie::debutVol(Contexte& k, bool reprise) {
+void Chronologie::debutVol(Modele& k, bool reprise) {
     if (reprise && pas_ > 0) return;  // the timeline goes on
     lignes_.clear();
     pas_ = 0;
     dernierGarde_ = true;
     tous_ = 1;  // every step, until the rows fill the memory allowed (espacer)
-    messagePrecedent_ = k.ui->texte(Ctl::TextMAP);
-    contexte_ = &k;
+    contexte_ = contexteDu(k);
+    messagePrecedent_ = messageAffiche();
 }
 
-void Chronologie::apresPas(Contexte& k, const Pas& p) {
+std::string Chronologie::messageAffiche() const {
+    return contexte_ && contexte_->ui ? contexte_->ui->texte(Ctl::TextMAP) : std::string();
+}
+
+void Chronologie::apresPas(Modele&, const Pas& p) {
+    if (!contexte_) return;  // not a run of the program
     ++pas_;
-    std::string message = k.ui->texte(Ctl::TextMAP);
+    std::string message = messageAffiche();
     bool change = message != messagePrecedent_;
     messagePrecedent_ = std::move(message);
     if (pas_ % tous_ == 0 || change) {
-        garder({pas_, change, relever(k, p)});
+        garder({pas_, change, relever(*contexte_, p)});
         dernierGarde_ = true;
     } else {
         dernier_.pas = pas_;
@@ -84,9 +89,9 @@ void Chronologie::apresPas(Contexte& k, const Pas& p) {
 }
 
 // The readouts of the last step are still on screen when the run ends.
-void Chronologie::finVol(Contexte& k) {
-    if (dernierGarde_ || dernierLu_) return;
-    dernier_.releve = relever(k, dernier_.releve.pas);
+void Chronologie::finVol(Modele&) {
+    if (dernierGarde_ || dernierLu_ || !contexte_) return;
+    dernier_.releve = relever(*contexte_, dernier_.releve.pas);
     dernierLu_ = true;
 }
 

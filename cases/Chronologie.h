@@ -20,9 +20,9 @@ class Chronologie : public Observateur {
     // lignesMax: the rows of steps kN kept at most.
     explicit Chronologie(long lignesMax = LIGNES_MAX);
 
-    void debutVol(Contexte& k, bool reprise) override;
-    void apresPas(Contexte& k, const Pas& p) override;
-    void finVol(Contexte& k) override;
+    void debutVol(Modele& k, bool reprise) override;
+    void apresPas(Modele& k, const Pas& p) override;
+    void finVol(Modele& k) override;
 
     long tous() const { return tous_; }      // N, the rhythm of the rows in steps
     long pas() const { return pas_; }        // steps recorded since "Lance"
@@ -36,6 +36,8 @@ class Chronologie : public Observateur {
     std::string csvTableur() const;
 
   private:
+    // The message line as the program shows it now ("" outside a program).
+    std::string messageAffiche() const;
     struct Ligne {
         long pas;            // step number since "Lance"
         bool messageChange;  // the message line changed at this step: kept whatever N

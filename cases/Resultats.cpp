@@ -111,24 +111,25 @@ std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
 
 TableResultats::TableResultats() : enregistreur_(SeriesDesGraphes::Omises) {}
 
-void TableResultats::debutVol(Contexte& k, bool reprise) {
+void TableResultats::debutVol(Modele& k, bool reprise) {
     enregistreur_.debutVol(k, reprise);
     reprise_ = reprise && numeroReprenable_ != 0 && !lignes_.empty() &&
                lignes_.back().numero == numeroReprenable_;
     if (reprise_) return;
-    enCours_ = situationDuVol(k);
+    const Contexte* programme = contexteDu(k);
+    enCours_ = programme ? situationDuVol(*programme) : LigneResultat{};
     depart_[0] = k.e.XI, depart_[1] = k.e.YI, depart_[2] = k.e.ZI;
 }
 
-void TableResultats::apresPas(Contexte& k, const Pas& p) { enregistreur_.apresPas(k, p); }
+void TableResultats::apresPas(Modele& k, const Pas& p) { enregistreur_.apresPas(k, p); }
 
-void TableResultats::effacement(Contexte& k) { enregistreur_.effacement(k); }
+void TableResultats::effacement(Modele& k) { enregistreur_.effacement(k); }
 
-void TableResultats::evenement(Contexte& k, const Evenement& ev) {
+void TableResultats::evenement(Modele& k, const Evenement& ev) {
     enregistreur_.evenement(k, ev);
 }
 
-void TableResultats::finVol(Contexte& k) {
+void TableResultats::finVol(Modele& k) {
     enregistreur_.finVol(k);
     if (k.fin == FinVol::Fermeture || k.fin == FinVol::Aucune) return;
     LigneResultat& l = reprise_ ? lignes_.back() : enCours_;

@@ -50,11 +50,11 @@ class TableResultats : public Observateur {
   public:
     TableResultats();
 
-    void debutVol(Contexte& k, bool reprise) override;
-    void apresPas(Contexte& k, const Pas& p) override;
-    void finVol(Contexte& k) override;
-    void effacement(Contexte& k) override;
-    void evenement(Contexte& k, const Evenement& ev) override;
+    void debutVol(Modele& k, bool reprise) override;
+    void apresPas(Modele& k, const Pas& p) override;
+    void finVol(Modele& k) override;
+    void effacement(Modele& k) override;
+    void evenement(Modele& k, const Evenement& ev) override;
 
     const std::vector<LigneResultat>& lignes() const { return lignes_; }
     void supprimer(std::size_t indice);

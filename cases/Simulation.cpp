@@ -200,12 +200,12 @@ std::string ligneCSV(const Releve& r, bool avecMessage) {
 SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
     : duree_(duree), tous_(tous < 1 ? 1 : tous), sortie_(std::move(sortie)) {}
 
-void SuiviVol::debutVol(Contexte& k, bool) {
+void SuiviVol::debutVol(Modele& k, bool) {
     pasMax_ = pasDeLaDuree(duree_, k.e.DT);  // the step cannot change during a run
     prochaineLigne_ = ligneApres(0);
     separateur_ = separateurLocal();
     constantes_ = constantes(k.e);
-    contexte_ = &k;
+    contexte_ = contexteDu(k);
 }
 
 long SuiviVol::ligneApres(long n) const {
@@ -213,7 +213,7 @@ long SuiviVol::ligneApres(long n) const {
     return ecart > LONG_MAX - n ? LONG_MAX : n + ecart;  // no step reaches LONG_MAX
 }
 
-void SuiviVol::apresPas(Contexte& k, const Pas& p) {
+void SuiviVol::apresPas(Modele& k, const Pas& p) {
     if (!contexte_) {  // followed from within a run: the rows go on at the multiples of tous_
         debutVol(k, false);
         prochaineLigne_ = ligneApres(p.numero - 1);
@@ -223,7 +223,7 @@ void SuiviVol::apresPas(Contexte& k, const Pas& p) {
     if (sortie_) {
         if (p.numero == prochaineLigne_) {
             prochaineLigne_ = ligneApres(p.numero);
-            ecrire(k, p);
+            ecrire(p);
         } else {
             dernier_ = p;
             dernierEcrit_ = false;
@@ -238,16 +238,18 @@ long pasDeLaDuree(double duree, double dt) {
     return std::max(1L, std::lround(duree / dt));
 }
 
-void SuiviVol::finVol(Contexte& k) {
-    if (sortie_ && !dernierEcrit_) ecrire(k, dernier_);
+void SuiviVol::finVol(Modele&) {
+    if (sortie_ && !dernierEcrit_) ecrire(dernier_);
 }
 
 void SuiviVol::terminer() {
-    if (sortie_ && !dernierEcrit_ && contexte_) ecrire(*contexte_, dernier_);
+    if (sortie_ && !dernierEcrit_) ecrire(dernier_);
 }
 
-void SuiviVol::ecrire(const Contexte& k, const Pas& p) {
-    const Controles& ui = *k.ui;
+// The row of step p, from the readouts the program shows (nothing without a program).
+void SuiviVol::ecrire(const Pas& p) {
+    if (!contexte_ || !contexte_->ui) return;
+    const Controles& ui = *contexte_->ui;
     releve_.pas = p;
     ui.lireTexte(Ctl::TextAlt, releve_.altitude);
     ui.lireTexte(Ctl::TextVit, releve_.vitesseRG);

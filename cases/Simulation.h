@@ -101,11 +101,11 @@ class SuiviVol : public Observateur {
     using Sortie = std::function<void(const std::string&)>;
     SuiviVol(double duree, long tous, Sortie sortie);
 
-    void debutVol(Contexte& k, bool reprise) override;
-    void apresPas(Contexte& k, const Pas& p) override;
+    void debutVol(Modele& k, bool reprise) override;
+    void apresPas(Modele& k, const Pas& p) override;
     // The last step's readouts are still on screen: its row, when the rhythm of the rows left it
     // out, is written now.
-    void finVol(Contexte& k) override;
+    void finVol(Modele& k) override;
     // The row of the last step, when the rhythm of the rows left it out and the end of the run
     // did not write it (its window closed during the run), while the program still stands.
     void terminer();
@@ -117,7 +117,7 @@ class SuiviVol : public Observateur {
     double temps() const { return temps_; }  // run time after the last step, s
 
   private:
-    void ecrire(const Contexte& k, const Pas& p);
+    void ecrire(const Pas& p);
     // The first step number above n (n >= 0) whose row is written: the next multiple of tous_.
     long ligneApres(long n) const;
 

@@ -23,7 +23,7 @@ void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p
         colonne(true, w / 1e6);
 }
 
-std::string colonnesOrbite(const Contexte& k, const Pas& p) {
+std::string colonnesOrbite(const Modele& k, const Pas& p) {
     std::string c;
     ajouterColonnesOrbite(c, constantes(k.e), p);
     return c.substr(1);  // without the comma before the first column

@@ -3,7 +3,7 @@
 // a run (kestrune-sim --orbit). Numbers in full precision with a point, whatever the locale.
 #include <string>
 
-#include "Contexte.h"
+#include "Modele.h"
 #include "NombreCsv.h"
 #include "Orbite.h"
 
@@ -17,7 +17,7 @@ std::string enteteOrbite();
 // altitudes (km), Kepler period (s), inclination (degrees), kinetic, potential and total
 // specific energies (MJ/kg). Apogee and period are empty on an open orbit, the inclination for
 // a purely radial motion.
-std::string colonnesOrbite(const Contexte& k, const Pas& p);
+std::string colonnesOrbite(const Modele& k, const Pas& p);
 // The same columns appended to a row, each after a comma, with the constants of the run
 // (worked out once per run): no allocation once the row has grown to its size.
 void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p);

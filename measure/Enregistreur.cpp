@@ -28,7 +28,7 @@ void Enregistreur::effacer() {
     tourAuDepart_.reset();
 }
 
-void Enregistreur::debutVol(Contexte& k, bool reprise) {
+void Enregistreur::debutVol(Modele& k, bool reprise) {
     const Etat& e = k.e;
     constantes_ = kestrune::constantes(e);
     WW_ = e.WW;
@@ -53,7 +53,7 @@ void Enregistreur::commencer(const EtatCorps& depart) {
     enregistrer(depart);
 }
 
-void Enregistreur::apresPas(Contexte&, const Pas& p) {
+void Enregistreur::apresPas(Modele&, const Pas& p) {
     if (!connu_ || !enAttente_.empty()) {
         pasParticulier(p);
         return;
@@ -84,11 +84,11 @@ void Enregistreur::pasParticulier(const Pas& p) {
     enregistrer(s);
 }
 
-void Enregistreur::evenement(Contexte&, const Evenement& ev) {
+void Enregistreur::evenement(Modele&, const Evenement& ev) {
     if (connu_ && enAttente_.size() < MARQUES_MAX) enAttente_.push_back(ev);
 }
 
-void Enregistreur::finVol(Contexte& k) {
+void Enregistreur::finVol(Modele& k) {
     if (connu_ && k.fin == FinVol::Depart) tourAuDepart_ = dernier_.t - mesures_.debutMesure();
 }
 
@@ -101,7 +101,7 @@ bool Enregistreur::periodeJusquAuDepart() const {
     return !mesures_.periode() && tourAuDepart_.has_value();
 }
 
-void Enregistreur::effacement(Contexte&) { effacer(); }
+void Enregistreur::effacement(Modele&) { effacer(); }
 
 void Enregistreur::enregistrer(const EtatCorps& s) {
     dernier_ = s;

@@ -11,7 +11,7 @@
 
 #include "FormeCSV.h"
 
-#include "Contexte.h"
+#include "Modele.h"
 #include "MesuresVol.h"
 #include "Orbite.h"
 #include "SerieDecimee.h"
@@ -52,11 +52,11 @@ class Enregistreur : public Observateur {
                           SeriesDesGraphes series = SeriesDesGraphes::Gardees);
     explicit Enregistreur(SeriesDesGraphes series) : Enregistreur(2000, series) {}
 
-    void debutVol(Contexte& k, bool reprise) override;
-    void apresPas(Contexte& k, const Pas& p) override;
-    void effacement(Contexte& k) override;
-    void finVol(Contexte& k) override;
-    void evenement(Contexte& k, const Evenement& ev) override;
+    void debutVol(Modele& k, bool reprise) override;
+    void apresPas(Modele& k, const Pas& p) override;
+    void effacement(Modele& k) override;
+    void finVol(Modele& k) override;
+    void evenement(Modele& k, const Evenement& ev) override;
 
     // At most MARQUES_MAX markers are kept (the first ones): a run has a few.
     static constexpr std::size_t MARQUES_MAX = 200;

@@ -22,7 +22,7 @@ constexpr Manoeuvre MANOEUVRES[4] = {{2000, "Manoeuvre d'apogée 1"},
                                      {2750, "Manoeuvre d'apogée 3"},
                                      {3080, "Mise à poste du satellite"}};
 
-void passageApogee(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
+void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
     ++m.apogees;
     // Back to the geostationary radius, in the orbit's plane (r: the step's mid-point distance).
     p[0] = m.rayonGeo * p[0] / distance;
@@ -31,7 +31,7 @@ void passageApogee(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double
     if (m.apogees <= 5) {
         const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
         m.vitesseCible = man.vitesse;
-        k.ui->definirTexte(Ctl::TextMAP, man.message);
+        k.pupitre->ligneDeMessage(man.message);
         imposerVitesse(k.e, m.vitesseCible, v);
         signaler(k, true, man.message);
         return;
@@ -47,18 +47,18 @@ void debutMiseAPoste(const Etat& e, EtatMiseAPoste& m) {
     m.rayonGeo = e.RT + 35785000;
 }
 
-void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
+void etapeMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
     Etat& e = k.e;
     if (e.MPSG == 1) {
         if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
             ++e.GTO;
-            k.ui->definirTexte(Ctl::TextMAP, "Orbite basse : Altitude 200 km");
+            k.pupitre->ligneDeMessage("Orbite basse : Altitude 200 km");
             signaler(k, false, "Orbite basse : Altitude 200 km");
         }
         // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
         // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
         if (e.GTO >= 4) {
-            k.ui->definirTexte(Ctl::TextMAP, "Orbite de transfert GTO");
+            k.pupitre->ligneDeMessage("Orbite de transfert GTO");
             imposerVitesse(e, VITESSE_TRANSFERT, v);
             signaler(k, true, "Orbite de transfert GTO");
             e.GTO = 0;

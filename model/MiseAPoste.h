@@ -1,6 +1,6 @@
 #pragma once
 // The automatic positioning of a geostationary satellite, one step of the loop (MPSG = 1).
-#include "Contexte.h"
+#include "Modele.h"
 
 namespace kestrune {
 
@@ -15,11 +15,11 @@ struct EtatMiseAPoste {
 void debutMiseAPoste(const Etat& e, EtatMiseAPoste& m);
 
 // p: run position (m), may be changed; v: run speed (m/s); distance: step distance (m).
-void etapeMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v, double distance);
+void etapeMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v, double distance);
 
 // The step's part of every run: the positioning's work when it runs, else only the crossing
 // watch (the position's second coordinate, kept from step to step).
-inline void suiviMiseAPoste(Contexte& k, EtatMiseAPoste& m, double p[3], double v,
+inline void suiviMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v,
                             double distance) {
     if (k.e.MPSG == 1)
         etapeMiseAPoste(k, m, p, v, distance);

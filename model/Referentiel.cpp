@@ -16,7 +16,7 @@ namespace {
 constexpr double VIRT_DOUTEUSE = 300000;  // m/s
 }  // namespace
 
-void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], double t) {
+void conversionAffichage(Modele& k, EtatReferentiel& r, const double p[3], double t) {
     Etat& e = k.e;
     r.z = p[2];
     if (e.REF == 0) {
@@ -43,7 +43,7 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
         if (r.precedentTerrestre || e.VIRT <= VIRT_DOUTEUSE) {
             e.VIRTAF = 0.01 * nearest(e.VIRT / 10);
             if (!r.vit2Ecrite || r.vit2 != e.VIRTAF)  // formatted only when it changes
-                k.ui->definirTexte(Ctl::TextVit2, formePlain(e.VIRTAF));
+                k.pupitre->lecture(Indicateur::VitesseTerrestre, e.VIRTAF);
             r.vit2Ecrite = true;
             r.vit2 = e.VIRTAF;
         }
@@ -54,7 +54,7 @@ void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], dou
     r.precedentTerrestre = true;
 }
 
-void pointAuSol(Contexte& k, EtatReferentiel& r, double distance) {
+void pointAuSol(Modele& k, EtatReferentiel& r, double distance) {
     k.e.X = r.xt * k.e.RT / distance;
     k.e.Y = r.yt * k.e.RT / distance;
     r.z = r.zt * k.e.RT / distance;
@@ -137,30 +137,28 @@ Plage plageVitesse(double centiemes) { return sure(10 * centiemes - 5, 10 * cent
 
 // The readouts whose quantity left its range (all of them when none is known), worked out again
 // and written when their value changed; kept out of line, away from the usual step.
-[[gnu::noinline]] void relire(Contexte& k, DernieresLectures& d, double t, double distance,
+[[gnu::noinline]] void relire(Modele& k, DernieresLectures& d, double t, double distance,
                               double vitesse) {
-    Controles& ui = *k.ui;
+    Pupitre& p = *k.pupitre;
     bool tout = !d.valides;
     if (tout || !d.temps.contient(t)) {
         Temps v = valeursTemps(t);
-        if (tout || v.jours != d.jours)
-            ui.definirTexte(Ctl::TextJ, v.jours > 0 ? formePlain(v.jours) + " J" : "");
-        if (tout || v.heures != d.heures) ui.definirTexte(Ctl::TextTh, formeStr(v.heures) + " h");
-        if (tout || v.minutes != d.minutes)
-            ui.definirTexte(Ctl::TextOM, formeStr(v.minutes) + " min");
+        if (tout || v.jours != d.jours) p.lecture(Indicateur::Jours, v.jours);
+        if (tout || v.heures != d.heures) p.lecture(Indicateur::Heures, v.heures);
+        if (tout || v.minutes != d.minutes) p.lecture(Indicateur::Minutes, v.minutes);
         d.jours = v.jours, d.heures = v.heures, d.minutes = v.minutes;
         d.temps = plageTemps(t);
     }
     if (tout || !d.distance.contient(distance)) {
         double altitude = valeurAltitude(k.e, distance);
-        if (tout || altitude != d.altitude) ui.definirTexte(Ctl::TextAlt, formePlain(altitude));
+        if (tout || altitude != d.altitude) p.lecture(Indicateur::Altitude, altitude);
         d.altitude = altitude;
         d.distance = plageAltitude(k.e, altitude);
     }
     if (tout || !d.vitesseMs.contient(vitesse)) {
         double centiemes = centiemesVitesse(vitesse);
         double v = 0.01 * centiemes;
-        if (tout || v != d.vitesse) ui.definirTexte(Ctl::TextVit, formePlain(v));
+        if (tout || v != d.vitesse) p.lecture(Indicateur::Vitesse, v);
         d.vitesse = v;
         d.vitesseMs = plageVitesse(centiemes);
     }
@@ -169,7 +167,7 @@ Plage plageVitesse(double centiemes) { return sure(10 * centiemes - 5, 10 * cent
 
 }  // namespace
 
-void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse) {
+void lectures(Modele& k, DernieresLectures& d, double t, double distance, double vitesse) {
     k.e.VAF = vitesse / 1000;
     // The usual step: every quantity still within the range where its readout holds.
     if (d.valides && d.temps.contient(t) && d.distance.contient(distance) &&
@@ -178,12 +176,12 @@ void lectures(Contexte& k, DernieresLectures& d, double t, double distance, doub
     relire(k, d, t, distance, vitesse);
 }
 
-void lectures(Contexte& k, double t, double distance, double vitesse) {
+void lectures(Modele& k, double t, double distance, double vitesse) {
     DernieresLectures neuves;
     lectures(k, neuves, t, distance, vitesse);
 }
 
-void captureDepart(Contexte& k) {
+void captureDepart(Modele& k) {
     Etat& e = k.e;
     if (e.REF == 0 && e.DXY == 1) {
         e.XXD = e.XX;
@@ -192,7 +190,7 @@ void captureDepart(Contexte& k) {
     }
 }
 
-bool testPointDepart(Contexte& k) {
+bool testPointDepart(Modele& k) {
     Etat& e = k.e;
     e.DD2 = std::sqrt((e.XXD - e.XX) * (e.XXD - e.XX) + (e.YYD - e.YY) * (e.YYD - e.YY));
     if (e.DD2 > 2000) {
@@ -201,11 +199,7 @@ bool testPointDepart(Contexte& k) {
     }
     if (!(e.DD2 < 10 && e.NPT == 1)) return false;
     e.NPT = 0;
-    if (e.AR1T == 1) {
-        k.ui->definirFond(Ctl::Cmd_MA, QBColor(10));
-        k.ui->definirFond(Ctl::Cmdstop, QBColor(15));
-        k.ui->definirFond(Ctl::CmdReprise, QBColor(15));
-        k.ui->activer(Ctl::CmdReprise, false);
+    if (e.AR1T == 1) {  // the run ends at its next step, and cannot be resumed
         e.STP = 1;
         k.fin = FinVol::Depart;
         return true;

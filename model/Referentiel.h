@@ -1,7 +1,7 @@
 #pragma once
 // The display frame, the speed relative to the Earth, the ground point, the live readouts and the
 // departure point.
-#include "Contexte.h"
+#include "Modele.h"
 
 namespace kestrune {
 
@@ -9,7 +9,7 @@ namespace kestrune {
 struct EtatReferentiel {
     double z = 0;                         // third coordinate of the display point, m
     double xt = 0, yt = 0, zt = 0;        // terrestrial position, m
-    bool vit2Ecrite = false;              // TextVit2 holds the text of vit2 (written by this run)
+    bool vit2Ecrite = false;              // the pupitre shows vit2 (told by this run)
     double vit2 = 0;                      // km/s
     // XTA, YTA, ZTA hold this run's terrestrial position of the step before: false at the start
     // of a run and after every step shown in the geocentric frame.
@@ -20,14 +20,15 @@ struct EtatReferentiel {
 double anglePolaire(double pi, double x, double y);
 
 // Sets X, Y and r.z from the geocentric position p at run time t; in the terrestrial frame also
-// the speed relative to the Earth (VIRT, VIRTAF, TextVit2) and XTA, YTA, ZTA.
-void conversionAffichage(Contexte& k, EtatReferentiel& r, const double p[3], double t);
+// the speed relative to the Earth (VIRT, VIRTAF, told to the pupitre) and XTA, YTA, ZTA.
+void conversionAffichage(Modele& k, EtatReferentiel& r, const double p[3], double t);
 
 // The display point becomes the ground point below the body (r: the step distance, m).
-void pointAuSol(Contexte& k, EtatReferentiel& r, double distance);
+void pointAuSol(Modele& k, EtatReferentiel& r, double distance);
 
-// TextJ, TextTh, TextOM, TextAlt, TextVit from run time t (s), step distance (m), speed (m/s).
-void lectures(Contexte& k, double t, double distance, double vitesse);
+// The readouts of time, altitude and speed, told to the pupitre, from run time t (s), step
+// distance (m) and speed (m/s).
+void lectures(Modele& k, double t, double distance, double vitesse);
 
 // Values of a quantity between two bounds (both left out): where a readout keeps its value.
 struct Plage {
@@ -35,8 +36,8 @@ struct Plage {
     bool contient(double x) const { return x > min && x < max; }
 };
 
-// The same readouts as last written by a run, so that a text is formatted and written only when
-// its value changes (the time readouts change once a minute of run time, not at every step),
+// The same readouts as last told by a run, so that a readout is told only when its value
+// changes (the time readouts change once a minute of run time, not at every step),
 // and the ranges of the run time (s), distance (m) and speed (m/s) within which those values
 // cannot change: inside them nothing is worked out again.
 struct DernieresLectures {
@@ -44,12 +45,12 @@ struct DernieresLectures {
     double jours = 0, heures = 0, minutes = 0, altitude = 0, vitesse = 0;
     Plage temps, distance, vitesseMs;
 };
-void lectures(Contexte& k, DernieresLectures& d, double t, double distance, double vitesse);
+void lectures(Modele& k, DernieresLectures& d, double t, double distance, double vitesse);
 
 // After the run time has been advanced: the first geocentric point becomes the departure point.
-void captureDepart(Contexte& k);
+void captureDepart(Modele& k);
 
 // For a visible body point on screen (XX, YY just computed). True when it requested a stop.
-bool testPointDepart(Contexte& k);
+bool testPointDepart(Modele& k);
 
 }  // namespace kestrune

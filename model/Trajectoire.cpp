@@ -27,25 +27,8 @@ struct Vol {
     DernieresLectures lectures;  // what the readouts show, as this run last wrote them
 };
 
-// Controls that would recompute the initial state are kept out of reach during a run, so that a
-// run can always be stopped and there is never a second one: the editor, "Raz", and every entry
-// of "Cas Particuliers" as well as its title (an entry can be activated without opening its menu,
-// by a screen reader for instance). Their handlers refuse to act during a run all the same.
-void verrouillerEdition(Contexte& k, bool enVol) {
-    Controles& ui = *k.ui;
-    for (int i = 0; i < 6; ++i) ui.activer(CmdVar(i), !enVol);
-    for (Ctl c : {Ctl::CmdValidation, Ctl::CmdInvAzim, Ctl::HSDT, Ctl::HSU, Ctl::mnuRaz,
-                  Ctl::MnuCaspart, Ctl::MnuGeostat, Ctl::MnuMAPSGéo, Ctl::MenuGéosynchrone,
-                  Ctl::MnuSpothélio, Ctl::MnuTirVertic, Ctl::MenuOrbCirc, Ctl::MenuOrbCircE,
-                  Ctl::MenuOrbCircW, Ctl::MenuOrbCircAlt, Ctl::MenuMissile, Ctl::Menu7pétales})
-        ui.activer(c, !enVol);
-}
-
-void miseEnPlace(Contexte& k, Vol& vol) {
+void miseEnPlace(Modele& k, Vol& vol) {
     Etat& e = k.e;
-    verrouillerEdition(k, true);
-    k.ui->activer(Ctl::CmdEfface, e.MPSG != 1);
-
     vol.t = 0;
     vol.p[0] = e.XI, vol.p[1] = e.YI, vol.p[2] = e.ZI;
     e.GTO = 0;
@@ -62,10 +45,10 @@ void miseEnPlace(Contexte& k, Vol& vol) {
     }
 }
 
-void finDeVol(Contexte& k, const Vol& vol) {
+// The globe is drawn once more at the angle of the final run time.
+void finDeVol(Modele& k, const Vol& vol) {
     Etat& e = k.e;
-    Controles& ui = *k.ui;
-    if (e.REF == 0) {  // the globe redrawn once at the angle of the final run time
+    if (e.REF == 0) {
         e.AFTR = 0;
         e.EFTR = 1;
         dessiner(k);
@@ -76,21 +59,14 @@ void finDeVol(Contexte& k, const Vol& vol) {
         dessiner(k);
         e.AFTR = vol.t > 0 ? 1 : 0;
     }
-    ui.activer(Ctl::Cmd_MA, true);
-    ui.activer(Ctl::Cmdstop, false);
-    ui.definirFond(Ctl::Cmd_MA, QBColor(10));
-    ui.definirFond(Ctl::Cmdstop, QBColor(15));
-    verrouillerEdition(k, false);
-    bool vitesse = e.PCI[2] > 0;
-    ui.activer(CmdVar(4), vitesse);
-    ui.activer(CmdVar(5), vitesse);
 }
 
-// Force evaluation at q; false on impact (less than 35 km above the ground).
-bool evaluerForce(Contexte& k, const double q[3], double f[3], double& d2) {
+// Force evaluation at q; false on impact (less than 35 km above the ground), where the stop at
+// the departure point is dropped.
+bool evaluerForce(Modele& k, const double q[3], double f[3], double& d2) {
     force(k.e, q, f, d2);
     if (d2 < k.e.RA2) {
-        k.ui->definirValeur(Ctl::CheckAPD, 0);
+        k.e.AR1T = 0;
         return false;
     }
     return true;
@@ -99,7 +75,7 @@ bool evaluerForce(Contexte& k, const double q[3], double f[3], double& d2) {
 // One second-order step: the position advances with the start-of-step velocity and half the
 // start-of-step kick; the velocity takes the whole kick of the force at the mid-point.
 // False on impact; the run position is then left as it was.
-bool integrer(Contexte& k, Vol& vol) {
+bool integrer(Modele& k, Vol& vol) {
     Etat& e = k.e;
     // Velocity change of an impulse x (N·s): x / M. The body's mass is 1, and x / 1 is x exactly,
     // so the division is skipped then.
@@ -129,18 +105,18 @@ void sauver(Etat& e, const Vol& vol) {
     e.VXS = e.VX, e.VYS = e.VY, e.VZS = e.VZ;
 }
 
-void tracer(Contexte& k, Vol& vol, int sol) {
+void tracer(Modele& k, Vol& vol, int sol) {
     if (k.tracerPoint) k.tracerPoint(k, vol.trace, vol.ref.z, vol.distance, vol.t, sol);
 }
 
 // What ends the run at a step, if anything.
 enum class Issue { Continue, Arret, Impact, Fermeture };
 
-Issue pas(Contexte& k, Vol& vol, long numero) {
+Issue pas(Modele& k, Vol& vol, long numero) {
     Etat& e = k.e;
-    unsigned long avant = k.ui->evenements();
-    if (!k.ui->passeEvenements()) return Issue::Fermeture;
-    if (k.ui->evenements() != avant) {  // a handler may have rewritten a readout
+    unsigned long avant = k.pupitre->evenements();
+    if (!k.pupitre->passeEvenements()) return Issue::Fermeture;
+    if (k.pupitre->evenements() != avant) {  // a handler may have rewritten a readout
         vol.lectures.valides = false;
         vol.ref.vit2Ecrite = false;
     }
@@ -170,7 +146,7 @@ Issue pas(Contexte& k, Vol& vol, long numero) {
 
 }  // namespace
 
-void Trajectoire(Contexte& k) {
+void Trajectoire(Modele& k) {
     if (k.volEnCours) return;  // never a second run inside the first
     k.volEnCours = true;
     k.fin = FinVol::Aucune;

@@ -1,5 +1,7 @@
 #include "Disposition.h"
 
+#include "PasDeTemps.h"
+
 namespace kestrune {
 
 namespace {
@@ -128,7 +130,7 @@ const std::vector<DescriptionControle>& controlesDessines() {
 
 const std::vector<DescriptionDefilement>& defilementsDessines() {
     static const std::vector<DescriptionDefilement> table = {
-        {Ctl::HSDT, 1, 100, 5},
+        {Ctl::HSDT, DIXIEMES_PAS_MIN, DIXIEMES_PAS_MAX, DIXIEMES_PAS_DEPART},
         {Ctl::HSU, 0, 180, 0},
     };
     return table;

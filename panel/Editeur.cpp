@@ -8,6 +8,7 @@
 #include "Couleur.h"
 #include "Initialisations.h"
 #include "Nombres.h"
+#include "PasDeTemps.h"
 
 namespace kestrune {
 
@@ -169,13 +170,23 @@ void CmdValidation_Click(Contexte& k) {
     Initialisations(k);
 }
 
+std::string texteDuPas(double pas) { return "d t =" + formeStr(pas) + " s"; }
+
 // Also during a run (the bar is enabled again by "Efface" in flight): the loop takes the new step
 // from its next step on; nothing is recomputed.
-void HSDT_Change(Contexte& k) {
+void HSDT_Change(Contexte& k) { appliquerPas(k, k.ui->valeur(Ctl::HSDT)); }
+
+void appliquerPas(Contexte& k, int dixiemes) {
     Etat& e = k.e;
-    e.PCI[5] = 0.1 * k.ui->valeur(Ctl::HSDT);  // s
-    k.ui->definirTexte(Ctl::TextDT5, "d t =" + formeStr(e.PCI[5]) + " s");
+    e.PCI[5] = pasDuCalcul(dixiemes);  // s
+    k.ui->definirTexte(Ctl::TextDT5, texteDuPas(e.PCI[5]));
     e.DT = e.PCI[5];
+}
+
+void poserPas(Contexte& k, int dixiemes) {
+    dixiemes = std::clamp(dixiemes, DIXIEMES_PAS_MIN, DIXIEMES_PAS_MAX);
+    k.ui->definirValeur(Ctl::HSDT, dixiemes);  // the bar shows it (its handler runs if it moved)
+    appliquerPas(k, dixiemes);
 }
 
 void CmdInvAzim_Click(Contexte& k) {

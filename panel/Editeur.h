@@ -11,6 +11,12 @@ void ChoixVar(Contexte& k);
 void HSU_Change(Contexte& k);
 void CmdValidation_Click(Contexte& k);
 void HSDT_Change(Contexte& k);
+// The time step of n tenths of a second (1 to 100) in force: PCI[5] and DT (from the next step on
+// during a run) and its caption. poserPas also puts the bar there, as a case or a situation does.
+void appliquerPas(Contexte& k, int dixiemes);
+void poserPas(Contexte& k, int dixiemes);
+// The caption of the time step: "d t = .5 s".
+std::string texteDuPas(double pas);
 void CmdInvAzim_Click(Contexte& k);
 
 // Value that a position of HSU stands for in the slot being edited (PAR).

@@ -8,16 +8,12 @@
 #include "Editeur.h"
 #include "Initialisations.h"
 #include "Nombres.h"
+#include "PasDeTemps.h"
 #include "Projection.h"
 
 namespace kestrune {
 
 namespace {
-
-std::array<Gestionnaire, NB_CTL>& tableGestionnaires() {
-    static std::array<Gestionnaire, NB_CTL> table;
-    return table;
-}
 
 // Screen mapping of the scene: the drawing window in twips and the normalised image it shows.
 void fenetreDessin(Etat& e) {
@@ -117,6 +113,7 @@ void Form_Load(Contexte& k) {
     emplacements(e);
     ui.definirFond(CmdVar(1), QBColor(14));
     editeurSurVitesse(k);
+    e.PCI[5] = pasDuCalcul(DIXIEMES_PAS_DEPART);  // where the layout puts the time-step bar
     Initialisations(k);
     e.CLT = QBColor(12);
     ui.activer(Ctl::Checktrace, false);
@@ -126,9 +123,9 @@ void Form_Load(Contexte& k) {
     e.DX = 10;  // the first drawing above is made with no offset
 }
 
-void enregistrer(Ctl c, Gestionnaire g) {
+void enregistrer(Contexte& k, Ctl c, Gestionnaire g) {
     int i = static_cast<int>(c);
-    if (i >= 0 && i < NB_CTL) tableGestionnaires()[i] = std::move(g);
+    if (i >= 0 && i < NB_CTL) k.gestionnaires[i] = std::move(g);
 }
 
 namespace {
@@ -170,7 +167,9 @@ void evenement(Contexte& k, Ctl c) {
         return;
     }
     if (evenementPropre(k, c)) return;
-    const Gestionnaire& g = tableGestionnaires()[static_cast<int>(c)];
+    int i = static_cast<int>(c);
+    if (i < 0 || i >= NB_CTL) return;
+    Gestionnaire g = k.gestionnaires[i];  // a copy: a handler may register another in its place
     if (g) g(k);
 }
 

@@ -9,9 +9,9 @@ namespace kestrune {
 // Start-up sequence of the window (the window is already shown and maximised).
 void Form_Load(Contexte& k);
 
-// Handlers that the preset cases and the information menu add (menu entries under their control).
-using Gestionnaire = std::function<void(Contexte&)>;
-void enregistrer(Ctl c, Gestionnaire g);
+// Handlers that the preset cases and the information menu add (menu entries under their control),
+// kept by the context k.
+void enregistrer(Contexte& k, Ctl c, Gestionnaire g);
 
 // Runs the handler of control c (click, change). Quitting is the window's own business.
 void evenement(Contexte& k, Ctl c);

@@ -10,7 +10,7 @@ SansFenetre::SansFenetre(Surface* surface) {
         nulle_ = std::make_unique<SurfaceNulle>();
         surface = nulle_.get();
     }
-    k.ui = &ui;
+    k.installerControles(&ui);
     k.surface = surface;
     ui.fondFenetre = [surface](Couleur c) { surface->fond(c); };
     disposerCommeLaFenetre(ui);

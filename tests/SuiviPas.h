@@ -21,8 +21,8 @@ class SuiviPas : public Observateur {
         f_ = std::move(f);
         return *this;
     }
-    void apresPas(Contexte& k, const Pas& p) override {
-        if (f_) f_(k, p);
+    void apresPas(Modele&, const Pas& p) override {
+        if (f_) f_(k_, p);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "Cotes.h"
 #include "Projection.h"
 #include "Surface.h"
+#include "Trace.h"
 
 namespace kestrune {
 
@@ -14,7 +15,7 @@ namespace {
 
 // Drawing state of one call of Dessin.
 struct Crayon {
-    Contexte& k;
+    Modele& k;
     int largeur = 2;      // pen width, pixels
     int couleur = 14;     // palette index of the next point or segment
     bool debut = true;    // the next visible point begins a new polyline
@@ -193,7 +194,7 @@ void contour(Crayon& c) {
 
 }  // namespace
 
-void Dessin(Contexte& k) {
+void Dessin(Modele& k) {
     if (!k.surface) return;
     Etat& e = k.e;
     Crayon c{k};
@@ -209,6 +210,15 @@ void Dessin(Contexte& k) {
     paralleles(c, facteur);
     continents(c, facteur);
     contour(c);
+}
+
+void effacerSurface(Modele& k) {
+    if (k.surface) k.surface->effacer();
+}
+
+void brancherVue(Modele& k) {
+    k.Dessin = Dessin;
+    k.tracerPoint = tracerPoint;
 }
 
 }  // namespace kestrune

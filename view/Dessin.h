@@ -1,11 +1,17 @@
 #pragma once
-#include "Contexte.h"
+#include "Modele.h"
 
 namespace kestrune {
 
 // Draws the scene on top of the surface: launch point, stored points, initial-velocity arrow,
 // axes, meridians, parallels, the coastlines when CONT = 1, and the outline of the Earth's disc.
-void Dessin(Contexte& k);
+void Dessin(Modele& k);
+
+// Clears the drawing surface to its background colour.
+void effacerSurface(Modele& k);
+
+// Hooks Dessin and the plotting into the flight model.
+void brancherVue(Modele& k);
 
 // Colour of the coastlines on the globe: sand, seen on the black and on the blue background.
 constexpr Couleur COULEUR_CONTINENTS = RGB(226, 186, 112);

@@ -11,7 +11,7 @@ PointGeo pointSousSatellite(const Etat& e, const double p[3], double t) {
     return {longitudeCarte(lon * degres), lat * degres};
 }
 
-void SuiviCarte::debutVol(Contexte& k, bool reprise) {
+void SuiviCarte::debutVol(Modele& k, bool reprise) {
     ++version_;
     if (reprise && aCourante_) return;  // a resumed run goes on with the same track
     ++generation_;
@@ -29,7 +29,7 @@ void SuiviCarte::debutVol(Contexte& k, bool reprise) {
     dernierGarde_ = true;
 }
 
-void SuiviCarte::apresPas(Contexte& k, const Pas& p) {
+void SuiviCarte::apresPas(Modele& k, const Pas& p) {
     if (!aCourante_) return;
     // The display frame's conversion uses the run time at the start of the step.
     const double position[3] = {p.px, p.py, p.pz};
@@ -56,7 +56,7 @@ void SuiviCarte::garder(const PointGeo& p) {
     ++generation_;
 }
 
-void SuiviCarte::effacement(Contexte&) {
+void SuiviCarte::effacement(Modele&) {
     anciennes_.clear();
     courante_ = TraceCarte{};
     aCourante_ = false;

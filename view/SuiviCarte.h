@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "Carte.h"
-#include "Contexte.h"
+#include "Modele.h"
 
 namespace kestrune {
 
 class SuiviCarte : public Observateur {
 public:
-    void debutVol(Contexte& k, bool reprise) override;
-    void apresPas(Contexte& k, const Pas& p) override;
-    void effacement(Contexte&) override;
+    void debutVol(Modele& k, bool reprise) override;
+    void apresPas(Modele& k, const Pas& p) override;
+    void effacement(Modele&) override;
 
     const std::vector<TraceCarte>& anciennes() const { return anciennes_; }
     const TraceCarte* courante() const { return aCourante_ ? &courante_ : nullptr; }

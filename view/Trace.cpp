@@ -24,19 +24,19 @@ void pointPlume(Surface& s, int largeur, double x, double y, Couleur c) {
 
 // Turns the globe if it is time to, keeping the body's own point (X, Y, XX, YY) across the
 // redraw; the marker place and the departure point are those the scene drawing leaves.
-void tourGlobeGardePoint(Contexte& k, const EtatTrace& t, double T) {
+void tourGlobeGardePoint(Modele& k, const EtatTrace& t, double T) {
     Etat& e = k.e;
     double x = e.X, y = e.Y, xx = e.XX, yy = e.YY;
     tourGlobe(k, t, T);
     e.X = x, e.Y = y, e.XX = xx, e.YY = yy;
 }
 
-void brancheCachee(Contexte& k, EtatTrace& t, double z, double T) {
+void brancheCachee(Modele& k, EtatTrace& t, double z, double T) {
     Etat& e = k.e;
     t.cachePrec = 1;
     k.surface->point(e.XXA, e.YYA, QBColor(e.REF));  // wipes the marker, pen width in force
     if (e.REF == 0 && e.MDR < 2) tourGlobeGardePoint(k, t, T);
-    k.ui->pause();
+    k.pupitre->pause();
     if (ecart(t.xxCache, t.yyCache, e.XX, e.YY) > PAS_STOCKAGE) {
         t.xxCache = e.XX;
         t.yyCache = e.YY;
@@ -51,12 +51,12 @@ bool horsEcran(const Etat& e) {
 // Marker mode: the marker stays while the body is less than 75 twips away; beyond, its place is
 // wiped in the background colour, a yellow dot is left and the place moves to the body.
 // True when the marker moved.
-bool marqueur(Contexte& k, EtatTrace& t, double z, int fondPalette) {
+bool marqueur(Modele& k, EtatTrace& t, double z, int fondPalette) {
     Etat& e = k.e;
     Surface& s = *k.surface;
     if (ecart(e.XXA, e.YYA, e.XX, e.YY) < PAS_STOCKAGE) {
         pointPlume(s, 5, e.XXA, e.YYA, QBColor(12));
-        k.ui->pause();
+        k.pupitre->pause();
         return false;
     }
     stockerPoint(k, t, z);
@@ -68,7 +68,7 @@ bool marqueur(Contexte& k, EtatTrace& t, double z, int fondPalette) {
 }
 
 // Trace mode: a stored point every 75 twips or more.
-void stockageTrace(Contexte& k, EtatTrace& t, double z) {
+void stockageTrace(Modele& k, EtatTrace& t, double z) {
     Etat& e = k.e;
     if (ecart(e.XXA, e.YYA, e.XX, e.YY) > PAS_STOCKAGE) {
         e.XXA = e.XX;
@@ -78,7 +78,7 @@ void stockageTrace(Contexte& k, EtatTrace& t, double z) {
 }
 
 // Terrestrial frame. True when the plotting goes on with the departure test and the marker.
-bool terrestre(Contexte& k, EtatTrace& t, double z, double T) {
+bool terrestre(Modele& k, EtatTrace& t, double z, double T) {
     Etat& e = k.e;
     k.surface->largeurPlume(T <= 5 * e.DT ? 3 : 1);
     if (e.MODAF == 1) {
@@ -90,7 +90,7 @@ bool terrestre(Contexte& k, EtatTrace& t, double z, double T) {
     return marqueur(k, t, z, 1);
 }
 
-void geocentrique(Contexte& k, EtatTrace& t, double z, double T) {
+void geocentrique(Modele& k, EtatTrace& t, double z, double T) {
     Etat& e = k.e;
     if (e.MODAF == 1) {
         k.surface->point(e.XX, e.YY, e.CCL);
@@ -103,7 +103,7 @@ void geocentrique(Contexte& k, EtatTrace& t, double z, double T) {
 
 }  // namespace
 
-void stockerPoint(Contexte& k, EtatTrace& t, double z) {
+void stockerPoint(Modele& k, EtatTrace& t, double z) {
     Etat& e = k.e;
     e.TABX[t.indice] = e.X;
     e.TABY[t.indice] = e.Y;
@@ -111,7 +111,7 @@ void stockerPoint(Contexte& k, EtatTrace& t, double z) {
     if (++t.indice == NB_POINTS) t.indice = 0;
 }
 
-void tourGlobe(Contexte& k, const EtatTrace& t, double T) {
+void tourGlobe(Modele& k, const EtatTrace& t, double T) {
     Etat& e = k.e;
     e.RTG = 1;
     e.NDM = t.cachePrec == 1 ? 120 : 3;
@@ -127,7 +127,7 @@ void tourGlobe(Contexte& k, const EtatTrace& t, double T) {
     e.RTG = 0;
 }
 
-void tracerPoint(Contexte& k, EtatTrace& t, double z, double R, double T, int sol) {
+void tracerPoint(Modele& k, EtatTrace& t, double z, double R, double T, int sol) {
     Etat& e = k.e;
     if (!k.surface || R > 0.9 * e.RR) return;
     Projection p = projeter(e, e.X, e.Y, z, 0);

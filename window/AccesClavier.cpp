@@ -59,8 +59,8 @@ class AccesClavier : public QObject, public Observateur {
     }
     ~AccesClavier() override { k_.retirerObservateur(this); }
 
-    void finVol(Contexte& k) override {
-        if (annonce_) annonce_->annoncer(QString::fromStdString(annonceFinVol(k)));
+    void finVol(Modele&) override {
+        if (annonce_) annonce_->annoncer(QString::fromStdString(annonceFinVol(k_)));
     }
 
   private:

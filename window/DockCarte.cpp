@@ -159,7 +159,7 @@ DockCarte::~DockCarte() {
     k_.retirerObservateur(&suivi_);
 }
 
-void DockCarte::apresPas(Contexte&, const Pas& p) {
+void DockCarte::apresPas(Modele&, const Pas& p) {
     // The clock is read once every 16 steps, and only while the map is shown.
     if ((p.numero & 15) != 0 || !isVisible()) return;
     if (std::chrono::steady_clock::now() - dernier_ < PERIODE) return;
@@ -173,7 +173,7 @@ void DockCarte::actualiser() {
     vue_->actualiser();
 }
 
-void DockCarte::finVol(Contexte&) {
+void DockCarte::finVol(Modele&) {
     if (!isVisible()) return;
     ++rafraichissements_;
     vue_->actualiser(true);  // with the arrows along the whole track

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "Carte.h"
+#include "Contexte.h"
 #include "SuiviCarte.h"
 
 class QLabel;
@@ -62,10 +63,10 @@ class DockCarte : public QDockWidget, public Observateur {
     DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes = nullptr);
     ~DockCarte() override;
 
-    void debutVol(Contexte&, bool) override { actualiser(); }
-    void apresPas(Contexte& k, const Pas& p) override;
-    void finVol(Contexte&) override;
-    void effacement(Contexte&) override { actualiser(); }
+    void debutVol(Modele&, bool) override { actualiser(); }
+    void apresPas(Modele& k, const Pas& p) override;
+    void finVol(Modele&) override;
+    void effacement(Modele&) override { actualiser(); }
 
     const SuiviCarte& suivi() const { return suivi_; }
     VueCarte* vue() const { return vue_; }

@@ -104,7 +104,7 @@ Fenetre::Fenetre(Contexte& k) : k_(k) {
         Form_MouseMove(k_, boutons, maj, x, y);
     };
     zone_->tailleChangee = [this] { suivreLaTaille(); };
-    k_.ui = controles_.get();
+    k_.installerControles(controles_.get());
     k_.surface = surface_.get();
     resize(tailleNormale());
 }
@@ -151,7 +151,7 @@ void Fenetre::redessiner() {
 }
 
 Fenetre::~Fenetre() {
-    if (k_.ui == controles_.get()) k_.ui = nullptr;
+    if (k_.ui == controles_.get()) k_.installerControles(nullptr);
     if (k_.surface == surface_.get()) k_.surface = nullptr;
     // The widgets go before the adapter and the surface they report to.
     delete takeCentralWidget();

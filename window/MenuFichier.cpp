@@ -186,9 +186,9 @@ bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV form
     return erreur.isEmpty();
 }
 
-void MenuFichier::debutVol(Contexte&, bool) { ouvrir_->setEnabled(false); }
+void MenuFichier::debutVol(Modele&, bool) { ouvrir_->setEnabled(false); }
 
-void MenuFichier::finVol(Contexte&) { ouvrir_->setEnabled(true); }
+void MenuFichier::finVol(Modele&) { ouvrir_->setEnabled(true); }
 
 MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k) {
     return new MenuFichier(fenetre, k);

@@ -54,8 +54,8 @@ class MenuFichier : public QObject, private Observateur {
     std::function<std::optional<QString>(const QString& actuel)> commentaireAEnregistrer;
 
   private:
-    void debutVol(Contexte&, bool) override;
-    void finVol(Contexte&) override;
+    void debutVol(Modele&, bool) override;
+    void finVol(Modele&) override;
     QAction* entree(const QString& texte, const QKeySequence& raccourci,
                     std::function<void()> faire);
     void message(const QString& titre, const QString& texte);

@@ -69,7 +69,7 @@ SuiviMesures::~SuiviMesures() {
     delete dock_;  // the panel reads the record, which goes with this object
 }
 
-void SuiviMesures::apresPas(Contexte&, const Pas& p) {
+void SuiviMesures::apresPas(Modele&, const Pas& p) {
     // The clock is read once every 16 steps, and only while the panel is shown.
     if ((p.numero & 15) != 0 || !fenetre_ || !fenetre_->isVisible()) return;
     auto maintenant = std::chrono::steady_clock::now();

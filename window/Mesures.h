@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <chrono>
 
+#include "Contexte.h"
 #include "Enregistreur.h"
 #include "FenetreMesures.h"
 
@@ -36,10 +37,10 @@ class SuiviMesures : public QObject, public Observateur {
     SuiviMesures(Fenetre& fenetre, Contexte& k, QAction* entree);
     ~SuiviMesures() override;
 
-    void debutVol(Contexte&, bool) override { rafraichir(); }
-    void apresPas(Contexte& k, const Pas& p) override;
-    void finVol(Contexte&) override { rafraichir(); }
-    void effacement(Contexte&) override { rafraichir(); }
+    void debutVol(Modele&, bool) override { rafraichir(); }
+    void apresPas(Modele& k, const Pas& p) override;
+    void finVol(Modele&) override { rafraichir(); }
+    void effacement(Modele&) override { rafraichir(); }
 
     // Shows the panel docked on the right (creates it the first time), or brings it forward;
     // closes it. The menu entry does one or the other.

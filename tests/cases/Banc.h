@@ -28,7 +28,7 @@ class ControlesTemoin : public ControlesMemoire {
 class Banc : public ::testing::Test {
   protected:
     void SetUp() override {
-        k.ui = &ui;
+        k.installerControles(&ui);
         k.surface = &s;
         disposerCommeLaFenetre(ui);
         brancher(k);

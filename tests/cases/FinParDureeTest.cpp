@@ -17,7 +17,7 @@ namespace {
 long pasJusquALArret(double duree, double dt) {
     ControlesMemoire ui;
     Contexte k;
-    k.ui = &ui;
+    k.installerControles(&ui);
     k.e.DT = dt;
     SuiviVol suivi(duree, 1, nullptr);
     Pas p;
@@ -61,7 +61,7 @@ TEST(RythmeDesLignes, LignesAuxMultiplesDuRythme) {
     for (const Cas& c : cas) {
         ControlesMemoire ui;
         Contexte k;
-        k.ui = &ui;
+        k.installerControles(&ui);
         k.e.DT = 1;
         std::vector<double> ecrits;
         SuiviVol suivi(1e9, c.tous,

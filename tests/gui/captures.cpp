@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <new>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Cas.h"
@@ -44,7 +45,9 @@ class TestCaptures : public QObject {
     // run time (or ended by itself).
     void voler(const std::function<void()>& preparer, double duree) {
         fin.reset();
-        k = Contexte{};
+        fenetre.reset();
+        k.~Contexte();  // a fresh program in the same place (a context is never copied)
+        new (&k) Contexte();
         fenetre = construireFenetre(k);
         installerCas(k);
         ouvrirFenetre(*fenetre, k);

@@ -28,7 +28,7 @@ class Lectures : public ::testing::Test {
         ADD_FAILURE() << "no readout " << libelle;
         return "";
     }
-    Contexte k;
+    Modele k;
     Enregistreur r;
 };
 

@@ -73,7 +73,7 @@ TEST(SerieDecimee, CourteEtEffacee) {
 // The recorder fed 10 million steps of a body going up and down along a radius, with one
 // sharp climb: every series stays bounded, the altitude series keeps the true extremes.
 TEST(Enregistreur, DixMillionsDePas) {
-    Contexte k;
+    Modele k;
     k.e.G0 = 9.8005, k.e.RT = RT, k.e.R2 = RT * RT, k.e.PI = 3.141592;
     k.e.WW = 2 * k.e.PI / 86164, k.e.XI = RT + 1e6;
     Enregistreur r;
@@ -98,7 +98,7 @@ TEST(Enregistreur, DixMillionsDePas) {
 }
 
 TEST(Enregistreur, CsvDUneSeuleColonneDeTemps) {
-    Contexte k;
+    Modele k;
     k.e.G0 = 9.8005, k.e.RT = RT, k.e.R2 = RT * RT, k.e.PI = 3.141592;
     k.e.XI = RT + 500000, k.e.VYI = 7612.5;
     Enregistreur r;

@@ -18,12 +18,12 @@ namespace kestrune {
 class Panneau : public ::testing::Test {
 protected:
     void SetUp() override {
-        k.ui = &ui;
+        k.installerControles(&ui);
         k.surface = &s;
         disposerCommeLaFenetre(ui);
         brancher(k);
         auto vue = k.Dessin;
-        k.Dessin = [this, vue](Contexte& c) {  // every scene drawing, with its erase flags
+        k.Dessin = [this, vue](Modele& c) {  // every scene drawing, with its erase flags
             ivvDessins.push_back(c.e.IVV);
             eftrDessins.push_back(c.e.EFTR);
             if (vue) vue(c);

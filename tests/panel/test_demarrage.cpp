@@ -100,17 +100,17 @@ TEST(DemarrageOrdre, PremierDessinSansDecalage) {
     Contexte k;
     ControlesMemoire ui;
     SurfaceNulle s;
-    k.ui = &ui;
+    k.installerControles(&ui);
     k.surface = &s;
     disposerCommeLaFenetre(ui);
     brancher(k);
     int dessins = 0;
     Etat vu;
     bool traceInactif = false;
-    k.Dessin = [&](Contexte& c) {
+    k.Dessin = [&](Modele& c) {
         ++dessins;
         vu = c.e;
-        traceInactif = !c.ui->actif(Ctl::Checktrace);
+        traceInactif = !ui.actif(Ctl::Checktrace);
     };
     Form_Load(k);
     EXPECT_EQ(dessins, 1);

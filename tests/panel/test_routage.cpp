@@ -18,15 +18,27 @@ TEST_F(Routage, LesBoutonsCmdVarPortentLeurIndice) {
 TEST_F(Routage, LesGestionnairesEnregistres) {
     int appels = 0;
     Contexte* recu = nullptr;
-    enregistrer(Ctl::Menu7pétales, [&](Contexte& c) {
+    enregistrer(k, Ctl::Menu7pétales, [&](Contexte& c) {
         ++appels;
         recu = &c;
     });
     ui.cliquer(Ctl::Menu7pétales);
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(recu, &k);
-    enregistrer(Ctl::Menu7pétales, nullptr);
+    enregistrer(k, Ctl::Menu7pétales, nullptr);
     ui.cliquer(Ctl::Menu7pétales);  // nothing registered any more: nothing happens
+    EXPECT_EQ(appels, 1);
+}
+
+// Each program keeps its own handlers: programs on other threads (the sweeps) share none.
+TEST_F(Routage, ChaqueProgrammeSesGestionnaires) {
+    SansFenetre autre;
+    autre.demarrer();
+    int appels = 0;
+    enregistrer(autre.k, Ctl::Menu7pétales, [&](Contexte&) { ++appels; });
+    ui.cliquer(Ctl::Menu7pétales);
+    EXPECT_EQ(appels, 0);
+    autre.ui.cliquer(Ctl::Menu7pétales);
     EXPECT_EQ(appels, 1);
 }
 

@@ -28,7 +28,7 @@ const Ctl GESTIONNAIRES_QUI_RECALCULENT[] = {
 // Counts the clearings of the picture (each preset case and Raz clears it).
 struct Effacements : Observateur {
     int n = 0;
-    void effacement(Contexte&) override { ++n; }
+    void effacement(Modele&) override { ++n; }
 };
 
 class VolArretable : public Panneau {

@@ -1,11 +1,13 @@
 #pragma once
-// What the flight model and the view need of the window: the state of its controls, the event
-// pass, the dialogs and the pointer. The window supplies the real one (window/); the
-// headless one (ControlesMemoire) keeps the same states in memory.
+// What the program needs of the window: the state of its controls, the event pass, the dialogs
+// and the pointer. The window supplies the real one (window/); the headless one
+// (ControlesMemoire) keeps the same states in memory. It is the pupitre of the runs: the live
+// readouts and the message line are its controls' texts.
 #include <functional>
 #include <string>
 
 #include "Couleur.h"
+#include "Pupitre.h"
 
 namespace kestrune {
 
@@ -46,7 +48,7 @@ struct Geometrie {
     double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
-class Controles {
+class Controles : public Pupitre {
 public:
     virtual ~Controles() = default;
 
@@ -70,9 +72,13 @@ public:
     virtual Geometrie geometrie(Ctl c) const = 0;
 
     // Lets pending user events run once; false when the window has been closed.
-    virtual bool passeEvenements() = 0;
+    bool passeEvenements() override = 0;
     // The short visible wait of the animation (about half a millisecond in the window).
-    virtual void pause() = 0;
+    void pause() override = 0;
+    // A readout's text: TextJ, TextTh, TextOM, TextAlt, TextVit, TextVit2 in their own forms.
+    void lecture(Indicateur l, double valeur) override;
+    // The message line, TextMAP.
+    void ligneDeMessage(const std::string& texte) override { definirTexte(Ctl::TextMAP, texte); }
     virtual void message(const std::string& titre, const std::string& texte) = 0;
     // Returns the answer, or "" when cancelled.
     virtual std::string saisie(const std::string& invite, const std::string& titre,
@@ -84,19 +90,13 @@ public:
     // Where the handlers of clicks and changes go: set by the window's logic.
     std::function<void(Ctl)> gestionnaire;
 
-    // Grows each time a handler runs: tells the flight loop whether its event pass did anything.
-    unsigned long evenements() const { return evenements_; }
-
 protected:
     void declencher(Ctl c) {
-        ++evenements_;
+        compterEvenement();
         if (gestionnaire) gestionnaire(c);
     }
     // The user changed a control without a handler (typing in a text box).
-    void signalerModification() { ++evenements_; }
-
-private:
-    unsigned long evenements_ = 0;
+    void signalerModification() { compterEvenement(); }
 };
 
 }  // namespace kestrune

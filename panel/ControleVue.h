@@ -2,13 +2,11 @@
 // The user's control of the view: turning and zooming with the mouse, centring, clearing, the
 // frame switch and the display check boxes.
 #include "Contexte.h"
+#include "Dessin.h"
 
 namespace kestrune {
 
 // boutons: 1 left + 2 right; x, y in twips of the drawing surface.
-// Clears the drawing surface to its background colour.
-void effacerSurface(Contexte& k);
-
 void Form_MouseMove(Contexte& k, int boutons, int shift, double x, double y);
 // The view turned to the control angles ad, ae (degrees, each held within -90 to 90), as a left
 // drag does; the zoom setting hsf (held within 50 to 1000, F = hsf / 200), as a right drag does.
@@ -27,8 +25,5 @@ void CheckTrajectoire_Click(Contexte& k);
 // "Continents sur le globe" ticked (1) or not (0): CONT, then the scene cleared and drawn again
 // when it changed, also during a run (as a turn of the view).
 void continentsSurGlobe(Contexte& k, int coche);
-
-// Hooks Dessin and the plotting into the context (for the flight loop).
-void brancherVue(Contexte& k);
 
 }  // namespace kestrune

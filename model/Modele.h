@@ -1,6 +1,7 @@
 #pragma once
-// Everything a procedure of the program works on: the state record, the window's controls, the
-// drawing surface, and the procedures of the upper layers that the flight loop calls.
+// What the flight model works on: the state record, the run's observers, whatever shows the run
+// (its pupitre, its drawing surface), and the drawing procedures of the view, reached from below.
+// It knows nothing of the controls: the program's context (panel/) wraps it.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Controles.h"
 #include "Etat.h"
+#include "Pupitre.h"
 
 namespace kestrune {
 
@@ -41,7 +42,7 @@ struct Evenement {
 // How the last run ended.
 enum class FinVol { Aucune, Arret, Impact, Depart, Fermeture };
 
-struct Contexte;
+struct Modele;
 
 // Follows the runs: recorders (series, timelines) and the command-line runner listen here.
 // Every call comes from the flight loop or a handler, on the one thread of the program.
@@ -50,29 +51,33 @@ class Observateur {
     virtual ~Observateur() = default;
     // A run starts ("Lance", reprise = false) or goes on ("Reprise", reprise = true), before its
     // first step.
-    virtual void debutVol(Contexte&, bool /*reprise*/) {}
+    virtual void debutVol(Modele&, bool /*reprise*/) {}
     // After every completed step, once the readouts are written.
-    virtual void apresPas(Contexte&, const Pas&) {}
+    virtual void apresPas(Modele&, const Pas&) {}
     // After the end-of-run sequence (not when the window was closed during the run).
-    virtual void finVol(Contexte&) {}
+    virtual void finVol(Modele&) {}
     // The drawing was cleared (Efface): what was recorded of the runs shown goes with it.
-    virtual void effacement(Contexte&) {}
+    virtual void effacement(Modele&) {}
     // During a run, between two steps or within one: the body's speed was changed ("V +",
     // "V -", a burn of the automatic positioning) and/or the message line took a new text.
     // `libelle` says what happened, in French.
-    virtual void evenement(Contexte&, const Evenement&) {}
+    virtual void evenement(Modele&, const Evenement&) {}
 };
 
-struct Contexte {
+struct Modele {
+    Modele() = default;
+    virtual ~Modele() = default;  // the program's context wraps it (panel/)
+    Modele(const Modele&) = delete;
+    Modele& operator=(const Modele&) = delete;
+
     Etat e;
-    Controles* ui = nullptr;
+    Pupitre* pupitre = &pupitreMuet();  // never null
     Surface* surface = nullptr;
 
-    // Procedures of the view and of the preset cases, reached from below.
-    std::function<void(Contexte&)> Dessin;
+    // Procedures of the view, reached from below.
+    std::function<void(Modele&)> Dessin;
     // Called at every step of a run: a plain function, the view's own.
-    void (*tracerPoint)(Contexte&, EtatTrace&, double z, double R, double T, int sol) = nullptr;
-    std::function<void(Contexte&)> MAPSG;
+    void (*tracerPoint)(Modele&, EtatTrace&, double z, double R, double T, int sol) = nullptr;
     // Observers of the runs (recorders, the timeline, the command-line runner, tests), called in
     // the order they were added.
     std::vector<Observateur*> observateurs;
@@ -103,14 +108,14 @@ struct Contexte {
 };
 
 // Tells the observers of a run what just happened in it (nothing outside a run).
-inline void signaler(Contexte& k, bool vitesseChangee, const std::string& libelle) {
+inline void signaler(Modele& k, bool vitesseChangee, const std::string& libelle) {
     if (!k.volEnCours) return;
     Evenement ev{vitesseChangee, libelle};
     k.notifier([&](Observateur& o) { o.evenement(k, ev); });
 }
 
 // Draws the scene (Dessin) when the view is plugged in; the flight model alone draws nothing.
-inline void dessiner(Contexte& k) {
+inline void dessiner(Modele& k) {
     if (k.Dessin) k.Dessin(k);
 }
 

@@ -18,10 +18,6 @@ constexpr double RAYON_ROTATION = 3500;  // twips around the centre where a left
 
 }  // namespace
 
-void effacerSurface(Contexte& k) {
-    if (k.surface) k.surface->effacer();
-}
-
 void Form_MouseMove(Contexte& k, int boutons, int /*shift*/, double x, double y) {
     Etat& e = k.e;
     if (boutons & 1) {
@@ -155,11 +151,6 @@ void continentsSurGlobe(Contexte& k, int coche) {
     k.e.CONT = coche;
     effacerSurface(k);
     Dessin(k);
-}
-
-void brancherVue(Contexte& k) {
-    k.Dessin = Dessin;
-    k.tracerPoint = tracerPoint;
 }
 
 }  // namespace kestrune

@@ -1,5 +1,7 @@
 #include "Controles.h"
 
+#include "Nombres.h"
+
 namespace kestrune {
 
 const char* nomControle(Ctl c) {
@@ -18,6 +20,17 @@ const char* nomControle(Ctl c) {
         "mnuRaz", "MnuAdaptEcran", "MnuAjustHoriz", "MenuOrbCircAlt"};
     int i = static_cast<int>(c);
     return (i >= 0 && i < NB_CTL) ? noms[i] : "";
+}
+
+void Controles::lecture(Indicateur l, double v) {
+    switch (l) {
+        case Indicateur::Jours: definirTexte(Ctl::TextJ, v > 0 ? formePlain(v) + " J" : ""); return;
+        case Indicateur::Heures: definirTexte(Ctl::TextTh, formeStr(v) + " h"); return;
+        case Indicateur::Minutes: definirTexte(Ctl::TextOM, formeStr(v) + " min"); return;
+        case Indicateur::Altitude: definirTexte(Ctl::TextAlt, formePlain(v)); return;
+        case Indicateur::Vitesse: definirTexte(Ctl::TextVit, formePlain(v)); return;
+        case Indicateur::VitesseTerrestre: definirTexte(Ctl::TextVit2, formePlain(v)); return;
+    }
 }
 
 }  // namespace kestrune

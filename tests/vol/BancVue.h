@@ -4,7 +4,7 @@
 #include "Dessin.h"
 #include "Projection.h"
 #include "SurfaceEnregistree.h"
-#include "model/Banc.h"
+#include "Banc.h"
 
 namespace kestrune::test {
 

@@ -14,7 +14,7 @@ struct Temoin : Observateur {
     std::vector<int>* journal = nullptr;
     int numero = 0;
     bool partir = false;  // leaves the list at its first step
-    void apresPas(Contexte& k, const Pas&) override {
+    void apresPas(Modele& k, const Pas&) override {
         journal->push_back(numero);
         if (partir) k.retirerObservateur(this);
     }

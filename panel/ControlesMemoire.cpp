@@ -1,9 +1,11 @@
 #include "ControlesMemoire.h"
 
+#include "PasDeTemps.h"
+
 namespace kestrune {
 
 ControlesMemoire::ControlesMemoire() {
-    etat(Ctl::HSDT).valeur = 5;  // the time-step scroll bar's designed position
+    etat(Ctl::HSDT).valeur = DIXIEMES_PAS_DEPART;  // the time-step scroll bar's designed position
 }
 
 void ControlesMemoire::definirFond(Ctl c, Couleur couleur) {

@@ -1,5 +1,5 @@
 #pragma once
-// A headless bench for the flight model: the record's start values and the in-memory controls,
+// A headless bench for the flight: the record's start values and the in-memory controls,
 // without window, drawing or preset cases.
 #include <cmath>
 
@@ -7,6 +7,7 @@
 #include "ControlesMemoire.h"
 #include "Contexte.h"
 #include "Initialisations.h"
+#include "PasDeTemps.h"
 #include "Trajectoire.h"
 
 namespace kestrune::test {
@@ -25,6 +26,7 @@ inline void valeursDepart(Etat& e) {
                 "Lat.du pt.de lanct.: ", "Azimut du tir : ", "Angle du tir : "};
     e.UNITVAR = {" km", " km/s", " km/s", " °", " °", " °"};
     e.XDMIN = 0, e.XDMAX = 15, e.NVAR = 1;
+    e.PCI[5] = pasDuCalcul(DIXIEMES_PAS_DEPART);
     e.DX = 10;
 }
 
@@ -35,7 +37,7 @@ struct Banc {
     SuiviPas apresPas{k};  // every step of the runs, for the test that sets it
 
     Banc() {
-        k.ui = &ui;
+        k.installerControles(&ui);
         valeursDepart(k.e);
         Initialisations(k);
     }
@@ -46,6 +48,7 @@ struct Banc {
         e.VALVAR[0] = altitude, e.VALVAR[1] = vitesse, e.VALVAR[3] = lat;
         e.VALVAR[4] = azimut, e.VALVAR[5] = angle;
         ui.definirValeur(Ctl::HSDT, hsdt);
+        e.PCI[5] = pasDuCalcul(hsdt);
         Initialisations(k);
     }
     // A fresh run, as "Lance" starts it.
