@@ -27,6 +27,7 @@
 #include "Cotes.h"
 #include "FichierSituation.h"
 #include "Nombres.h"
+#include "PasDeTemps.h"
 #include "QtSurface.h"
 #include "SimBalayage.h"
 #include "Simulation.h"
@@ -92,9 +93,7 @@ double nombreBorne(const std::string& nom, const std::string& valeur, double min
 
 double pasDeTemps(const std::string& nom, const std::string& valeur) {
     double dt;
-    // The scroll bar of the time step: positions 1 to 100, 0.1 s each.
-    bool grille = lireDecimal(valeur, dt) && std::abs(dt * 10 - std::round(dt * 10)) < 1e-9;
-    if (!grille || std::round(dt * 10) < 1 || std::round(dt * 10) > 100)
+    if (!lireDecimal(valeur, dt) || !surLaGrilleDuPas(dt))
         throw Usage{nom + ": expected a time step from 0.1 to 10 s in steps of 0.1 s, got '" +
                     valeur + "'"};
     return dt;

@@ -13,6 +13,7 @@
 #include "Cas.h"
 #include "Nombres.h"
 #include "OrbiteCirculaire.h"
+#include "PasDeTemps.h"
 #include "SansFenetre.h"
 
 namespace kestrune {
@@ -50,8 +51,6 @@ bool lireNombreDeValeurs(const std::string& texte, int& n) {
     n = std::atoi(texte.c_str());
     return true;
 }
-
-double surLaGrilleDuPas(double dt) { return std::round(dt * 10) / 10; }  // 0.1 s a unit
 
 void appliquer(Situation& s, Parametre p, double v) {
     switch (p) {
@@ -125,7 +124,7 @@ std::vector<double> valeurs(const Serie& s) {
             double f = double(i) / (s.nombre - 1);
             x = s.geometrique ? s.de * std::pow(s.a / s.de, f) : s.de + (s.a - s.de) * f;
         }
-        v.push_back(s.parametre == Parametre::Dt ? surLaGrilleDuPas(x) : x);
+        v.push_back(s.parametre == Parametre::Dt ? pasEcrit(dixiemesDuPas(x)) : x);
     }
     return v;
 }

@@ -14,8 +14,8 @@ namespace {
 // Checking or unchecking a box runs its handler when its state changes.
 void cocher(Contexte& k, Ctl c, int etat) { k.ui->definirValeur(c, etat); }
 
-// Time step of the case: position of HSDT, 0.1 s per unit (its handler sets DT).
-void pasDeTemps(Contexte& k, int position) { k.ui->definirValeur(Ctl::HSDT, position); }
+// Time step of the case, in tenths of a second.
+void pasDeTemps(Contexte& k, int dixiemes) { poserPas(k, dixiemes); }
 
 // The six conditions of a case; the slot of the speed not given is left as it is.
 struct Conditions {

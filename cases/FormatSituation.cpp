@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "PasDeTemps.h"
 #include "TexteSituation.h"
 
 namespace kestrune {
@@ -178,7 +179,7 @@ void bornerSituation(Situation& s) {
     borner(s.latitude, -90, 90);  // degrees
     borner(s.azimut, -180, 180);
     borner(s.angle, -90, 90);
-    if (s.dt) s.dt = std::clamp(std::round(*s.dt * 10), 1.0, 100.0) / 10;  // HSDT positions
+    if (s.dt) s.dt = pasEcrit(dixiemesDuPas(*s.dt));  // on the grid of the time step
     borner(s.azimutVue, -90, 90);
     borner(s.elevationVue, -90, 90);
     borner(s.zoom, 0.25, 5);

@@ -2,6 +2,7 @@
 
 #include "Disposition.h"
 #include "Nombres.h"
+#include "PasDeTemps.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
         if (!t.empty()) temps += (temps.empty() ? "" : " ") + t;
     }
     if (temps.empty()) temps = "pas encore lancé";
-    lignes.push_back("Pas de temps : " + formePlain(ui.valeur(Ctl::HSDT) / 10.0) + " s ; " +
+    lignes.push_back("Pas de temps : " + formePlain(pasEcrit(dixiemesDuPas(k.e.PCI[5]))) + " s ; " +
                      (k.e.REF == 1 ? "référentiel terrestre" : "référentiel géocentrique") +
                      " ; temps du vol : " + temps);
     return lignes;

@@ -12,6 +12,7 @@
 #include "Legende.h"
 #include "Initialisations.h"
 #include "Nombres.h"
+#include "PasDeTemps.h"
 #include "Programme.h"
 #include "SansFenetre.h"
 
@@ -118,8 +119,7 @@ void poserVue(Contexte& k, const Situation& s) {
 
 void poserSituation(Contexte& k, const Situation& s) {
     if (const CasNomme* c = trouverCas(s.cas)) evenement(k, c->menu);
-    if (s.dt)
-        k.ui->definirValeur(Ctl::HSDT, static_cast<int>(std::lround(*s.dt * 10)));  // 0.1 s a unit
+    if (s.dt) poserPas(k, dixiemesDuPas(*s.dt));
     poserRotation(k, s.rotation);
     if (k.e.REF != referentielDuVol(s)) evenement(k, Ctl::CommandRef);
     poserConditions(k, s);

@@ -5,6 +5,8 @@
 #include "Cas.h"
 #include "Commandes.h"
 #include "ControleVue.h"
+#include "Editeur.h"
+#include "PasDeTemps.h"
 #include "Programme.h"
 #include "SansFenetre.h"
 
@@ -65,7 +67,7 @@ Situation capturerSituation(const Contexte& k) {
     s.azimut = valeur(e.VALVAR[4]);
     s.angle = valeur(e.VALVAR[5]);
     s.vitesseDans = e.MDVI == 1 ? Referentiel::Terrestre : Referentiel::Geocentrique;
-    s.dt = k.ui->valeur(Ctl::HSDT) / 10.0;  // s, 0.1 s a position of HSDT
+    s.dt = pasEcrit(dixiemesDuPas(e.PCI[5]));  // s, the step in force
     s.referentiel = e.REF == 1 ? Referentiel::Terrestre : Referentiel::Geocentrique;
     s.affichage = e.MODAF == 1 ? Affichage::Trace : Affichage::Mobile;
     s.traceSol = traceSol(e);
@@ -82,7 +84,7 @@ Situation capturerSituation(const Contexte& k) {
 void remettreAuDepart(Contexte& k) {
     Controles& ui = *k.ui;
     evenement(k, Ctl::mnuRaz);
-    ui.definirValeur(Ctl::HSDT, 5);  // 0.5 s
+    poserPas(k, DIXIEMES_PAS_DEPART);
     ui.definirValeur(Ctl::CheckTrajectoire, 0);
     ui.definirValeur(Ctl::CheckRot_Terre, 0);
     k.e.VALVAR[2] = Emplacement{};  // the speed relative to the Earth has no value at start-up
