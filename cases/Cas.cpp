@@ -9,210 +9,129 @@
 
 namespace kestrune {
 
+const std::vector<CasNomme>& casNommes() {
+    // clang-format off
+    static const std::vector<CasNomme> table = {
+        // Geostationary: 35 785 km, 3.08 km/s due east on the equator.
+        {"geostationnaire", Ctl::MnuGeostat, 1, TexteInfo::Géost, 0, 0, 0,
+         {35785, 3.08, 0, 90, 0}, AnglesCas{25, -30}, 0, 20, -1, false, false,
+         "Satellite Géostationnaire", true},
+        // Low circular orbit at 200 km, due east on the equator; the flight loop then flies the
+        // transfer and the apogee manoeuvres and writes the phases in the message line.
+        {"mise-a-poste", Ctl::MnuMAPSGéo, 11, TexteInfo::MPSG, -1, 0, 1,
+         {200, 7.79, 0, 90, 0}, AnglesCas{90, -30}, 600, 15, -1, false, false, nullptr, true},
+        // Geosynchronous: the geostationary orbit inclined at 45°.
+        {"geosynchrone", Ctl::MenuGéosynchrone, 21, TexteInfo::Geosync1, 0, 0, 0,
+         {35785, 3.08, 0, 45, 0}, AnglesCas{18, -5}, 220, 20, 4, false, false,
+         "Satellite Géosynchrone", true},
+        // Sun-synchronous: 735 km, fired 8° west of north.
+        {"heliosynchrone", Ctl::MnuSpothélio, 31, TexteInfo::Spothélio, 0, 0, 0,
+         {735, 7.39, 0, -8, 0}, AnglesCas{5, 5}, 720, 5, 1, false, false,
+         "Orbite héliosynchrone", false},
+        // Straight up from 40 km at 8 km/s relative to the Earth.
+        {"tir-vertical", Ctl::MnuTirVertic, 5, TexteInfo::TirVertic, 1, 1, 0,
+         {40, 8, 0, 0, 90}, AnglesCas{25, 30}, 600, 0, 2, false, false, "Tir vertical", true},
+        // The two circular orbits at 6035 km: the speed relative to the Earth selected.
+        {"orbite-est", Ctl::MenuOrbCircE, 61, TexteInfo::CirE, 1, 1, 0,
+         {6035, 4.7, 0, 90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
+        {"orbite-ouest", Ctl::MenuOrbCircW, 62, TexteInfo::CirW, 1, 1, 0,
+         {6035, 4.7, 0, -90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
+        // Fired from a submarine in the southern hemisphere; engine cut at 40 km of altitude.
+        {"missile", Ctl::MenuMissile, 4, TexteInfo::Missile, 1, 1, 0,
+         {40, 9.5, -40, 75, 45}, AnglesCas{-10, -40}, 750, 0, 2, false, true, "Missile", false},
+        // Released without speed from the top of a 12 500 km tower on the equator, the
+        // altitude selected.
+        {"hypertour", Ctl::Menu7pétales, 7, TexteInfo::Tour, 1, 1, 0,
+         {12500, 0, 0, 0, 0}, std::nullopt, 300, 0, 0, true, true,
+         "Saut depuis une hypertour", false},
+    };
+    // clang-format on
+    return table;
+}
+
+const CasNomme* trouverCas(const std::string& nom) {
+    for (const CasNomme& c : casNommes())
+        if (nom == c.nom) return &c;
+    return nullptr;
+}
+
+const CasNomme* casDuMenu(Ctl menu) {
+    for (const CasNomme& c : casNommes())
+        if (c.menu == menu) return &c;
+    return nullptr;
+}
+
+const CasNomme* casDeInfo(int info) {
+    for (const CasNomme& c : casNommes())
+        if (c.info == info) return &c;
+    return nullptr;
+}
+
 namespace {
 
-// Checking or unchecking a box runs its handler when its state changes.
-void cocher(Contexte& k, Ctl c, int etat) { k.ui->definirValeur(c, etat); }
+// Checking a box runs its handler when its state changes.
+void cocher(Contexte& k, Ctl c) { k.ui->definirValeur(c, 1); }
 
-// Time step of the case, in tenths of a second.
-void pasDeTemps(Contexte& k, int dixiemes) { poserPas(k, dixiemes); }
-
-// The six conditions of a case; the slot of the speed not given is left as it is.
-struct Conditions {
-    double altitude;  // km
-    double vitesse;   // km/s, in slot 1 (geocentric) or slot 2 (terrestrial) as MDVI says
-    double latitude, azimut, angle;  // degrees
-};
-
-void poserConditions(Contexte& k, const Conditions& c) {
-    k.e.VALVAR[3] = c.latitude;
-    k.e.VALVAR[0] = c.altitude;
-    k.e.VALVAR[k.e.MDVI == 0 ? 1 : 2] = c.vitesse;
-    k.e.VALVAR[4] = c.azimut;
-    k.e.VALVAR[5] = c.angle;
+void changerReferentiel(Contexte& k, int referentiel) {
+    if (referentiel == 0) RefGeoc(k);
+    if (referentiel == 1) RefTerre(k);
 }
 
-// Each case keeps the view angles and the zoom setting that suit it, but the view in use is not
-// changed: the user's own orientation and scale stay (some of these zooms would put the orbit
-// off the screen). Only the mouse turns and zooms the picture.
-void memoriserAngles(Contexte& k, double ae, double ad) {
-    k.e.AE = ae;
-    k.e.AD = ad;
+void poserConditions(Etat& e, const ConditionsCas& c) {
+    e.VALVAR[3] = c.latitude;
+    e.VALVAR[0] = c.altitude;
+    e.VALVAR[e.MDVI == 0 ? 1 : 2] = c.vitesse;
+    e.VALVAR[4] = c.azimut;
+    e.VALVAR[5] = c.angle;
 }
 
-void memoriserZoom(Contexte& k, double hsf) { k.e.HSF = hsf; }
-
-void memoriserVue(Contexte& k, double ae, double ad, double hsf) {
-    memoriserAngles(k, ae, ad);
-    memoriserZoom(k, hsf);
+// The view a case suits is kept for the next reset, not applied: the user's own orientation and
+// scale stay (some of these zooms would put the orbit off the screen).
+void memoriserVue(Etat& e, const CasNomme& c) {
+    if (c.angles) {
+        e.AE = c.angles->ae;
+        e.AD = c.angles->ad;
+    }
+    if (c.hsf > 0) e.HSF = c.hsf;
 }
 
-// Puts the editor on a slot and HSU where the slot's value lies; the value stays exact (7.39 km/s
-// stays 7.39 although the bar's grid has 7.4 there).
+// Puts the editor on a slot, the scroll bar where the slot's value lies; the value stays exact
+// (7.39 km/s stays 7.39 although the bar's grid has 7.4 there).
 void editerCondition(Contexte& k, int slot) {
     k.e.NVAR = slot;
     ChoixVar(k);
-    placerBarre(k, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
-}
-
-void recalculerEtEffacer(Contexte& k) {
-    Initialisations(k);
-    montrerValeurChoisie(k);  // the case's value of the selected condition
-    Efface(k);
-}
-
-void ecrireMessage(Contexte& k, const char* texte) { k.ui->definirTexte(Ctl::TextMAP, texte); }
-
-// The two circular orbits at 6035 km: the speed relative to the Earth selected in the editor.
-void orbiteCirculaire(Contexte& k, double azimut) {
-    poserConditions(k, {6035, 4.7, 0, azimut, 0});
-    memoriserVue(k, 90, -30, 600);
-    editerCondition(k, 2);
-    recalculerEtEffacer(k);
 }
 
 }  // namespace
 
-void MnuGeostat_Click(Contexte& k) {
+void appliquerCas(Contexte& k, const CasNomme& c) {
     if (k.volEnCours) return;  // a case is never set behind a run
-    k.e.MPSG = 0;
-    k.e.MDVI = 0;
-    k.e.INFO = 1;
-    RefGeoc(k);
-    poserConditions(k, {35785, 3.08, 0, 90, 0});
-    memoriserAngles(k, 25, -30);
-    pasDeTemps(k, 20);
-    recalculerEtEffacer(k);
-    dessiner(k);
-    ecrireMessage(k, "Satellite Géostationnaire");
+    Etat& e = k.e;
+    e.MPSG = c.mpsg;
+    e.MDVI = c.mdvi;
+    e.INFO = c.info;
+    if (c.trajectoire) cocher(k, Ctl::CheckTrajectoire);
+    changerReferentiel(k, c.referentiel);
+    if (c.traceSol) cocher(k, Ctl::Checktrace);  // available once in the terrestrial frame
+    poserConditions(e, c.valeurs);
+    memoriserVue(e, c);
+    if (c.dixiemesPas > 0) poserPas(k, c.dixiemesPas);
+    if (c.emplacement >= 0) editerCondition(k, c.emplacement);
+    Initialisations(k);
+    montrerValeurChoisie(k);  // the case's value of the selected condition
+    Efface(k);
+    if (c.message) k.ui->definirTexte(Ctl::TextMAP, c.message);
+    if (c.redessiner) dessiner(k);
 }
 
-void MnuMAPSGéo_Click(Contexte& k) { MAPSG(k); }
-
-// Low circular orbit at 200 km, due east on the equator; the flight loop then flies the
-// transfer and the apogee manoeuvres and writes the phases in the message line.
 void MAPSG(Contexte& k) {
-    if (k.volEnCours) return;  // also reached through "Reprise" and "Efface"
-    k.e.MPSG = 1;
-    pasDeTemps(k, 15);
-    k.e.MDVI = 0;
-    k.e.INFO = 11;
-    poserConditions(k, {200, 7.79, 0, 90, 0});
-    memoriserVue(k, 90, -30, 600);
-    recalculerEtEffacer(k);
-    dessiner(k);
-}
-
-void MenuGéosynchrone_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    k.e.MPSG = 0;
-    k.e.MDVI = 0;
-    k.e.INFO = 21;
-    RefGeoc(k);
-    poserConditions(k, {35785, 3.08, 0, 45, 0});
-    memoriserVue(k, 18, -5, 220);
-    pasDeTemps(k, 20);
-    editerCondition(k, 4);
-    recalculerEtEffacer(k);
-    ecrireMessage(k, "Satellite Géosynchrone");
-    dessiner(k);
-}
-
-void MnuSpothélio_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    k.e.MDVI = 0;
-    k.e.INFO = 31;
-    k.e.MPSG = 0;
-    RefGeoc(k);
-    poserConditions(k, {735, 7.39, 0, -8, 0});
-    memoriserVue(k, 5, 5, 720);
-    pasDeTemps(k, 5);
-    editerCondition(k, 1);
-    recalculerEtEffacer(k);
-    ecrireMessage(k, "Orbite héliosynchrone");
-}
-
-void MnuTirVertic_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    cocher(k, Ctl::CheckAPD, 0);
-    k.e.MDVI = 1;
-    k.e.INFO = 5;
-    k.e.MPSG = 0;
-    RefTerre(k);
-    poserConditions(k, {40, 8, 0, 0, 90});
-    memoriserVue(k, 25, 30, 600);
-    editerCondition(k, 2);
-    recalculerEtEffacer(k);
-    ecrireMessage(k, "Tir vertical");
-    dessiner(k);
-}
-
-void MenuOrbCircE_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    ecrireMessage(k, "");
-    cocher(k, Ctl::CheckTrajectoire, 1);
-    RefTerre(k);
-    k.e.MDVI = 1;
-    k.e.INFO = 61;
-    k.e.MPSG = 0;
-    orbiteCirculaire(k, 90);
-}
-
-void MenuOrbCircW_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    ecrireMessage(k, "");
-    cocher(k, Ctl::CheckTrajectoire, 1);
-    k.e.INFO = 62;
-    k.e.MDVI = 1;
-    k.e.MPSG = 0;
-    RefTerre(k);
-    orbiteCirculaire(k, -90);
-}
-
-// Fired from a submarine in the southern hemisphere; engine cut at 40 km of altitude.
-void MenuMissile_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    k.e.MPSG = 0;
-    k.e.MDVI = 1;
-    k.e.INFO = 4;
-    RefTerre(k);
-    cocher(k, Ctl::Checktrace, 1);
-    poserConditions(k, {40, 9.5, -40, 75, 45});
-    memoriserVue(k, -10, -40, 750);
-    editerCondition(k, 2);
-    recalculerEtEffacer(k);
-    ecrireMessage(k, "Missile");
-}
-
-// Released without speed from the top of a 12500 km tower on the equator, the altitude selected
-// in the editor.
-void Menu7pétales_Click(Contexte& k) {
-    if (k.volEnCours) return;  // a case is never set behind a run
-    k.e.MPSG = 0;
-    k.e.MDVI = 1;
-    k.e.INFO = 7;
-    RefTerre(k);
-    cocher(k, Ctl::CheckTrajectoire, 1);
-    poserConditions(k, {12500, 0, 0, 0, 0});
-    memoriserZoom(k, 300);
-    cocher(k, Ctl::Checktrace, 1);
-    k.e.NVAR = 0;
-    ChoixVar(k);
-    recalculerEtEffacer(k);
-    ecrireMessage(k, "Saut depuis une hypertour");
+    if (const CasNomme* c = trouverCas("mise-a-poste")) appliquerCas(k, *c);
 }
 
 void installerCas(Contexte& k) {
-    enregistrer(k, Ctl::MnuGeostat, MnuGeostat_Click);
-    enregistrer(k, Ctl::MnuMAPSGéo, MnuMAPSGéo_Click);
-    enregistrer(k, Ctl::MenuGéosynchrone, MenuGéosynchrone_Click);
-    enregistrer(k, Ctl::MnuSpothélio, MnuSpothélio_Click);
-    enregistrer(k, Ctl::MnuTirVertic, MnuTirVertic_Click);
-    enregistrer(k, Ctl::MenuOrbCircE, MenuOrbCircE_Click);
-    enregistrer(k, Ctl::MenuOrbCircW, MenuOrbCircW_Click);
+    for (const CasNomme& c : casNommes())
+        enregistrer(k, c.menu, [&c](Contexte& contexte) { appliquerCas(contexte, c); });
     enregistrer(k, Ctl::MenuOrbCircAlt, MenuOrbCircAlt_Click);
-    enregistrer(k, Ctl::MenuMissile, MenuMissile_Click);
-    enregistrer(k, Ctl::Menu7pétales, Menu7pétales_Click);
     enregistrer(k, Ctl::MenuComment, MenuComment_Click);
     k.MAPSG = MAPSG;
 }

@@ -1,5 +1,6 @@
 #include "Informations.h"
 
+#include "Cas.h"
 #include "ControleVue.h"
 #include "TextesInfo.h"
 
@@ -12,34 +13,6 @@ void montrer(Contexte& k, TexteInfo t) {
     k.ui->message(m.titre, m.texte);
 }
 
-using Boite = void (*)(Contexte&);
-
-// The box of the active preset case, or nullptr when INFO names none.
-Boite boiteDuCas(int info) {
-    switch (info) {
-        case 1:
-            return Infogéost;
-        case 11:
-            return InfoMPSG;
-        case 21:
-            return Infogeosync1;
-        case 31:
-            return InfoSpothélio;
-        case 4:
-            return Infomissile;
-        case 5:
-            return InfoTirVertic;
-        case 61:
-            return InfoCirE;
-        case 62:
-            return InfoCirW;
-        case 7:
-            return InfoTour;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 // The general presentation before any case (and after Raz) leaves the picture as it is; the
@@ -50,9 +23,9 @@ void MenuComment_Click(Contexte& k) {
         Infogéné2(k);
         return;
     }
-    Boite boite = boiteDuCas(k.e.INFO);
-    if (!boite) return;
-    boite(k);
+    const CasNomme* cas = casDeInfo(k.e.INFO);  // the box of the active preset case
+    if (!cas) return;
+    montrer(k, cas->texte);
     Efface(k);
 }
 

@@ -9,7 +9,7 @@
 namespace kestrune {
 
 std::string nomAfficheDuCas(const Contexte& k) {
-    if (const CasNomme* c = trouverCas(nomDuCas(k.e.INFO))) {
+    if (const CasNomme* c = casDeInfo(k.e.INFO)) {
         for (const DescriptionMenu& d : menusDessines())
             if (d.ctl == c->menu) return d.legende;
     }

@@ -18,23 +18,6 @@
 
 namespace kestrune {
 
-const std::vector<CasNomme>& casNommes() {
-    static const std::vector<CasNomme> cas = {
-        {"geostationnaire", Ctl::MnuGeostat, 0},    {"mise-a-poste", Ctl::MnuMAPSGéo, -1},
-        {"geosynchrone", Ctl::MenuGéosynchrone, 0}, {"heliosynchrone", Ctl::MnuSpothélio, 0},
-        {"tir-vertical", Ctl::MnuTirVertic, 1},     {"orbite-est", Ctl::MenuOrbCircE, 1},
-        {"orbite-ouest", Ctl::MenuOrbCircW, 1},     {"missile", Ctl::MenuMissile, 1},
-        {"hypertour", Ctl::Menu7pétales, 1},
-    };
-    return cas;
-}
-
-const CasNomme* trouverCas(const std::string& nom) {
-    for (const CasNomme& c : casNommes())
-        if (nom == c.nom) return &c;
-    return nullptr;
-}
-
 int referentielDuVol(const Situation& s) {
     if (s.referentiel == Referentiel::Geocentrique) return 0;
     if (s.referentiel == Referentiel::Terrestre) return 1;
@@ -118,7 +101,7 @@ void poserVue(Contexte& k, const Situation& s) {
 }  // namespace
 
 void poserSituation(Contexte& k, const Situation& s) {
-    if (const CasNomme* c = trouverCas(s.cas)) evenement(k, c->menu);
+    if (const CasNomme* c = trouverCas(s.cas)) appliquerCas(k, *c);
     if (s.dt) poserPas(k, dixiemesDuPas(*s.dt));
     poserRotation(k, s.rotation);
     if (k.e.REF != referentielDuVol(s)) evenement(k, Ctl::CommandRef);

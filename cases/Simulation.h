@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Cas.h"
 #include "Contexte.h"
 #include "Orbite.h"
 
@@ -14,15 +15,6 @@ namespace kestrune {
 
 class SansFenetre;
 class Surface;
-
-// A preset case under the runner's name, with the menu entry that sets it.
-struct CasNomme {
-    const char* nom;  // "missile"
-    Ctl menu;         // Ctl::MenuMissile
-    int referentiel;  // frame the case switches to: 0 geocentric, 1 terrestrial, -1 none
-};
-const std::vector<CasNomme>& casNommes();
-const CasNomme* trouverCas(const std::string& nom);  // nullptr when unknown
 
 enum class Referentiel { DuCas, Geocentrique, Terrestre };
 enum class Affichage { DuCas, Mobile, Trace };

@@ -14,17 +14,6 @@ namespace kestrune {
 
 namespace {
 
-// INFO code of each case (the runner's names are those of casNommes()).
-struct CodeCas {
-    int info;
-    const char* nom;
-};
-constexpr CodeCas CODES[] = {
-    {1, "geostationnaire"}, {11, "mise-a-poste"}, {21, "geosynchrone"},
-    {31, "heliosynchrone"}, {5, "tir-vertical"},  {61, "orbite-est"},
-    {62, "orbite-ouest"},   {4, "missile"},       {7, "hypertour"},
-};
-
 std::optional<double> valeur(const Emplacement& v) {
     if (v.vide) return std::nullopt;
     return v.v;
@@ -51,9 +40,8 @@ double elevationVueEnUsage(const Etat& e) {
 }  // namespace
 
 std::string nomDuCas(int info) {
-    for (const CodeCas& c : CODES)
-        if (c.info == info) return c.nom;
-    return "";
+    const CasNomme* c = casDeInfo(info);
+    return c ? c->nom : "";
 }
 
 Situation capturerSituation(const Contexte& k) {

@@ -64,12 +64,12 @@ void copierConditions(Etat& e) {
     e.PCI[4] = e.VALVAR[5];
 }
 
-double vitesseCirculaire(const Etat& e) {
+double vitesseCirculaireInitiale(const Etat& e) {
     double r0 = e.PCI[1] * 1000 + e.RT;  // m
     return e.RT * std::sqrt(e.G0 / r0);
 }
 
-double vitesseLiberation(const Etat& e) {
+double vitesseLiberationInitiale(const Etat& e) {
     double r0 = e.PCI[1] * 1000 + e.RT;  // m
     return std::sqrt(2 * e.G0 * e.R2 / r0);
 }

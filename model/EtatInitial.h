@@ -10,8 +10,8 @@ namespace kestrune {
 void copierConditions(Etat& e);
 
 // Circular and escape speeds at the initial altitude PCI[1], m/s, with the G0 in force.
-double vitesseCirculaire(const Etat& e);
-double vitesseLiberation(const Etat& e);
+double vitesseCirculaireInitiale(const Etat& e);
+double vitesseLiberationInitiale(const Etat& e);
 
 // The launch point and velocity (XI..VZI, VIRG), the gravity of the case (G0), the time step DT
 // from PCI[5], then the trial step that gives the initial speed relative to the Earth

@@ -25,7 +25,7 @@ void legendesConditions(Contexte& k) {
 
 // Circular and escape speeds at the initial altitude, km/s to 10 m/s, with the G0 in force.
 void vitessesCaracteristiques(Contexte& k) {
-    double vc = vitesseCirculaire(k.e), vl = vitesseLiberation(k.e);
+    double vc = vitesseCirculaireInitiale(k.e), vl = vitesseLiberationInitiale(k.e);
     k.ui->definirTexte(Ctl::TextVcir, "Vc:" + formeStr(0.01 * nearest(vc / 10)));
     k.ui->definirTexte(Ctl::TextVlib, "VL:" + formeStr(0.01 * nearest(vl / 10)));
 }

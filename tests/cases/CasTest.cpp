@@ -2,9 +2,11 @@
 // condition passes through the scroll bar HSU.
 #include <array>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "Banc.h"
+#include "Disposition.h"
 
 namespace kestrune {
 namespace {
@@ -361,6 +363,47 @@ TEST_F(Banc, arretAuDepartSelonLeCas) {
     EXPECT_EQ(ui.valeur(Ctl::CheckAPD), 0);
     EXPECT_EQ(k.e.AR1T, 0);
     EXPECT_FALSE(ui.actif(Ctl::CheckAPD));
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The table of the cases is the one place a case lives: each row is reached from its menu entry,
+// from its name and from its INFO, and no two rows share any of the three.
+TEST(TableDesCas, ChaqueCasJointParSesTroisCles) {
+    std::set<std::string> noms;
+    std::set<int> infos;
+    std::set<Ctl> menus;
+    for (const CasNomme& c : casNommes()) {
+        EXPECT_TRUE(noms.insert(c.nom).second) << c.nom;
+        EXPECT_TRUE(infos.insert(c.info).second) << c.nom;
+        EXPECT_TRUE(menus.insert(c.menu).second) << c.nom;
+        EXPECT_EQ(trouverCas(c.nom), &c);
+        EXPECT_EQ(casDuMenu(c.menu), &c);
+        EXPECT_EQ(casDeInfo(c.info), &c);
+        bool entree = false;  // an entry of "Cas Particuliers" or of its submenu
+        for (const DescriptionMenu& d : menusDessines())
+            entree = entree || (d.ctl == c.menu && (d.parent == Ctl::MnuCaspart ||
+                                                    d.parent == Ctl::MenuOrbCirc));
+        EXPECT_TRUE(entree) << c.nom;
+    }
+    EXPECT_EQ(casNommes().size(), 9u);
+    EXPECT_EQ(casDeInfo(0), nullptr);
+}
+
+// Each program has its own cases' handlers: one installed on a program leaves another as it was.
+TEST(TableDesCas, InstallesParProgramme) {
+    SansFenetre avec, sans;
+    installerCas(avec.k);
+    avec.demarrer();
+    sans.demarrer();
+    avec.ui.cliquer(Ctl::MenuMissile);
+    sans.ui.cliquer(Ctl::MenuMissile);
+    EXPECT_EQ(avec.k.e.INFO, 4);
+    EXPECT_EQ(sans.k.e.INFO, 0);
 }
 
 }  // namespace
