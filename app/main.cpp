@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
     kestrune::poserIdentite();
     kestrune::Contexte k;
     auto fenetre = kestrune::construireFenetre(k);
-    kestrune::installerCas(k);
     kestrune::ouvrirFenetre(*fenetre, k);
     kestrune::retenirMesures(*fenetre);
     // The name's bytes as given (Qt has taken its own options out of argv), even when not UTF-8.

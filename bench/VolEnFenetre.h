@@ -20,7 +20,6 @@ struct VolEnFenetre {
 
     explicit VolEnFenetre(long pas) {
         fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
         k.e.VALVAR[1] = 4.32;
         k.ui->definirValeur(Ctl::CheckTrajectoire, 1);

@@ -25,7 +25,6 @@ struct Programme {
     std::unique_ptr<Fenetre> fenetre;
     Programme() {
         fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
     }
 };
@@ -93,7 +92,6 @@ void BM_OuvertureFenetre(benchmark::State& state) {
     for (auto _ : state) {
         Contexte k;
         auto fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
         QApplication::processEvents();
         benchmark::DoNotOptimize(fenetre->grab());

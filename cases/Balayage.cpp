@@ -164,7 +164,6 @@ std::vector<Situation> combinaisons(const Situation& base, const std::vector<Ser
 LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
     SansFenetre programme;
     Contexte& k = programme.k;
-    installerCas(k);  // each run's own program, its own handlers
     programme.demarrer();
     poserSituation(programme, s);
     if (circulaire) MenuOrbCircAlt_Click(k);

@@ -329,7 +329,6 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
                bool orbite, const std::vector<Observateur*>& suivis) {
     SansFenetre programme(surface);
-    installerCas(programme.k);
     programme.demarrer();
     poserSituation(programme, s);
     if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());

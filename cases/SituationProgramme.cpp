@@ -90,7 +90,6 @@ bool appliquerSituation(Contexte& k, const Situation& s) {
 
 Situation situationComplete(const Situation& s) {
     SansFenetre programme;
-    installerCas(programme.k);
     programme.demarrer();
     poserSituation(programme, s);
     Situation complete = capturerSituation(programme.k);

@@ -7,12 +7,13 @@
 #include "MenuVue.h"
 #include "Mesures.h"
 #include "Programme.h"
+#include "SansFenetre.h"
 
 namespace kestrune {
 
 std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     auto fenetre = std::make_unique<Fenetre>(k);
-    brancher(k);
+    brancherProgramme(k);
     // The menus and windows beyond the designed window, in the order of their menus.
     installerMenuFichier(*fenetre, k);
     installerMesures(*fenetre, k);

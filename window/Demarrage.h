@@ -6,8 +6,8 @@
 
 namespace kestrune {
 
-// The window over k (k.ui and k.surface point into it) with every control wired to its handler
-// (brancher). The preset cases add their own handlers (installerCas) before the window opens.
+// The window over k (k.ui and k.surface point into it), wired as the program without a window is
+// (brancherProgramme: every control's handler, the preset cases), with its menus and panels.
 std::unique_ptr<Fenetre> construireFenetre(Contexte& k);
 
 // Shows the window maximised, runs the start-up sequence Form_Load and puts the focus on "Lance".

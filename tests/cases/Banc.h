@@ -28,11 +28,7 @@ class ControlesTemoin : public ControlesMemoire {
 class Banc : public ::testing::Test {
   protected:
     void SetUp() override {
-        k.installerControles(&ui);
-        k.surface = &s;
-        disposerCommeLaFenetre(ui);
-        brancher(k);
-        installerCas(k);
+        preparerSansFenetre(k, ui, s);
         Form_Load(k);
     }
 

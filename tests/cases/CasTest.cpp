@@ -394,17 +394,5 @@ TEST(TableDesCas, ChaqueCasJointParSesTroisCles) {
     EXPECT_EQ(casDeInfo(0), nullptr);
 }
 
-// Each program has its own cases' handlers: one installed on a program leaves another as it was.
-TEST(TableDesCas, InstallesParProgramme) {
-    SansFenetre avec, sans;
-    installerCas(avec.k);
-    avec.demarrer();
-    sans.demarrer();
-    avec.ui.cliquer(Ctl::MenuMissile);
-    sans.ui.cliquer(Ctl::MenuMissile);
-    EXPECT_EQ(avec.k.e.INFO, 4);
-    EXPECT_EQ(sans.k.e.INFO, 0);
-}
-
 }  // namespace
 }  // namespace kestrune

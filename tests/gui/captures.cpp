@@ -49,7 +49,6 @@ class TestCaptures : public QObject {
         k.~Contexte();  // a fresh program in the same place (a context is never copied)
         new (&k) Contexte();
         fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
         preparer();
         fin = std::make_unique<test::SuiviPas>(k);

@@ -32,7 +32,6 @@ class TestCarte : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }

@@ -67,7 +67,6 @@ class TestClavier : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         appels.clear();
         auto gestionnaire = k->ui->gestionnaire;

@@ -56,7 +56,6 @@ class TestDemarrage : public QObject {
   private slots:
     void initTestCase() {
         fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }

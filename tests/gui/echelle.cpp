@@ -66,7 +66,6 @@ class TestEchelle : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         suivi = std::make_unique<test::SuiviPas>(*k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));

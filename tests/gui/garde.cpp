@@ -54,7 +54,6 @@ class TestGarde : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
     }

@@ -25,7 +25,6 @@ class TestHauteResolution : public QObject {
   private slots:
     void initTestCase() {
         fenetre = construireFenetre(k);
-        installerCas(k);
         ouvrirFenetre(*fenetre, k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
         QCOMPARE(fenetre->devicePixelRatioF(), 2.0);

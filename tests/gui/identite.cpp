@@ -47,7 +47,6 @@ void pasDeTemps(Fenetre& f, int position) {
 Vol volDansLaFenetre(const std::function<void(Fenetre&)>& poser, double duree) {
     Contexte k;
     auto fenetre = construireFenetre(k);
-    installerCas(k);
     ouvrirFenetre(*fenetre, k);
     Vol vol;
     if (!QTest::qWaitForWindowExposed(fenetre.get())) return vol;

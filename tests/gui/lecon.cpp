@@ -48,7 +48,6 @@ class TestLecon : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     }

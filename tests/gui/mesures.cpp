@@ -64,7 +64,6 @@ class TestMesures : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         pas = 0;
         suiviPas = std::make_unique<test::SuiviPas>(*k);

@@ -45,7 +45,6 @@ class TestPanneaux : public QObject {
         fenetre.reset();
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
         fenetre->action(cas)->trigger();

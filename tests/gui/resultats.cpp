@@ -56,7 +56,6 @@ class TestResultats : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         suiviPas = std::make_unique<test::SuiviPas>(*k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));

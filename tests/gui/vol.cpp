@@ -45,7 +45,6 @@ int programmeQuitteEnPleinVol(int argc, char** argv) {
     QApplication application(argc, argv);
     Contexte k;
     auto fenetre = construireFenetre(k);
-    installerCas(k);
     ouvrirFenetre(*fenetre, k);
     long pas = 0;
     test::SuiviPas compte(k);
@@ -93,7 +92,6 @@ class TestVol : public QObject {
     void init() {
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
-        installerCas(*k);
         ouvrirFenetre(*fenetre, *k);
         pas = 0;
         compte = std::make_unique<test::SuiviPas>(*k);

@@ -18,10 +18,7 @@ namespace kestrune {
 class Panneau : public ::testing::Test {
 protected:
     void SetUp() override {
-        k.installerControles(&ui);
-        k.surface = &s;
-        disposerCommeLaFenetre(ui);
-        brancher(k);
+        preparerSansFenetre(k, ui, s);
         auto vue = k.Dessin;
         k.Dessin = [this, vue](Modele& c) {  // every scene drawing, with its erase flags
             ivvDessins.push_back(c.e.IVV);

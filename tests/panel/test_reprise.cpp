@@ -26,11 +26,6 @@ void PrintTo(const Releve& r, std::ostream* os) {
 
 class Reprise : public Panneau {
   protected:
-    void SetUp() override {
-        Panneau::SetUp();
-        installerCas(k);
-    }
-
     // `total` steps, "Stop" clicked after each step whose number (counted over the whole flight)
     // is in `arrets`, then "Reprise" until all the steps are flown.
     std::vector<Releve> voler(long total, const std::set<long>& arrets) {

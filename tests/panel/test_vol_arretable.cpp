@@ -36,7 +36,6 @@ protected:
     // A low orbit: the run lasts until it is stopped.
     void SetUp() override {
         Panneau::SetUp();
-        installerCas(k);
         choisir(0);
         taper("400");
         choisir(1);

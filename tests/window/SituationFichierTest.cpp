@@ -165,7 +165,6 @@ void programmeUtilise(Contexte& k, ControlesMemoire& ui) {
 // started: the same situation, the same panel, the same run step by step.
 TEST_P(AllerRetour, OuvertDansUnProgrammeUtiliseCommeAuDemarrage) {
     SansFenetre modele;
-    installerCas(modele.k);
     modele.demarrer();
     poser(modele.k, modele.ui);
     Situation s = capturerSituation(modele.k);
@@ -178,7 +177,6 @@ TEST_P(AllerRetour, OuvertDansUnProgrammeUtiliseCommeAuDemarrage) {
     ASSERT_TRUE(appliquerSituation(k, *lue.situation));
 
     SansFenetre neuf;
-    installerCas(neuf.k);
     neuf.demarrer();
     poserSituation(neuf, *lue.situation);
     EXPECT_EQ(decrire(capturerSituation(k)), decrire(s));

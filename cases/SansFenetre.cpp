@@ -1,20 +1,30 @@
 #include "SansFenetre.h"
 
+#include "Cas.h"
 #include "Disposition.h"
 #include "Programme.h"
 
 namespace kestrune {
+
+void brancherProgramme(Contexte& k) {
+    brancher(k);
+    installerCas(k);
+}
+
+void preparerSansFenetre(Contexte& k, ControlesMemoire& ui, Surface& surface) {
+    k.installerControles(&ui);
+    k.surface = &surface;
+    ui.fondFenetre = [&surface](Couleur c) { surface.fond(c); };
+    disposerCommeLaFenetre(ui);
+    brancherProgramme(k);
+}
 
 SansFenetre::SansFenetre(Surface* surface) {
     if (!surface) {
         nulle_ = std::make_unique<SurfaceNulle>();
         surface = nulle_.get();
     }
-    k.installerControles(&ui);
-    k.surface = surface;
-    ui.fondFenetre = [surface](Couleur c) { surface->fond(c); };
-    disposerCommeLaFenetre(ui);
-    brancher(k);
+    preparerSansFenetre(k, ui, *surface);
 }
 
 void disposerCommeLaFenetre(ControlesMemoire& ui) {
