@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QByteArray>
 #include <QImage>
@@ -439,12 +438,7 @@ bool sortieEcrite() {
 // beside the target that replaces it once complete. A device or a pipe (/dev/stdout, /dev/full)
 // cannot be replaced that way: it is written into directly.
 bool enregistrerPNG(const QImage& image, const std::string& fichier, const char* option = "--png") {
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    QString erreur = image.save(&tampon, "PNG") && !png.isEmpty()
-                         ? ecrireFichier(CheminFichier(fichier.c_str()), png, true)
-                         : QStringLiteral("l'image n'a pas pu être mise au format PNG.");
+    QString erreur = ecrireImagePng(CheminFichier(fichier.c_str()), image, true);
     if (erreur.isEmpty()) return true;
     std::fprintf(stderr, "%s: %s: %s\n", PROGRAMME, option, erreur.simplified().toStdString().c_str());
     return false;

@@ -1,11 +1,9 @@
 #include "DockCarte.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -17,7 +15,7 @@
 #include "Legende.h"
 #include "MenuVue.h"
 #include "Fenetre.h"
-#include "FichierSituation.h"
+#include "EcritureSure.h"
 #include "QtSurface.h"
 
 namespace kestrune {
@@ -190,14 +188,11 @@ void DockCarte::showEvent(QShowEvent* e) {
     vue_->actualiser(true);
 }
 
-bool DockCarte::enregistrerImage(const QString& fichier) const {
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
+bool DockCarte::enregistrerImage(const QString& fichier) {
     QSize taille = vue_->size().width() >= 600 ? vue_->size() : QSize(1200, 640);
     // With the caption of the window's pictures: the case, the conditions, the run time.
-    if (!avecLegende(vue_->image(taille), legendeDuVol(k_)).save(&tampon, "PNG")) return false;
-    return ecrireFichier(fichier, png).isEmpty();
+    erreurEcriture_ = ecrireImagePng(fichier, avecLegende(vue_->image(taille), legendeDuVol(k_)));
+    return erreurEcriture_.isEmpty();
 }
 
 void DockCarte::demanderImage() {
@@ -205,11 +200,7 @@ void DockCarte::demanderImage() {
                                                    QStringLiteral("carte.png"),
                                                    QStringLiteral("Images PNG (*.png)"));
     if (fichier.isEmpty() || enregistrerImage(fichier)) return;
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Carte"),
-                      QStringLiteral("Impossible d'écrire le fichier %1.").arg(fichier),
-                      QMessageBox::Ok, this);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
+    avertirEchecEcriture(this, QStringLiteral("Carte"), erreurEcriture_);
 }
 
 DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k) {

@@ -73,8 +73,10 @@ class DockCarte : public QDockWidget, public Observateur {
     QLabel* coordonnees() const { return coordonnees_; }
     QLabel* avertissement() const { return avertissement_; }
     long rafraichissements() const { return rafraichissements_; }  // redraws asked of the map
-    // The map written as a PNG file through the program's safe writer (whole or not at all).
-    bool enregistrerImage(const QString& fichier) const;
+    // The map written as a PNG file through the program's safe writer (whole or not at all);
+    // false when refused, the writer's message then in erreurEcriture().
+    bool enregistrerImage(const QString& fichier);
+    const QString& erreurEcriture() const { return erreurEcriture_; }
 
   protected:
     void showEvent(QShowEvent*) override;
@@ -90,6 +92,7 @@ class DockCarte : public QDockWidget, public Observateur {
     QLabel* avertissement_ = nullptr;
     std::chrono::steady_clock::time_point dernier_{};
     long rafraichissements_ = 0;
+    QString erreurEcriture_;  // of the last picture refused
 };
 
 // Creates the dock on the main window (right side, hidden until asked for) and returns it; its

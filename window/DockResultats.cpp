@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -15,7 +14,7 @@
 
 #include "DialogueCSV.h"
 #include "Fenetre.h"
-#include "FichierSituation.h"
+#include "EcritureSure.h"
 
 namespace kestrune {
 
@@ -113,12 +112,7 @@ void DockResultats::demanderExport() {
         demanderFichierCSV(this, QStringLiteral("Exporter les résultats"),
                            QStringLiteral("resultats.csv"));
     if (!f) return;
-    QString erreur = ecrireCSV(f->chemin, f->forme);
-    if (erreur.isEmpty()) return;
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Résultats"), erreur, QMessageBox::Ok,
-                      this);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
+    avertirEchecEcriture(this, QStringLiteral("Résultats"), ecrireCSV(f->chemin, f->forme));
 }
 
 void DockResultats::menuColonnes(const QPoint& p) {

@@ -1,6 +1,5 @@
 #include "FenetreMesures.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolTip>
@@ -24,7 +22,7 @@
 
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
-#include "FichierSituation.h"
+#include "EcritureSure.h"
 #include "LecturesMesures.h"
 #include "RemarqueMesures.h"
 #include "RemarqueMesures.h"
@@ -399,12 +397,7 @@ QImage FenetreMesures::imageDesGraphiques() {
 // Both files are written whole or not at all, never over a device or a folder (ecrireFichier).
 bool FenetreMesures::enregistrerImage(const QString& fichier) {
     rafraichir();
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    erreurEcriture_ = imageDesGraphiques().save(&tampon, "PNG")
-                          ? ecrireFichier(fichier, png)
-                          : QStringLiteral("L'image des graphiques n'a pas pu être préparée.");
+    erreurEcriture_ = ecrireImagePng(fichier, imageDesGraphiques());
     return erreurEcriture_.isEmpty();
 }
 
@@ -414,31 +407,21 @@ bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) 
     return erreurEcriture_.isEmpty();
 }
 
-namespace {
-
-// The writer's message, the file's name in it shown as it is, never as markup.
-void avertir(QWidget* parent, const QString& texte) {
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Mesures"), texte, QMessageBox::Ok,
-                      parent);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
-}
-
-}  // namespace
-
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer les graphiques"), QStringLiteral("mesures.png"),
         QStringLiteral("Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
-    if (!enregistrerImage(fichier)) avertir(this, erreurEcriture_);
+    if (!enregistrerImage(fichier))
+        avertirEchecEcriture(this, QStringLiteral("Mesures"), erreurEcriture_);
 }
 
 void FenetreMesures::demanderDonnees() {
     auto choix = demanderFichierCSV(this, QStringLiteral("Enregistrer les données"),
                                     QStringLiteral("mesures.csv"));
     if (!choix) return;
-    if (!enregistrerDonnees(choix->chemin, choix->forme)) avertir(this, erreurEcriture_);
+    if (!enregistrerDonnees(choix->chemin, choix->forme))
+        avertirEchecEcriture(this, QStringLiteral("Mesures"), erreurEcriture_);
 }
 
 }  // namespace kestrune

@@ -1,7 +1,6 @@
 #include "MenuFichier.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -153,11 +152,7 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
 }
 
 bool MenuFichier::enregistrerImage(const CheminFichier& chemin) {
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    imageLegendee().save(&tampon, "PNG");
-    QString erreur = ecrireFichier(chemin, png);
+    QString erreur = ecrireImagePng(chemin, imageLegendee());
     if (!erreur.isEmpty()) message(TITRE_IMAGE, erreur);
     return erreur.isEmpty();
 }

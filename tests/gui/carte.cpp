@@ -97,6 +97,7 @@ class TestCarte : public QObject {
         QImage lue(fichier);
         QVERIFY(!lue.isNull() && lue.width() >= 600);
         QVERIFY(!dock()->enregistrerImage(dossier.path()));  // a folder is not overwritten
+        QVERIFY(dock()->erreurEcriture().contains(QStringLiteral("dossier")));  // with the reason
     }
 
     // Without coastline data the map is drawn without land and says why, once, in the panel.

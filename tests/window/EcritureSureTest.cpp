@@ -80,7 +80,8 @@ void PrintTo(const Ecriture& e, std::ostream* os) { *os << e.nom; }
 
 const Ecriture ECRITURES[] = {
     {"situation", [](const QByteArray& c) { return ecrireFichierSituation(c, situation()); }},
-    {"image", [](const QByteArray& c) { return ecrireFichier(c, QByteArray(3000, 'P')); }},
+    {"image",
+     [](const QByteArray& c) { return ecrireImagePng(c, QImage(40, 30, QImage::Format_RGB32)); }},
     {"csv", [](const QByteArray& c) { return ecrireFichier(c, QByteArray(900, ',')); }},
 };
 
@@ -208,6 +209,20 @@ TEST(EcritureReussie, DroitsEtLienGardes) {
     ASSERT_EQ(::stat((d + "/vrai").constData(), &s), 0);
     EXPECT_EQ(s.st_mode & 0777, 0640u);
     EXPECT_EQ(lire(d + "/vrai"), QByteArray("nouveau"));
+}
+
+// A picture that cannot be encoded is told as such, and the old file stays byte for byte.
+TEST(ImagePng, CodageRateAncienGarde) {
+    QTemporaryDir dossier;
+    QByteArray nom = QFile::encodeName(dossier.filePath(QStringLiteral("image.png")));
+    ASSERT_EQ(ecrireFichier(nom, "ancien"), QString());
+    QString erreur = ecrireImagePng(nom, QImage());  // a null picture: no PNG to write
+    EXPECT_TRUE(erreur.contains(QStringLiteral("format PNG"))) << erreur.toStdString();
+    QFile f(QFile::decodeName(nom));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ancien"));
+    EXPECT_EQ(ecrireImagePng(nom, QImage(4, 3, QImage::Format_RGB32)), QString());
+    EXPECT_EQ(QImage(QFile::decodeName(nom)).size(), QSize(4, 3));
 }
 
 }  // namespace

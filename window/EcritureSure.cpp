@@ -1,0 +1,180 @@
+#include "EcritureSure.h"
+
+#include <QBuffer>
+#include <QMessageBox>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+namespace kestrune {
+
+Descripteur::~Descripteur() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int Descripteur::fermer() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0 ? 0 : errno;
+}
+
+namespace {
+
+// Every byte written, or the error number of the write that failed.
+int toutEcrire(int fd, const QByteArray& contenu) {
+    const char* p = contenu.constData();
+    qint64 reste = contenu.size();
+    while (reste > 0) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(std::min<qint64>(reste, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        reste -= n;
+    }
+    return 0;
+}
+
+// A file-size limit (ulimit -f) would end the program at the first write beyond it: the write
+// fails with EFBIG instead, and is told.
+void ignorerLimiteDeTaille() {
+    static const bool fait = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)fait;
+}
+
+mode_t droitsNouveauFichier() {
+    mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+QString versPeripheriqueDirect(const CheminFichier& chemin, const QByteArray& contenu) {
+    // Not blocking at the opening: a pipe without a reader is an error, not a wait.
+    int fd = ::open(chemin.octets.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
+    Descripteur f(fd);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    int erreur = toutEcrire(fd, contenu);
+    if (erreur == 0) erreur = f.fermer();
+    return erreur == 0 ? QString() : refusEcriture(chemin, raisonSysteme(erreur) + '.');
+}
+
+}  // namespace
+
+QString refusEcriture(const CheminFichier& chemin, const QString& raison) {
+    return QStringLiteral(
+               "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
+               "est resté tel quel.")
+        .arg(chemin.affiche(), raison);
+}
+
+QString raisonSysteme(int erreur) {
+    switch (erreur) {
+        case ENOENT:
+            return QStringLiteral("le fichier ou son dossier n'existe pas");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("permission refusée");
+        case ENOSPC:
+            return QStringLiteral("le disque est plein");
+        case EDQUOT:
+            return QStringLiteral("le quota de disque est atteint");
+        case EFBIG:
+            return QStringLiteral(
+                "le fichier dépasserait la taille permise (limite de taille des fichiers)");
+        case EROFS:
+            return QStringLiteral("le disque ne peut pas être écrit (lecture seule)");
+        case EISDIR:
+            return QStringLiteral("c'est un dossier");
+        case ENOTDIR:
+            return QStringLiteral("une partie du chemin n'est pas un dossier");
+        case ELOOP:
+            return QStringLiteral("le chemin tourne en rond (boucle de liens symboliques)");
+        case ENAMETOOLONG:
+            return QStringLiteral("le nom est trop long");
+        case EIO:
+            return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("trop de fichiers sont déjà ouverts");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("le fichier est occupé");
+        case ENOMEM:
+            return QStringLiteral("la mémoire manque");
+        case ENXIO:
+            return QStringLiteral("le périphérique ou le tube n'a pas de lecteur");
+        case EPIPE:
+            return QStringLiteral("le tube a été fermé par son lecteur");
+        default:
+            return QStringLiteral("erreur du système n° %1").arg(erreur);
+    }
+}
+
+QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
+                      bool versPeripherique) {
+    ignorerLimiteDeTaille();
+    if (chemin.octets.isEmpty() || chemin.octets.contains('\0'))
+        return refusEcriture(chemin, QStringLiteral("le nom du fichier est vide ou invalide."));
+    QByteArray cible = chemin.octets;
+    mode_t droits = droitsNouveauFichier();
+    struct stat s;
+    if (::stat(cible.constData(), &s) == 0) {
+        if (S_ISDIR(s.st_mode))
+            return refusEcriture(
+                chemin, QStringLiteral("ce n'est pas un fichier ordinaire, c'est un dossier."));
+        if (!S_ISREG(s.st_mode)) {
+            if (versPeripherique) return versPeripheriqueDirect(chemin, contenu);
+            return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
+        }
+        droits = s.st_mode & 07777;
+        // A symbolic link: the file it names is replaced, the link stays.
+        if (char* reel = ::realpath(cible.constData(), nullptr)) {
+            cible = reel;
+            std::free(reel);
+        }
+    } else if (errno != ENOENT) {
+        return refusEcriture(chemin, raisonSysteme(errno) + '.');
+    }
+    QByteArray modele = cible + ".XXXXXX";
+    int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
+    Descripteur f(fd);
+    int erreur = ::fchmod(fd, droits) == 0 ? 0 : errno;
+    if (erreur == 0) erreur = toutEcrire(fd, contenu);
+    // Flushed to the disk: a full disk seen only then is still a failure.
+    if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;
+    int fermeture = f.fermer();
+    if (erreur == 0) erreur = fermeture;
+    if (erreur == 0 && ::rename(modele.constData(), cible.constData()) != 0) erreur = errno;
+    if (erreur == 0) return QString();
+    ::unlink(modele.constData());
+    return refusEcriture(chemin, raisonSysteme(erreur) + '.');
+}
+
+QString ecrireImagePng(const CheminFichier& chemin, const QImage& image, bool versPeripherique) {
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    if (!image.save(&tampon, "PNG") || png.isEmpty())
+        return refusEcriture(chemin, QStringLiteral("l'image n'a pas pu être mise au format PNG."));
+    return ecrireFichier(chemin, png, versPeripherique);
+}
+
+void avertirEchecEcriture(QWidget* parent, const QString& titre, const QString& message) {
+    if (message.isEmpty()) return;
+    QMessageBox boite(QMessageBox::Warning, titre, message, QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+}  // namespace kestrune
