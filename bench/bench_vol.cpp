@@ -9,6 +9,7 @@
 #include "Initialisations.h"
 #include "QtSurface.h"
 #include "SansFenetre.h"
+#include "Verbes.h"
 
 using namespace kestrune;
 
@@ -47,12 +48,12 @@ void BM_BoucleSansFenetre(benchmark::State& state) {
     Contexte& k = programme.k;
     k.e.VALVAR[0] = 500;
     k.e.VALVAR[1] = 7.6;
-    programme.ui.definirValeur(Ctl::CheckTrajectoire, 1);
+    choisir(programme.k, Option::Trajectoire, true);
     banc::ArretVol arret(k, banc::apresPas(PAS_PAR_VOL));
     for (auto _ : state) {
         k.e.MDVI = 0;
         Initialisations(k);  // the initial state of the slots set above
-        programme.ui.cliquer(Ctl::Cmd_MA);
+        lancer(programme.k);
     }
     if (k.fin != FinVol::Arret) state.SkipWithError("the run ended before its steps");
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);

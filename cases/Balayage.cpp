@@ -15,6 +15,7 @@
 #include "OrbiteCirculaire.h"
 #include "PasDeTemps.h"
 #include "SansFenetre.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -171,7 +172,7 @@ LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
     TableResultats table;
     k.ajouterObservateur(&duree);
     k.ajouterObservateur(&table);
-    programme.ui.cliquer(Ctl::Cmd_MA);
+    lancer(k);
     k.retirerObservateur(&table);
     k.retirerObservateur(&duree);
     LigneResultat l = table.lignes().empty() ? LigneResultat{} : table.lignes().front();

@@ -120,7 +120,7 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     Initialisations(k);
     montrerValeurChoisie(k);  // the case's value of the selected condition
     Efface(k);
-    if (c.message) k.ui->definirTexte(Ctl::TextMAP, c.message);
+    if (c.message) afficher(k, Indicateur::Message, c.message);
     if (c.redessiner) dessiner(k);
 }
 

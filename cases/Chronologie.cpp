@@ -62,12 +62,12 @@ void Chronologie::debutVol(Modele& k, bool reprise) {
     pas_ = 0;
     dernierGarde_ = true;
     tous_ = 1;  // every step, until the rows fill the memory allowed (espacer)
-    contexte_ = contexteDu(k);
+    contexte_ = &k;
     messagePrecedent_ = messageAffiche();
 }
 
 std::string Chronologie::messageAffiche() const {
-    return contexte_ && contexte_->ui ? contexte_->ui->texte(Ctl::TextMAP) : std::string();
+    return contexte_ ? contexte_->tableau[Indicateur::Message] : std::string();
 }
 
 void Chronologie::apresPas(Modele&, const Pas& p) {

@@ -57,7 +57,7 @@ class Chronologie : public Observateur {
     bool dernierGarde_ = true;
     bool dernierLu_ = false;              // dernier_.releve holds its readouts
     std::string messagePrecedent_;        // the message line after the step before
-    const Contexte* contexte_ = nullptr;  // the program's constants, for the orbit columns
+    const Modele* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
 
 // The header and one row of the timeline: the columns of kestrune-sim --csv, then those of the

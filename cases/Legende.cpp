@@ -26,8 +26,8 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
         lignes.push_back(conditions);
     }
     std::string temps;
-    for (Ctl c : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM}) {
-        std::string t = ui.texte(c);
+    for (Indicateur i : {Indicateur::Jours, Indicateur::Heures, Indicateur::Minutes}) {
+        std::string t = k.tableau[i];
         t.erase(0, t.find_first_not_of(' '));
         if (!t.empty()) temps += (temps.empty() ? "" : " ") + t;
     }

@@ -15,6 +15,7 @@
 #include "PasDeTemps.h"
 #include "Programme.h"
 #include "SansFenetre.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -66,29 +67,26 @@ void poserConditions(Contexte& k, const Situation& s) {
     Efface(k);
 }
 
-// A check box brought to a state; its handler runs when the state changes.
-void cocher(Contexte& k, Ctl c, bool coche) { k.ui->definirValeur(c, coche ? 1 : 0); }
-
 void poserAffichage(Contexte& k, Affichage a) {
     if (a == Affichage::DuCas) return;  // the case's mode, or the start-up marker mode
-    cocher(k, Ctl::CheckTrajectoire, a == Affichage::Trace);
+    choisir(k, Option::Trajectoire, a == Affichage::Trace);
 }
 
 // The two projection boxes are available in the terrestrial frame only.
 void poserTraceSol(Contexte& k, TraceSol t) {
     if (t == TraceSol::DuCas || k.e.REF != 1) return;
-    if (t == TraceSol::AvecTrajectoire) cocher(k, Ctl::Checktrace, true);
-    if (t == TraceSol::Seule) cocher(k, Ctl::ChecktraceSeule, true);
+    if (t == TraceSol::AvecTrajectoire) choisir(k, Option::TraceSol, true);
+    if (t == TraceSol::Seule) choisir(k, Option::TraceSeule, true);
     if (t == TraceSol::Aucune) {
-        cocher(k, Ctl::Checktrace, false);
-        cocher(k, Ctl::ChecktraceSeule, false);
+        choisir(k, Option::TraceSol, false);
+        choisir(k, Option::TraceSeule, false);
     }
 }
 
 // The box is unticked first: after Raz it may stay ticked while the rotation is not shown.
 void poserRotation(Contexte& k, bool rotation) {
-    cocher(k, Ctl::CheckRot_Terre, false);
-    cocher(k, Ctl::CheckRot_Terre, rotation);
+    choisir(k, Option::RotationTerre, false);
+    choisir(k, Option::RotationTerre, rotation);
 }
 
 void poserVue(Contexte& k, const Situation& s) {
@@ -104,24 +102,24 @@ void poserSituation(Contexte& k, const Situation& s) {
     if (const CasNomme* c = trouverCas(s.cas)) appliquerCas(k, *c);
     if (s.dt) poserPas(k, dixiemesDuPas(*s.dt));
     poserRotation(k, s.rotation);
-    if (k.e.REF != referentielDuVol(s)) evenement(k, Ctl::CommandRef);
+    if (k.e.REF != referentielDuVol(s)) changerReferentiel(k);
     poserConditions(k, s);
     poserAffichage(k, s.affichage);
     poserTraceSol(k, s.traceSol);
-    cocher(k, Ctl::CheckAPD, s.arretDepart && k.e.REF == 0);  // geocentric frame only
+    choisir(k, Option::ArretDepart, s.arretDepart && k.e.REF == 0);  // geocentric frame only
     continentsSurGlobe(k, s.continents ? 1 : 0);
     poserVue(k, s);
 }
 
 void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation(programme.k, s); }
 
-Releve relever(const Contexte& k, const Pas& p) {
-    const Controles& ui = *k.ui;
+Releve relever(const Modele& k, const Pas& p) {
+    const Tableau& t = k.tableau;
     return {p,
-            ui.texte(Ctl::TextAlt),
-            ui.texte(Ctl::TextVit),
-            ui.texte(Ctl::TextVit2),
-            ui.texte(Ctl::TextMAP),
+            t[Indicateur::Altitude],
+            t[Indicateur::Vitesse],
+            t[Indicateur::VitesseTerrestre],
+            t[Indicateur::Message],
             {}};
 }
 
@@ -188,7 +186,7 @@ void SuiviVol::debutVol(Modele& k, bool) {
     prochaineLigne_ = ligneApres(0);
     separateur_ = separateurLocal();
     constantes_ = constantes(k.e);
-    contexte_ = contexteDu(k);
+    contexte_ = &k;
 }
 
 long SuiviVol::ligneApres(long n) const {
@@ -231,13 +229,13 @@ void SuiviVol::terminer() {
 
 // The row of step p, from the readouts the program shows (nothing without a program).
 void SuiviVol::ecrire(const Pas& p) {
-    if (!contexte_ || !contexte_->ui) return;
-    const Controles& ui = *contexte_->ui;
+    if (!contexte_) return;
+    const Tableau& t = contexte_->tableau;
     releve_.pas = p;
-    ui.lireTexte(Ctl::TextAlt, releve_.altitude);
-    ui.lireTexte(Ctl::TextVit, releve_.vitesseRG);
-    ui.lireTexte(Ctl::TextVit2, releve_.vitesseRT);
-    ui.lireTexte(Ctl::TextMAP, releve_.message);
+    releve_.altitude = t[Indicateur::Altitude];  // copied into the memory kept from row to row
+    releve_.vitesseRG = t[Indicateur::Vitesse];
+    releve_.vitesseRT = t[Indicateur::VitesseTerrestre];
+    releve_.message = t[Indicateur::Message];
     ecrireLigneCSV(ligne_, releve_, releve_.message != messagePrecedent_, separateur_);
     if (orbite_) ajouterColonnesOrbite(ligne_, constantes_, p);
     sortie_(ligne_);
@@ -246,18 +244,18 @@ void SuiviVol::ecrire(const Pas& p) {
 }
 
 Bilan bilan(const Contexte& k, const SuiviVol& suivi) {
-    const Controles& ui = *k.ui;
+    const Tableau& t = k.tableau;
     Bilan b;
     b.fin = k.fin;
     b.pas = suivi.pas();
     b.temps = suivi.temps();
-    b.jours = ui.texte(Ctl::TextJ);
-    b.heures = ui.texte(Ctl::TextTh);
-    b.minutes = ui.texte(Ctl::TextOM);
-    b.altitude = ui.texte(Ctl::TextAlt);
-    b.vitesseRG = ui.texte(Ctl::TextVit);
-    b.vitesseRT = ui.texte(Ctl::TextVit2);
-    b.message = ui.texte(Ctl::TextMAP);
+    b.jours = t[Indicateur::Jours];
+    b.heures = t[Indicateur::Heures];
+    b.minutes = t[Indicateur::Minutes];
+    b.altitude = t[Indicateur::Altitude];
+    b.vitesseRG = t[Indicateur::Vitesse];
+    b.vitesseRT = t[Indicateur::VitesseTerrestre];
+    b.message = t[Indicateur::Message];
     b.legende = legendeDuVol(k);
     return b;
 }
@@ -338,7 +336,7 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     Enregistreur enregistreur(SeriesDesGraphes::Omises);  // its measurements: no graph to feed
     if (orbite) programme.k.ajouterObservateur(&enregistreur);
     for (Observateur* o : suivis) programme.k.ajouterObservateur(o);
-    programme.ui.cliquer(Ctl::Cmd_MA);
+    lancer(programme.k);
     for (Observateur* o : suivis) programme.k.retirerObservateur(o);
     programme.k.retirerObservateur(&suivi);
     suivi.terminer();

@@ -70,7 +70,7 @@ struct Releve {
     std::string message;    // TextMAP
     std::string suite;      // more columns for the end of the row ("" for none)
 };
-Releve relever(const Contexte& k, const Pas& p);
+Releve relever(const Modele& k, const Pas& p);
 
 std::string enteteCSV();
 // One CSV row (numbers in full precision); the message column is filled only when asked; the
@@ -121,7 +121,7 @@ class SuiviVol : public Observateur {
     long pasMax_ = 1;        // steps of the duration
     char separateur_ = '.';  // decimal separator of the readouts
     Constantes constantes_;  // the orbit's
-    const Contexte* contexte_ = nullptr;
+    const Modele* contexte_ = nullptr;
     long prochaineLigne_ = 1;  // the next step whose row is written, a multiple of tous_
     long pas_ = 0;
     double temps_ = 0;

@@ -31,7 +31,7 @@ void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double d
     if (m.apogees <= 5) {
         const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
         m.vitesseCible = man.vitesse;
-        k.pupitre->ligneDeMessage(man.message);
+        afficher(k, Indicateur::Message, man.message);
         imposerVitesse(k.e, m.vitesseCible, v);
         signaler(k, true, man.message);
         return;
@@ -52,13 +52,13 @@ void etapeMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v, double
     if (e.MPSG == 1) {
         if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
             ++e.GTO;
-            k.pupitre->ligneDeMessage("Orbite basse : Altitude 200 km");
+            afficher(k, Indicateur::Message, "Orbite basse : Altitude 200 km");
             signaler(k, false, "Orbite basse : Altitude 200 km");
         }
         // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
         // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
         if (e.GTO >= 4) {
-            k.pupitre->ligneDeMessage("Orbite de transfert GTO");
+            afficher(k, Indicateur::Message, "Orbite de transfert GTO");
             imposerVitesse(e, VITESSE_TRANSFERT, v);
             signaler(k, true, "Orbite de transfert GTO");
             e.GTO = 0;

@@ -72,6 +72,7 @@ struct Modele {
 
     Etat e;
     Pupitre* pupitre = &pupitreMuet();  // never null
+    Tableau tableau;                    // what the readouts and the message line show
     Surface* surface = nullptr;
 
     // Procedures of the view, reached from below.
@@ -112,6 +113,12 @@ inline void signaler(Modele& k, bool vitesseChangee, const std::string& libelle)
     if (!k.volEnCours) return;
     Evenement ev{vitesseChangee, libelle};
     k.notifier([&](Observateur& o) { o.evenement(k, ev); });
+}
+
+// A readout or the message line shows `texte` (kept in the tableau, told to the pupitre).
+inline void afficher(Modele& k, Indicateur i, const std::string& texte) {
+    k.tableau.textes[static_cast<int>(i)] = texte;
+    k.pupitre->afficher(i, texte);
 }
 
 // Draws the scene (Dessin) when the view is plugged in; the flight model alone draws nothing.

@@ -1,7 +1,8 @@
 #pragma once
 // What a run needs of whatever shows it, and nothing of how it is shown: the event pass between
-// two steps, the animation's short wait, and the live readouts and message line as values, told
-// only when they change. The base shows nothing and lets no event in (a run with no one watching).
+// two steps, the animation's short wait, and the live readouts and message line, told only when
+// they change. The base shows nothing and lets no event in (a run with no one watching).
+#include <array>
 #include <string>
 
 namespace kestrune {
@@ -14,6 +15,16 @@ enum class Indicateur {
     Altitude,          // km, a multiple of 20
     Vitesse,           // geocentric speed, km/s to 10 m/s
     VitesseTerrestre,  // speed relative to the Earth, km/s to 10 m/s
+    Message,           // the message line (the positioning's phases, a case's name)
+};
+constexpr int NB_INDICATEURS = 7;
+
+// What the readouts and the message line show, in the program's own forms ("1 J", " 5 h",
+// " 32 min", "35780", "3.07"; "" for nothing): the run's values as a teacher reads them, kept by
+// the flight model whoever shows them.
+struct Tableau {
+    std::array<std::string, NB_INDICATEURS> textes;
+    const std::string& operator[](Indicateur i) const { return textes[static_cast<int>(i)]; }
 };
 
 class Pupitre {
@@ -24,10 +35,8 @@ public:
     virtual bool passeEvenements() { return true; }
     // The short visible wait of the animation (about half a millisecond in the window).
     virtual void pause() {}
-    // A readout took a new value (unit: see Indicateur).
-    virtual void lecture(Indicateur, double) {}
-    // The message line took a new text.
-    virtual void ligneDeMessage(const std::string&) {}
+    // A readout or the message line shows a new text.
+    virtual void afficher(Indicateur, const std::string&) {}
 
     // Grows each time a user's event was handled: tells the flight loop whether its event pass
     // did anything (a handler may have rewritten a readout).

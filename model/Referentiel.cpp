@@ -6,6 +6,17 @@
 
 namespace kestrune {
 
+std::string texteLecture(Indicateur i, double v) {
+    switch (i) {
+        case Indicateur::Jours: return v > 0 ? formePlain(v) + " J" : "";
+        case Indicateur::Heures: return formeStr(v) + " h";
+        case Indicateur::Minutes: return formeStr(v) + " min";
+        default: return formePlain(v);
+    }
+}
+
+void afficherLecture(Modele& k, Indicateur i, double v) { afficher(k, i, texteLecture(i, v)); }
+
 double anglePolaire(double pi, double x, double y) {
     if (x == 0) return pi * ((y > 0) - (y < 0)) / 2;
     double theta = std::atan(y / x);
@@ -43,7 +54,7 @@ void conversionAffichage(Modele& k, EtatReferentiel& r, const double p[3], doubl
         if (r.precedentTerrestre || e.VIRT <= VIRT_DOUTEUSE) {
             e.VIRTAF = 0.01 * nearest(e.VIRT / 10);
             if (!r.vit2Ecrite || r.vit2 != e.VIRTAF)  // formatted only when it changes
-                k.pupitre->lecture(Indicateur::VitesseTerrestre, e.VIRTAF);
+                afficherLecture(k, Indicateur::VitesseTerrestre, e.VIRTAF);
             r.vit2Ecrite = true;
             r.vit2 = e.VIRTAF;
         }
@@ -139,26 +150,25 @@ Plage plageVitesse(double centiemes) { return sure(10 * centiemes - 5, 10 * cent
 // and written when their value changed; kept out of line, away from the usual step.
 [[gnu::noinline]] void relire(Modele& k, DernieresLectures& d, double t, double distance,
                               double vitesse) {
-    Pupitre& p = *k.pupitre;
     bool tout = !d.valides;
     if (tout || !d.temps.contient(t)) {
         Temps v = valeursTemps(t);
-        if (tout || v.jours != d.jours) p.lecture(Indicateur::Jours, v.jours);
-        if (tout || v.heures != d.heures) p.lecture(Indicateur::Heures, v.heures);
-        if (tout || v.minutes != d.minutes) p.lecture(Indicateur::Minutes, v.minutes);
+        if (tout || v.jours != d.jours) afficherLecture(k, Indicateur::Jours, v.jours);
+        if (tout || v.heures != d.heures) afficherLecture(k, Indicateur::Heures, v.heures);
+        if (tout || v.minutes != d.minutes) afficherLecture(k, Indicateur::Minutes, v.minutes);
         d.jours = v.jours, d.heures = v.heures, d.minutes = v.minutes;
         d.temps = plageTemps(t);
     }
     if (tout || !d.distance.contient(distance)) {
         double altitude = valeurAltitude(k.e, distance);
-        if (tout || altitude != d.altitude) p.lecture(Indicateur::Altitude, altitude);
+        if (tout || altitude != d.altitude) afficherLecture(k, Indicateur::Altitude, altitude);
         d.altitude = altitude;
         d.distance = plageAltitude(k.e, altitude);
     }
     if (tout || !d.vitesseMs.contient(vitesse)) {
         double centiemes = centiemesVitesse(vitesse);
         double v = 0.01 * centiemes;
-        if (tout || v != d.vitesse) p.lecture(Indicateur::Vitesse, v);
+        if (tout || v != d.vitesse) afficherLecture(k, Indicateur::Vitesse, v);
         d.vitesse = v;
         d.vitesseMs = plageVitesse(centiemes);
     }

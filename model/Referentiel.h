@@ -16,6 +16,13 @@ struct EtatReferentiel {
     bool precedentTerrestre = false;
 };
 
+// The text of a readout's value: "1 J" (nothing for 0 days), " 5 h", " 32 min", and the altitude
+// and speeds in the plain form ("35780", "3.07").
+std::string texteLecture(Indicateur i, double v);
+
+// A readout shows the value v in its own form (unit: see Indicateur; not the message line).
+void afficherLecture(Modele& k, Indicateur i, double v);
+
 // Polar angle of (x, y) with the program's PI: PI·sign(y)/2 when x = 0, else atan(y/x) (+PI for x < 0).
 double anglePolaire(double pi, double x, double y);
 

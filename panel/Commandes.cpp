@@ -147,7 +147,7 @@ void Raz(Contexte& k) {
     e.MDR = 2;
     e.INFO = 0;
     e.MPSG = 0;
-    ui.definirTexte(Ctl::TextMAP, "");
+    afficher(k, Indicateur::Message, "");
     RefGeoc(k);
     e.VALVAR[0] = 15000.0;  // km
     e.VALVAR[1] = 0.0;      // km/s; slot 2 keeps the speed relative to the Earth entered before

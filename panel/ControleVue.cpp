@@ -73,8 +73,8 @@ void Efface(Contexte& k) {
     e.ADH = 0;
     for (int i = 1; i < NB_POINTS; ++i) e.TABX[i] = e.TABY[i] = e.TABZ[i] = 0;
     Dessin(k);
-    k.ui->definirTexte(Ctl::TextVit, formePlain(0.001 * nearest(e.VIRG)));
-    k.ui->definirTexte(Ctl::TextVit2, "");
+    afficher(k, Indicateur::Vitesse, formePlain(0.001 * nearest(e.VIRG)));
+    afficher(k, Indicateur::VitesseTerrestre, "");
     // The time step may change during a run, from the next step on; HSU, which recomputes the
     // initial state, stays out of reach then.
     k.ui->activer(Ctl::HSDT, true);
@@ -128,7 +128,7 @@ void RefGeoc(Contexte& k) {
     ui.definirFond(Ctl::TextMAP, QBColor(0));
     e.CLT = QBColor(12);
     Dessin(k);
-    ui.definirTexte(Ctl::TextVit2, "");
+    afficher(k, Indicateur::VitesseTerrestre, "");
 }
 
 void Checktrace_Click(Contexte& k) {

@@ -1,7 +1,5 @@
 #include "Controles.h"
 
-#include "Nombres.h"
-
 namespace kestrune {
 
 const char* nomControle(Ctl c) {
@@ -22,15 +20,11 @@ const char* nomControle(Ctl c) {
     return (i >= 0 && i < NB_CTL) ? noms[i] : "";
 }
 
-void Controles::lecture(Indicateur l, double v) {
-    switch (l) {
-        case Indicateur::Jours: definirTexte(Ctl::TextJ, v > 0 ? formePlain(v) + " J" : ""); return;
-        case Indicateur::Heures: definirTexte(Ctl::TextTh, formeStr(v) + " h"); return;
-        case Indicateur::Minutes: definirTexte(Ctl::TextOM, formeStr(v) + " min"); return;
-        case Indicateur::Altitude: definirTexte(Ctl::TextAlt, formePlain(v)); return;
-        case Indicateur::Vitesse: definirTexte(Ctl::TextVit, formePlain(v)); return;
-        case Indicateur::VitesseTerrestre: definirTexte(Ctl::TextVit2, formePlain(v)); return;
-    }
+void Controles::afficher(Indicateur i, const std::string& texte) {
+    static const Ctl CONTROLES[NB_INDICATEURS] = {Ctl::TextJ,   Ctl::TextTh,  Ctl::TextOM,
+                                                  Ctl::TextAlt, Ctl::TextVit, Ctl::TextVit2,
+                                                  Ctl::TextMAP};
+    definirTexte(CONTROLES[static_cast<int>(i)], texte);
 }
 
 }  // namespace kestrune

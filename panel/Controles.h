@@ -55,9 +55,6 @@ public:
     // Caption of a button, check box, label, menu entry or window; text of a text box (UTF-8).
     virtual void definirTexte(Ctl c, const std::string& texte) = 0;
     virtual std::string texte(Ctl c) const = 0;
-    // The same text copied into `dans`, whose memory is reused: no allocation once it is large
-    // enough, for a reader that reads at every row of a run.
-    virtual void lireTexte(Ctl c, std::string& dans) const { dans = texte(c); }
     virtual void activer(Ctl c, bool actif) = 0;
     virtual bool actif(Ctl c) const = 0;
     // Background colour. For Form1 this is the drawing surface's background: a different colour
@@ -75,10 +72,8 @@ public:
     bool passeEvenements() override = 0;
     // The short visible wait of the animation (about half a millisecond in the window).
     void pause() override = 0;
-    // A readout's text: TextJ, TextTh, TextOM, TextAlt, TextVit, TextVit2 in their own forms.
-    void lecture(Indicateur l, double valeur) override;
-    // The message line, TextMAP.
-    void ligneDeMessage(const std::string& texte) override { definirTexte(Ctl::TextMAP, texte); }
+    // The text of TextJ, TextTh, TextOM, TextAlt, TextVit, TextVit2 or TextMAP.
+    void afficher(Indicateur i, const std::string& texte) override;
     virtual void message(const std::string& titre, const std::string& texte) = 0;
     // Returns the answer, or "" when cancelled.
     virtual std::string saisie(const std::string& invite, const std::string& titre,

@@ -15,7 +15,6 @@ public:
 
     void definirTexte(Ctl c, const std::string& texte) override { etat(c).texte = texte; }
     std::string texte(Ctl c) const override { return etat(c).texte; }
-    void lireTexte(Ctl c, std::string& dans) const override { dans = etat(c).texte; }
     void activer(Ctl c, bool actif) override { etat(c).actif = actif; }
     bool actif(Ctl c) const override { return etat(c).actif; }
     void definirFond(Ctl c, Couleur couleur) override;

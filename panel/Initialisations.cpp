@@ -48,12 +48,13 @@ void Initialisations(Contexte& k) {
     ui.activer(CmdVar(5), vitesse);
 
     calculerEtatInitial(e);
-    ui.definirTexte(Ctl::TextMAP, "");
+    afficher(k, Indicateur::Message, "");
     // A new initial state: the readouts of the last run go, as at start-up (TextVit shows the
     // initial speed below, VL and Vc the values of vitessesCaracteristiques).
-    for (Ctl c : {Ctl::TextJ, Ctl::TextTh, Ctl::TextOM, Ctl::TextAlt, Ctl::TextVit2})
-        ui.definirTexte(c, "");
-    ui.definirTexte(Ctl::TextVit, formePlain(std::floor(e.VIRG + 0.5) * 0.001));
+    for (Indicateur i : {Indicateur::Jours, Indicateur::Heures, Indicateur::Minutes,
+                         Indicateur::Altitude, Indicateur::VitesseTerrestre})
+        afficher(k, i, "");
+    afficher(k, Indicateur::Vitesse, formePlain(std::floor(e.VIRG + 0.5) * 0.001));
     if (e.MDVI == 1) {
         ui.definirTexte(CmdVar(2), legende(e, 2, valeurCaption(e.VALVAR[2])));
         ui.definirTexte(CmdVar(1), legende(e, 1, formePlain(nearest(e.VIRG / 10) / 100)));

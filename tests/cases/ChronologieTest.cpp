@@ -135,7 +135,7 @@ TEST_F(TestChronologie, MessageChangeAChaquePasLignesBornees) {
         k.ajouterObservateur(&c);
         long pas = 0, plusDeLignes = 0;
         apresPas = [&](Contexte& k, const Pas& p) {
-            k.ui->definirTexte(Ctl::TextMAP, std::string(1 + pas % 3, 'x') + std::to_string(pas));
+            afficher(k, Indicateur::Message, std::string(1 + pas % 3, 'x') + std::to_string(pas));
             ++pas;
             plusDeLignes = std::max(plusDeLignes, static_cast<long>(c.lignes()));
             if (p.numero >= 30000) k.e.STP = 1;

@@ -19,19 +19,17 @@ struct PupitreEnregistre : Pupitre {
     long passes = 0;
     long arretApres = -1;  // the run is stopped at this pass (-1: never)
     Modele* modele = nullptr;
-    std::vector<std::pair<Indicateur, double>> lectures;
-    std::vector<std::string> messages;
+    std::vector<std::pair<Indicateur, std::string>> lectures;  // the message line's too
 
     bool passeEvenements() override {
         if (++passes == arretApres) modele->e.STP = 1;
         return true;
     }
-    void lecture(Indicateur i, double v) override { lectures.emplace_back(i, v); }
-    void ligneDeMessage(const std::string& t) override { messages.push_back(t); }
-    double derniere(Indicateur i) const {
+    void afficher(Indicateur i, const std::string& t) override { lectures.emplace_back(i, t); }
+    std::string derniere(Indicateur i) const {
         for (auto it = lectures.rbegin(); it != lectures.rend(); ++it)
             if (it->first == i) return it->second;
-        return NAN;
+        return "?";
     }
 };
 
@@ -61,14 +59,17 @@ TEST(VolSeul, ChuteRaconteeAuPupitre) {
     EXPECT_EQ(m.e.AR1T, 0);
     EXPECT_EQ(p.passes, static_cast<long>(std::lround(m.e.TS / m.e.DT)) + 1);
     // About 32 s of fall from 40 km: no day, no hour, half a minute rounded; 20 km a band.
-    EXPECT_EQ(p.derniere(Indicateur::Jours), 0);
-    EXPECT_EQ(p.derniere(Indicateur::Heures), 0);
-    EXPECT_EQ(p.derniere(Indicateur::Minutes), 1);
-    EXPECT_EQ(std::fmod(p.derniere(Indicateur::Altitude), 20), 0);
-    EXPECT_GT(p.derniere(Indicateur::Vitesse), 0.2);
-    // Told only when a value changes: far fewer readouts than steps.
+    EXPECT_EQ(p.derniere(Indicateur::Jours), "");
+    EXPECT_EQ(p.derniere(Indicateur::Heures), " 0 h");
+    EXPECT_EQ(p.derniere(Indicateur::Minutes), " 1 min");
+    EXPECT_EQ(std::fmod(std::stod(p.derniere(Indicateur::Altitude)), 20), 0);
+    EXPECT_GT(std::stod(p.derniere(Indicateur::Vitesse)), 0.2);
+    // The model keeps what it told.
+    for (auto i : {Indicateur::Jours, Indicateur::Minutes, Indicateur::Altitude, Indicateur::Vitesse})
+        EXPECT_EQ(m.tableau[i], p.derniere(i));
+    // Told only when a value changes: far fewer readouts than steps; no message in a fall.
     EXPECT_LT(p.lectures.size(), static_cast<std::size_t>(p.passes));
-    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.derniere(Indicateur::Message), "?");
 }
 
 TEST(VolSeul, ArretDemandeEntreDeuxPas) {

@@ -78,10 +78,21 @@ struct Ecriture {
 
 void PrintTo(const Ecriture& e, std::ostream* os) { *os << e.nom; }
 
+// A picture whose PNG takes far more than the 200 bytes allowed below: noise does not compress.
+QImage imageBruitee() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int i = 0; i < image.height(); ++i)
+        for (int j = 0; j < image.width(); ++j) {
+            x = x * 1664525u + 1013904223u;
+            image.setPixel(j, i, x >> 8);
+        }
+    return image;
+}
+
 const Ecriture ECRITURES[] = {
     {"situation", [](const QByteArray& c) { return ecrireFichierSituation(c, situation()); }},
-    {"image",
-     [](const QByteArray& c) { return ecrireImagePng(c, QImage(40, 30, QImage::Format_RGB32)); }},
+    {"image", [](const QByteArray& c) { return ecrireImagePng(c, imageBruitee()); }},
     {"csv", [](const QByteArray& c) { return ecrireFichier(c, QByteArray(900, ',')); }},
 };
 
