@@ -15,6 +15,7 @@
 #include "Legende.h"
 #include "MenuVue.h"
 #include "Fenetre.h"
+#include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "QtSurface.h"
 

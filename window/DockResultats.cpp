@@ -14,6 +14,7 @@
 
 #include "DialogueCSV.h"
 #include "Fenetre.h"
+#include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 
 namespace kestrune {

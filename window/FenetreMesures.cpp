@@ -22,6 +22,7 @@
 
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
+#include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "LecturesMesures.h"
 #include "RemarqueMesures.h"

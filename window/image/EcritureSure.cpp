@@ -1,7 +1,6 @@
 #include "EcritureSure.h"
 
 #include <QBuffer>
-#include <QMessageBox>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -168,13 +167,6 @@ QString ecrireImagePng(const CheminFichier& chemin, const QImage& image, bool ve
     if (!image.save(&tampon, "PNG") || png.isEmpty())
         return refusEcriture(chemin, QStringLiteral("l'image n'a pas pu être mise au format PNG."));
     return ecrireFichier(chemin, png, versPeripherique);
-}
-
-void avertirEchecEcriture(QWidget* parent, const QString& titre, const QString& message) {
-    if (message.isEmpty()) return;
-    QMessageBox boite(QMessageBox::Warning, titre, message, QMessageBox::Ok, parent);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
 }
 
 }  // namespace kestrune

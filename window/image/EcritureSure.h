@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QString>
 
-class QWidget;
-
 namespace kestrune {
 
 // A file's name as the system knows it: its bytes. A name from a dialog is encoded as the system
@@ -33,10 +31,6 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
 // encoding that failed is told, and nothing is written).
 QString ecrireImagePng(const CheminFichier& chemin, const QImage& image,
                        bool versPeripherique = false);
-
-// The one way a save dialog tells a failure: the writer's message in a warning box, as plain
-// text (a file's name is never read as markup). Nothing when `message` is empty.
-void avertirEchecEcriture(QWidget* parent, const QString& titre, const QString& message);
 
 // The message of a file that could not be written for `raison` (the old file kept).
 QString refusEcriture(const CheminFichier& chemin, const QString& raison);
