@@ -76,7 +76,7 @@ struct Modele {
     Surface* surface = nullptr;
 
     // Procedures of the view, reached from below.
-    std::function<void(Modele&)> Dessin;
+    std::function<void(Modele&)> dessinScene;  // the scene's drawing, once the view is plugged in
     // Called at every step of a run: a plain function, the view's own.
     void (*tracerPoint)(Modele&, EtatTrace&, double z, double R, double T, int sol) = nullptr;
     // Observers of the runs (recorders, the timeline, the command-line runner, tests), called in
@@ -121,9 +121,9 @@ inline void afficher(Modele& k, Indicateur i, const std::string& texte) {
     k.pupitre->afficher(i, texte);
 }
 
-// Draws the scene (Dessin) when the view is plugged in; the flight model alone draws nothing.
+// Draws the scene when the view is plugged in; the flight model alone draws nothing.
 inline void dessiner(Modele& k) {
-    if (k.Dessin) k.Dessin(k);
+    if (k.dessinScene) k.dessinScene(k);
 }
 
 }  // namespace kestrune

@@ -217,7 +217,7 @@ void effacerSurface(Modele& k) {
 }
 
 void brancherVue(Modele& k) {
-    k.Dessin = Dessin;
+    k.dessinScene = Dessin;
     k.tracerPoint = tracerPoint;
 }
 

@@ -19,8 +19,8 @@ class Panneau : public ::testing::Test {
 protected:
     void SetUp() override {
         preparerSansFenetre(k, ui, s);
-        auto vue = k.Dessin;
-        k.Dessin = [this, vue](Modele& c) {  // every scene drawing, with its erase flags
+        auto vue = k.dessinScene;
+        k.dessinScene = [this, vue](Modele& c) {  // every scene drawing, with its erase flags
             ivvDessins.push_back(c.e.IVV);
             eftrDessins.push_back(c.e.EFTR);
             if (vue) vue(c);

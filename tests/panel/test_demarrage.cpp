@@ -107,7 +107,7 @@ TEST(DemarrageOrdre, PremierDessinSansDecalage) {
     int dessins = 0;
     Etat vu;
     bool traceInactif = false;
-    k.Dessin = [&](Modele& c) {
+    k.dessinScene = [&](Modele& c) {
         ++dessins;
         vu = c.e;
         traceInactif = !ui.actif(Ctl::Checktrace);
