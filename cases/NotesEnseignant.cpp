@@ -47,7 +47,7 @@ std::vector<std::string> paragraphes() {
         "deux référentiels, donner la vitesse dans le référentiel géocentrique (3,08 km/s, cas "
         "« Satellite Géostationnaire »).",
 
-        "La mise à poste automatique. À la première apogée de l'orbite de transfert, le "
+        "La mise à poste automatique. Au premier apogée de l'orbite de transfert, le "
         "programme ramène le satellite à l'altitude géostationnaire, sans message : le périgée "
         "passe de 200 à 126 km et l'énergie totale baisse de 0,05 MJ/kg. La mise à poste "
         "s'achève sur une orbite de 35 742 × 36 055 km et de 86 480 s, proche de l'orbite "
@@ -76,10 +76,14 @@ std::vector<std::string> paragraphes() {
         "premier pas d'essai : 7,92 km/s au lieu de 8,01 km/s pour ce tir (8 km/s donnés dans "
         "le référentiel géocentrique). Un pas plus petit réduit ces écarts.",
 
-        "Le retour au point de départ. Il est détecté sur l'écran, quand le mobile repasse à "
-        "quelques twips (1/1440 de pouce) de son point de départ : une révolution du satellite "
-        "géostationnaire s'arrête environ 17 s avant sa période de Kepler. Pour une période, "
-        "lire plutôt la « Période mesurée » de « Mesures ».",
+        "Le retour au point de départ. L'« Arrêt au Pt. de Départ » le détecte sur l'écran, "
+        "quand le mobile repasse à quelques twips (1/1440 de pouce) de son point de départ : "
+        "l'arrêt dépend donc du zoom et de l'écran ; au zoom 1,5, une révolution du satellite "
+        "géostationnaire s'arrête environ 17 s avant sa période de Kepler. Quand l'écran ne "
+        "voit pas le retour (orbite trop petite à l'écran, pas trop grand), le vol s'arrête au "
+        "retour calculé, et la ligne de message l'écrit. La « Période mesurée » de « Mesures » "
+        "est toujours celle du retour calculé, le passage du mobile dans la direction de son "
+        "point de départ : elle ne dépend ni du zoom ni de l'écran.",
     };
     for (std::string& p : texte) p = insecables(p);
     return texte;

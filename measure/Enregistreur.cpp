@@ -89,7 +89,9 @@ void Enregistreur::evenement(Modele&, const Evenement& ev) {
 }
 
 void Enregistreur::finVol(Modele& k) {
-    if (connu_ && k.fin == FinVol::Depart) tourAuDepart_ = dernier_.t - mesures_.debutMesure();
+    // The physical return when the flight model found it, else the stop's own time.
+    if (connu_ && k.fin == FinVol::Depart)
+        tourAuDepart_ = k.tourAuDepart.value_or(dernier_.t - mesures_.debutMesure());
 }
 
 std::optional<double> Enregistreur::periodeMesuree() const {

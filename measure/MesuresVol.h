@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "RetourDepart.h"
+
 namespace kestrune {
 
 class MesuresVol {
@@ -24,11 +26,7 @@ class MesuresVol {
         double r2 = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
         r2Min_ = std::min(r2Min_, r2);
         r2Max_ = std::max(r2Max_, r2);
-        if (!reference_) return;
-        double s = p[0] * w_[0] + p[1] * w_[1] + p[2] * w_[2];  // side of the departure plane, m
-        if (sPrec_ < 0 && s >= 0) traversee(t, s, p);
-        tPrec_ = t;
-        sPrec_ = s;
+        if (retours_.suivre(t, p)) ++nbRetours_;
     }
     void effacer() { *this = MesuresVol(); }
 
@@ -40,24 +38,19 @@ class MesuresVol {
     double altitudeMax() const { return altitude(r2Max_); }  // m
     // Time between the last two passages at the departure direction (the launch counts as the
     // first), s; none before the first return.
-    std::optional<double> periode() const;
-    int retours() const { return retours_; }  // returns counted since the launch
+    std::optional<double> periode() const { return retours_.tour; }
+    int retours() const { return nbRetours_; }  // returns counted since the launch
     // Run time of the launch, or of the last speed change, s.
     double debutMesure() const { return debut_; }
 
   private:
     double altitude(double r2) const;
-    void traversee(double t, double s, const double p[3]);
     bool commence_ = false;
     double RT_ = 0;
-    bool reference_ = false;        // a plane of motion to measure the returns in
-    double u_[3] = {0, 0, 0};       // departure direction (unit)
-    double w_[3] = {0, 0, 0};       // in the plane of motion, 90 degrees ahead of u_ (unit)
-    double tPrec_ = 0, sPrec_ = 0;  // time and side (p.w_, m) of the previous point
     double r2Min_ = 0, r2Max_ = 0;  // squared distances, m²
-    int retours_ = 0;
+    SuiviRetour retours_;           // the passages at the departure direction
+    int nbRetours_ = 0;
     double debut_ = 0;
-    double retourPrec_ = 0, retourDernier_ = 0;  // times of the last two passages, s
 };
 
 }  // namespace kestrune

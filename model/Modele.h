@@ -11,6 +11,7 @@
 
 #include "Etat.h"
 #include "Pupitre.h"
+#include "RetourDepart.h"
 
 namespace kestrune {
 
@@ -106,6 +107,11 @@ struct Modele {
 
     bool volEnCours = false;  // a run is in progress (there is never more than one)
     FinVol fin = FinVol::Aucune;
+    // The body's returns to the departure point the picture captured (geocentric frame), and,
+    // for a run ended there, the time of its revolution from the departure to the physical
+    // return, s (none when no return could be found).
+    SuiviRetour retours;
+    std::optional<double> tourAuDepart;
 };
 
 // Tells the observers of a run what just happened in it (nothing outside a run).

@@ -37,6 +37,7 @@ void miseEnPlace(Modele& k, Vol& vol) {
     e.VX = e.VXI, e.VY = e.VYI, e.VZ = e.VZI;
     e.DXY = 1;
     e.AFTR = 1;
+    if (e.REPR != 1) k.retours = SuiviRetour();  // a fresh launch: no departure yet
     if (e.REPR == 1) {  // resume from the last completed step
         vol.t = e.TS;
         vol.p[0] = e.XS, vol.p[1] = e.YS, vol.p[2] = e.ZS;
@@ -109,6 +110,61 @@ void tracer(Modele& k, Vol& vol, int sol) {
     if (k.tracerPoint) k.tracerPoint(k, vol.trace, vol.ref.z, vol.distance, vol.t, sol);
 }
 
+// The message of a run that the physical return stopped, the picture having missed it.
+constexpr const char* ARRET_PAR_LE_CALCUL = "Arrêt : retour au départ (calcul)";
+
+// Share of a revolution after the physical return within which the picture's own test may still
+// stop the run (it sees the return at most a few tenths of a percent early or late).
+constexpr double MARGE_RETOUR = 0.005;
+
+// The stop at the departure point where the picture misses it: at the physical return when the
+// picture cannot see it (the body never went 2000 twips away on the screen, NPT = 0), else at
+// the step that ends the margin after it. The runs that the picture stops keep their step.
+void arretAuRetour(Modele& k, const Vol& vol, bool retour) {
+    Etat& e = k.e;
+    if (e.AR1T != 1 || e.REF != 0 || e.STP == 1 || !k.retours.tour) return;
+    double tRetour = k.retours.tDernier, fin = tRetour + MARGE_RETOUR * *k.retours.tour;
+    bool arret = retour ? e.NPT == 0 : vol.t >= fin && vol.t - e.DT < fin;
+    if (!arret) return;
+    e.STP = 1;
+    k.fin = FinVol::Depart;
+    afficher(k, Indicateur::Message, ARRET_PAR_LE_CALCUL);
+}
+
+// One step of free flight as integrer makes it, on a copy of the body (no impact test).
+void pasLibre(const Etat& e, double p[3], double v[3]) {
+    double f[3], d2;
+    double v0[3] = {v[0], v[1], v[2]};
+    force(e, p, f, d2);
+    for (int i = 0; i < 3; ++i) v[i] += e.M == 1 ? 0.5 * e.DT * f[i] : 0.5 * e.DT * f[i] / e.M;
+    double p1[3] = {p[0] + e.DT * v[0], p[1] + e.DT * v[1], p[2] + e.DT * v[2]};
+    double milieu[3] = {(p1[0] + p[0]) / 2, (p1[1] + p[1]) / 2, (p1[2] + p[2]) / 2};
+    force(e, milieu, f, d2);
+    for (int i = 0; i < 3; ++i) {
+        v[i] = v0[i] + (e.M == 1 ? e.DT * f[i] : e.DT * f[i] / e.M);
+        p[i] = p1[i];
+    }
+}
+
+// The revolution of a run ended at the departure point: up to the physical return, found by
+// flying on a copy of the body when the picture stopped the run a little before it.
+std::optional<double> tourJusquAuRetour(const Modele& k, const Vol& vol) {
+    const Etat& e = k.e;
+    SuiviRetour r = k.retours;
+    double ecoule = vol.t - r.tDernier;
+    if (r.tour && ecoule <= 2 * MARGE_RETOUR * *r.tour) return r.tour;  // already crossed
+    if (!r.plan.valide || !(e.DT > 0)) return std::nullopt;
+    double p[3] = {vol.p[0], vol.p[1], vol.p[2]}, v[3] = {e.VX, e.VY, e.VZ};
+    long pasMax = 2 + static_cast<long>(2 * MARGE_RETOUR * (vol.t - r.plan.t0) / e.DT);
+    double t = vol.t;
+    for (long i = 0; i < pasMax; ++i) {
+        pasLibre(e, p, v);
+        t += e.DT;
+        if (r.suivre(t, p)) return r.tour;
+    }
+    return std::nullopt;
+}
+
 // What ends the run at a step, if anything.
 enum class Issue { Continue, Arret, Impact, Fermeture };
 
@@ -124,6 +180,10 @@ Issue pas(Modele& k, Vol& vol, long numero) {
         e.STP = 0;
         return Issue::Arret;
     }
+    if (e.DXY == 1 && e.REF == 0) {  // the departure point of the picture, captured below
+        double v[3] = {e.VX, e.VY, e.VZ};
+        k.retours.commencer(vol.t, vol.p, v);
+    }
     if (!integrer(k, vol)) return Issue::Impact;
     suiviMiseAPoste(k, vol.mise, vol.p, vol.vitesse, vol.distance);
     conversionAffichage(k, vol.ref, vol.p, vol.t);
@@ -137,6 +197,7 @@ Issue pas(Modele& k, Vol& vol, long numero) {
     vol.t += e.DT;
     e.TS = vol.t;
     captureDepart(k);
+    arretAuRetour(k, vol, k.retours.suivre(vol.t, vol.p));
     if (!k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
         k.notifier([&](Observateur& o) { o.apresPas(k, info); });
@@ -150,6 +211,7 @@ void Trajectoire(Modele& k) {
     if (k.volEnCours) return;  // never a second run inside the first
     k.volEnCours = true;
     k.fin = FinVol::Aucune;
+    k.tourAuDepart.reset();
     Vol vol;
     miseEnPlace(k, vol);
     bool reprise = k.e.REPR == 1;
@@ -163,6 +225,7 @@ void Trajectoire(Modele& k) {
     }
     if (issue == Issue::Impact) k.fin = FinVol::Impact;
     if (issue == Issue::Arret && k.fin != FinVol::Depart) k.fin = FinVol::Arret;
+    if (k.fin == FinVol::Depart) k.tourAuDepart = tourJusquAuRetour(k, vol);
     finDeVol(k, vol);
     k.notifier([&](Observateur& o) { o.finVol(k); });
 }

@@ -287,6 +287,10 @@ TEST_F(NotesEnseignant, retourAuDepart) {
     ASSERT_TRUE(b.mesures && b.mesures->periodeKepler);
     EXPECT_NEAR(*b.mesures->periodeKepler - b.temps, 17, 0.5);
     citee("environ 17 s avant sa période de Kepler");
+    // The period measured is the physical return's, not the stop's.
+    ASSERT_TRUE(b.mesures->periode);
+    EXPECT_NEAR(*b.mesures->periode, *b.mesures->periodeKepler, 0.1);
+    citee("elle ne dépend ni du zoom ni de l'écran");
 }
 
 // ---------------------------------------------------------------------------------------------
