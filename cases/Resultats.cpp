@@ -123,7 +123,7 @@ void TableResultats::debutVol(Modele& k, bool reprise) {
 
 void TableResultats::apresPas(Modele& k, const Pas& p) { enregistreur_.apresPas(k, p); }
 
-void TableResultats::effacement(Modele& k) { enregistreur_.effacement(k); }
+void TableResultats::nouvelEtatInitial(Modele& k) { enregistreur_.nouvelEtatInitial(k); }
 
 void TableResultats::evenement(Modele& k, const Evenement& ev) {
     enregistreur_.evenement(k, ev);

@@ -53,7 +53,7 @@ class TableResultats : public Observateur {
     void debutVol(Modele& k, bool reprise) override;
     void apresPas(Modele& k, const Pas& p) override;
     void finVol(Modele& k) override;
-    void effacement(Modele& k) override;
+    void nouvelEtatInitial(Modele& k) override;
     void evenement(Modele& k, const Evenement& ev) override;
 
     const std::vector<LigneResultat>& lignes() const { return lignes_; }

@@ -64,10 +64,11 @@ void Enregistreur::apresPas(Modele&, const Pas& p) {
     if (seriesGardees_) enregistrerSeries(dernier_);
 }
 
-// The first step after "Efface" during the run, or a step after speed changes or messages.
+// The first step after a new initial state during the run, or a step after speed changes or
+// messages.
 void Enregistreur::pasParticulier(const Pas& p) {
     EtatCorps s{p.t, {p.px, p.py, p.pz}, {p.vx, p.vy, p.vz}};
-    if (!connu_) {  // cleared by "Efface" during the run: a fresh record from this step
+    if (!connu_) {  // cleared by a new initial state during the run: a fresh record from here
         commencer(s);
         return;
     }
@@ -103,7 +104,7 @@ bool Enregistreur::periodeJusquAuDepart() const {
     return !mesures_.periode() && tourAuDepart_.has_value();
 }
 
-void Enregistreur::effacement(Modele&) { effacer(); }
+void Enregistreur::nouvelEtatInitial(Modele&) { effacer(); }
 
 void Enregistreur::enregistrer(const EtatCorps& s) {
     dernier_ = s;

@@ -3,7 +3,8 @@
 // "Mesures" and its files show: the altitude, the speeds in both frames and the three specific
 // energies against the run time, decimated to a bounded number of points; the measured
 // extremes and period; the last state of the body, from which the orbit's figures are computed.
-// "Lance" starts everything afresh, "Reprise" goes on, "Efface" clears.
+// "Lance" starts everything afresh, "Reprise" goes on; a new initial state clears it, "Efface"
+// (the picture only) does not.
 #include <array>
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ class Enregistreur : public Observateur {
 
     void debutVol(Modele& k, bool reprise) override;
     void apresPas(Modele& k, const Pas& p) override;
-    void effacement(Modele& k) override;
+    void nouvelEtatInitial(Modele& k) override;
     void finVol(Modele& k) override;
     void evenement(Modele& k, const Evenement& ev) override;
 
@@ -74,8 +75,8 @@ class Enregistreur : public Observateur {
     bool vide() const { return !connu_; }
     const EtatCorps& dernier() const { return dernier_; }  // the launch state, then each step's
     const Constantes& constantes() const { return constantes_; }
-    // Total energy at the launch of the run (J/kg); "Reprise" keeps it. After "Efface" during a
-    // run, the record starts again from the next step, and so does this reference.
+    // Total energy at the launch of the run (J/kg); "Reprise" keeps it. After a new initial
+    // state during a run, the record starts again from the next step, and so does this reference.
     double energieLancement() const { return energie0_; }
     // The osculating orbit of the last state.
     Orbite orbiteActuelle() const;

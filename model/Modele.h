@@ -57,8 +57,11 @@ class Observateur {
     virtual void apresPas(Modele&, const Pas&) {}
     // After the end-of-run sequence (not when the window was closed during the run).
     virtual void finVol(Modele&) {}
-    // The drawing was cleared (Efface): what was recorded of the runs shown goes with it.
+    // The drawing was cleared (Efface): the picture only; what was recorded of the runs stays.
     virtual void effacement(Modele&) {}
+    // A new initial state (a condition edited, a case, a situation, Raz): what was recorded of
+    // the runs before goes.
+    virtual void nouvelEtatInitial(Modele&) {}
     // During a run, between two steps or within one: the body's speed was changed ("V +",
     // "V -", a burn of the automatic positioning) and/or the message line took a new text.
     // `libelle` says what happened, in French.

@@ -61,6 +61,7 @@ void Initialisations(Contexte& k) {
     } else {
         ui.definirTexte(CmdVar(2), legende(e, 2, formePlain(e.VIRTAF)));
     }
+    k.notifier([&](Observateur& o) { o.nouvelEtatInitial(k); });
 }
 
 }  // namespace kestrune

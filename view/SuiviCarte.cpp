@@ -56,7 +56,7 @@ void SuiviCarte::garder(const PointGeo& p) {
     ++generation_;
 }
 
-void SuiviCarte::effacement(Modele&) {
+void SuiviCarte::nouvelEtatInitial(Modele&) {
     anciennes_.clear();
     courante_ = TraceCarte{};
     aCourante_ = false;

@@ -2,7 +2,7 @@
 // Keeps the ground tracks of the runs for the map: the sub-satellite point of every step, in the
 // terrestrial frame (the same points the globe's ground track uses), thinned to a point every
 // fifth of a degree or so. The last run's track is the current one; those before it are kept,
-// faded on the map, until "Efface".
+// faded on the map, until a new initial state ("Efface" clears the picture, not the map).
 #include <vector>
 
 #include "Carte.h"
@@ -14,7 +14,7 @@ class SuiviCarte : public Observateur {
 public:
     void debutVol(Modele& k, bool reprise) override;
     void apresPas(Modele& k, const Pas& p) override;
-    void effacement(Modele&) override;
+    void nouvelEtatInitial(Modele&) override;
 
     const std::vector<TraceCarte>& anciennes() const { return anciennes_; }
     const TraceCarte* courante() const { return aCourante_ ? &courante_ : nullptr; }

@@ -1,7 +1,7 @@
 #pragma once
 // "Carte": a dock of the main window with the map of the Earth in plate carrée, its coastlines,
 // and the ground tracks of the runs (the current one and, faded, the earlier ones until
-// "Efface"). It follows a run at its own pace, at most ten redraws a second, shows the latitude
+// a new initial state). It follows a run at its own pace, at most ten redraws a second, shows the latitude
 // and longitude under the pointer and exports the map as a PNG file. Self-contained: it keeps
 // the tracks itself as an observer of the runs; attacherCarte puts it on a main window.
 #include <QDockWidget>
@@ -66,7 +66,7 @@ class DockCarte : public QDockWidget, public Observateur {
     void debutVol(Modele&, bool) override { actualiser(); }
     void apresPas(Modele& k, const Pas& p) override;
     void finVol(Modele&) override;
-    void effacement(Modele&) override { actualiser(); }
+    void nouvelEtatInitial(Modele&) override { actualiser(); }
 
     const SuiviCarte& suivi() const { return suivi_; }
     VueCarte* vue() const { return vue_; }

@@ -40,7 +40,7 @@ class SuiviMesures : public QObject, public Observateur {
     void debutVol(Modele&, bool) override { rafraichir(); }
     void apresPas(Modele& k, const Pas& p) override;
     void finVol(Modele&) override { rafraichir(); }
-    void effacement(Modele&) override { rafraichir(); }
+    void nouvelEtatInitial(Modele&) override { rafraichir(); }
 
     // Shows the panel docked on the right (creates it the first time), or brings it forward;
     // closes it. The menu entry does one or the other.

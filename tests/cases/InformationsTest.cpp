@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Banc.h"
+#include "Enregistreur.h"
 #include "Informations.h"
+#include "Resultats.h"
 
 namespace kestrune {
 namespace {
@@ -179,6 +181,33 @@ TEST_P(MessageDuCas, montreSaBoitePuisEfface) {
     attendreBoite(ui.messages[0], GetParam().boite);
     EXPECT_TRUE(intactPendantLaBoite);
     EXPECT_TRUE(anneauEfface(k.e));
+}
+
+// Reading the case's text after its run clears the picture, not what was recorded of the run:
+// the figures of "Mesures", the rows of "Résultats" and the readouts stay for the class.
+TEST_P(MessageDuCas, leReleveDuVolResteApresLaBoite) {
+    Enregistreur enr;
+    TableResultats table;
+    k.ajouterObservateur(&enr);
+    k.ajouterObservateur(&table);
+    ui.cliquer(GetParam().menu);
+    apresPas = [&](Contexte&, const Pas& p) {
+        if (p.numero == 200) ui.cliquer(Ctl::Cmdstop);
+    };
+    ui.cliquer(Ctl::Cmd_MA);
+    apresPas = nullptr;
+    ASSERT_FALSE(enr.vide());
+    std::size_t points = enr.serie(Grandeur::Altitude).taille(), lignes = table.lignes().size();
+    std::string minutes = k.tableau[Indicateur::Minutes];
+
+    ui.cliquer(Ctl::MenuComment);
+
+    EXPECT_FALSE(enr.vide());
+    EXPECT_EQ(enr.serie(Grandeur::Altitude).taille(), points);
+    EXPECT_EQ(table.lignes().size(), lignes);
+    EXPECT_EQ(k.tableau[Indicateur::Minutes], minutes);
+    k.retirerObservateur(&table);
+    k.retirerObservateur(&enr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MessageDuCas, ::testing::ValuesIn(CAS),

@@ -258,7 +258,7 @@ TEST_F(MesuresDuProgramme, energieDUneEllipseSur50Revolutions) {
 // ---------------------------------------------------------------------------------------------
 // The record follows the run controls.
 
-TEST_F(MesuresDuProgramme, lanceRepartRepriseContinueEffaceEfface) {
+TEST_F(MesuresDuProgramme, lanceRepartRepriseContinueEffaceGardeNouvelEtatEfface) {
     conditions(400, 7.7, 5);
     volerJusqua(1000);
     std::vector<PointSerie> avant = enr.serie(Grandeur::Altitude).points();
@@ -280,21 +280,32 @@ TEST_F(MesuresDuProgramme, lanceRepartRepriseContinueEffaceEfface) {
     EXPECT_EQ(relance.front().t, 0);
     EXPECT_LT(relance.back().t, 600);
 
-    ui.cliquer(Ctl::CmdEfface);
+    ui.cliquer(Ctl::CmdEfface);  // the picture only: a class may read the text, then the record
+    EXPECT_FALSE(enr.vide());
+    EXPECT_EQ(enr.serie(Grandeur::Altitude).points().size(), relance.size());
+    EXPECT_FALSE(enr.mesures().vide());
+
+    conditions(500, 7.6, 5);  // a new initial state: the record of the run before goes
     EXPECT_TRUE(enr.vide());
     EXPECT_TRUE(enr.serie(Grandeur::Totale).vide());
     EXPECT_TRUE(enr.mesures().vide());
 }
 
-// "Efface" during a run (the button stays available, Ctrl+E, the centring): the run goes on, and
-// so does its record, afresh from the step after the clearing.
-TEST_F(MesuresDuProgramme, effaceEnVolRepartDuPasSuivant) {
+// "Efface" during a run (the button stays available, Ctrl+E, the centring): the run and its record
+// go on. A new initial state during the run (the editor's bar, which "Efface" enables) starts the
+// record afresh from the step after it, its energy reference with it.
+TEST_F(MesuresDuProgramme, effaceEnVolGardeNouvelEtatRepartDuPasSuivant) {
     conditions(400, 7.7, 5);
-    bool efface = false;
+    bool efface = false, nouveau = false;
     voler(Ctl::Cmd_MA, [&](const Pas& p) {
-        if (p.t >= 500 && !efface) {
+        if (p.t >= 300 && !efface) {
             ui.cliquer(Ctl::CmdEfface);
             efface = true;
+            EXPECT_FALSE(enr.vide());
+        }
+        if (p.t >= 500 && !nouveau) {
+            enr.nouvelEtatInitial(k);  // as Initialisations tells its observers
+            nouveau = true;
             EXPECT_TRUE(enr.vide());
         }
         return p.t >= 1000;

@@ -20,6 +20,7 @@
 #include "Mesures.h"
 #include "ZoneDessin.h"
 #include "Simulation.h"
+#include "Initialisations.h"
 #endif
 
 using namespace kestrune;
@@ -173,7 +174,10 @@ class TestMesures : public QObject {
                  qPrintable(mesures->remarque()));
         QVERIFY(mesures->remarque().endsWith(QStringLiteral("Notes pour l'enseignant.")));
         QVERIFY(etiquette->isVisible());
-        cliquer(Ctl::CmdEfface);
+        cliquer(Ctl::CmdEfface);  // the picture only: the run's figures and their remark stay
+        mesures->rafraichir(false);
+        QVERIFY(etiquette->isVisible());
+        Initialisations(*k);  // a new initial state: they go
         mesures->rafraichir(false);
         QVERIFY(!etiquette->isVisible());
     }

@@ -103,7 +103,9 @@ TEST_F(Lectures, MarquesAuPasSuivant) {
     EXPECT_EQ(r.marques()[1].libelle, "V + (+5 %)");
     EXPECT_EQ(r.marques()[1].t, 10);
     EXPECT_EQ(r.mesures().debutMesure(), 10);
-    r.effacement(k);
+    r.effacement(k);  // the picture cleared: the record stays
+    EXPECT_EQ(r.marques().size(), 2u);
+    r.nouvelEtatInitial(k);
     EXPECT_TRUE(r.marques().empty());
 }
 

@@ -153,8 +153,9 @@ TEST(CarteDessin, CurrentTrackMarkedAndEarlierOnesFaded) {
 }
 
 // The sub-satellite points of the runs: the terrestrial frame turns by WW·t (t at the start of
-// the step), a resumed run goes on with its track, a new run fades the one before, Efface clears.
-TEST(SuiviCarteTest, TracksOfTheRunsUntilEfface) {
+// the step), a resumed run goes on with its track, a new run fades the one before, Efface keeps
+// them all (it clears the picture only), a new initial state clears them.
+TEST(SuiviCarteTest, TracksOfTheRunsUntilANewInitialState) {
     BancVue b;
     SuiviCarte suivi;
     b.e.XI = b.e.RT, b.e.YI = 0, b.e.ZI = 0;
@@ -181,6 +182,9 @@ TEST(SuiviCarteTest, TracksOfTheRunsUntilEfface) {
     EXPECT_EQ(suivi.courante()->points.size(), 1u);
     Efface(b.k);  // not observed here: the observer is told directly
     suivi.effacement(b.k);
+    EXPECT_EQ(suivi.anciennes().size(), 1u);
+    ASSERT_NE(suivi.courante(), nullptr);
+    suivi.nouvelEtatInitial(b.k);
     EXPECT_TRUE(suivi.anciennes().empty());
     EXPECT_EQ(suivi.courante(), nullptr);
 }
