@@ -1,19 +1,15 @@
 #include "Resultats.h"
 
 #include <cmath>
+#include <functional>
 
+#include "FormeFrancaise.h"
 #include "Legende.h"
 #include "Nombres.h"
 
 namespace kestrune {
 
 namespace {
-
-std::string nombre(double x, char decimale) { return formePlain(x, decimale); }
-
-std::string optionnel(const std::optional<double>& x, char decimale) {
-    return x ? nombre(*x, decimale) : std::string();
-}
 
 // The situation of a run at its launch: the editor's slots, the speed in the frame not given
 // as the program worked it out.
@@ -84,29 +80,59 @@ std::string texteFin(FinVol fin, bool parDuree) {
     }
 }
 
-std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
+namespace {
+
+// A number of a row written with `chiffres` significant digits (when the form rounds).
+using FormeNombre = std::function<std::string(double x, int chiffres)>;
+
+constexpr int CHIFFRES = 6;         // the figures of a run: six significant digits
+constexpr int CHIFFRES_PETITS = 4;  // e and T²/a³, written with a power of ten
+
+std::vector<std::string> champs(const LigneResultat& l, const FormeNombre& forme) {
     const Orbite& o = l.orbite;
-    auto fermee = [&](double x) { return o.fermee ? nombre(x, d) : std::string(); };
+    auto nombre = [&](double x) { return forme(x, CHIFFRES); };
+    auto fermee = [&](double x) { return o.fermee ? nombre(x) : std::string(); };
+    auto optionnel = [&](const std::optional<double>& x, int chiffres) {
+        return x ? forme(*x, chiffres) : std::string();
+    };
     return {std::to_string(l.numero),
             l.cas,
-            nombre(l.altitude, d),
-            nombre(l.vitesseRG, d),
-            nombre(l.vitesseRT, d),
-            nombre(l.latitude, d),
-            nombre(l.azimut, d),
-            nombre(l.angle, d),
+            nombre(l.altitude),
+            nombre(l.vitesseRG),
+            nombre(l.vitesseRT),
+            nombre(l.latitude),
+            nombre(l.azimut),
+            nombre(l.angle),
             l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc.",
-            nombre(l.dt, d),
+            nombre(l.dt),
             texteFin(l.fin, l.finParDuree),
-            nombre(l.duree, d),
+            nombre(l.duree),
             fermee(o.a / 1000),
-            nombre(o.e, d),
-            nombre(o.perigee / 1000, d),
+            forme(o.e, CHIFFRES_PETITS),
+            nombre(o.perigee / 1000),
             fermee(o.apogee / 1000),
             fermee(o.periode),
-            optionnel(l.periodeMesuree, d),
-            optionnel(rapportKepler(l), d),
-            optionnel(l.portee, d)};
+            optionnel(l.periodeMesuree, CHIFFRES),
+            optionnel(rapportKepler(l), CHIFFRES_PETITS),
+            optionnel(l.portee, CHIFFRES)};
+}
+
+}  // namespace
+
+std::vector<std::string> champsResultat(const LigneResultat& l, char d) {
+    return champs(l, [d](double x, int) { return formePlain(x, d); });
+}
+
+std::vector<std::string> champsAffiches(const LigneResultat& l) {
+    return champs(l, nombreFrancais);
+}
+
+const std::vector<int>& ordreAffichage() {
+    // N°, case, altitude, speeds, a, e, periods, T²/a³, range; then the launch's other
+    // conditions, the end, the perigee and apogee.
+    static const std::vector<int> ordre = {0,  1, 2, 3,  4,  12, 13, 16, 17, 18,
+                                           19, 5, 6, 7,  8,  9,  10, 11, 14, 15};
+    return ordre;
 }
 
 TableResultats::TableResultats() : enregistreur_(SeriesDesGraphes::Omises) {}

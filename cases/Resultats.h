@@ -42,6 +42,12 @@ const std::vector<std::string>& colonnesResultats();
 // The fields of a row, as many as the columns; numbers with the decimal separator given, and
 // empty where there is no value (the orbit's closed-only figures for an open one).
 std::vector<std::string> champsResultat(const LigneResultat& l, char decimale);
+// The same fields as the panel shows them: French numbers with the digits a class reads (six
+// significant, e and T²/a³ four with a power of ten), never a computer notation.
+std::vector<std::string> champsAffiches(const LigneResultat& l);
+// The order in which the panel shows the columns (indices into colonnesResultats): a lesson's
+// figures first, the other conditions after.
+const std::vector<int>& ordreAffichage();
 // The text of an end: "Impact", "Point de départ", "Stop", or "Durée" for a run stopped after
 // its duration.
 std::string texteFin(FinVol fin, bool parDuree = false);

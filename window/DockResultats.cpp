@@ -37,8 +37,13 @@ int ModeleResultats::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeleResultats::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    std::vector<std::string> champs = champsResultat(table_.lignes()[index.row()], ',');
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::TextAlignmentRole) {  // figures to the right, texts to the left
+        bool texte = index.column() == 1 || index.column() == 8 || index.column() == 10;
+        return QVariant::fromValue((texte ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) return {};
+    std::vector<std::string> champs = champsAffiches(table_.lignes()[index.row()]);
     return q(champs[index.column()]);  // shown as plain text
 }
 
@@ -63,6 +68,16 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
     vue_->setObjectName(QStringLiteral("tableResultats"));
     vue_->setModel(modele_);
     vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Each cell on one line, its column as wide as its widest figure: an exponent is never cut
+    // off. A lesson's columns come first; the last one takes what is left of the panel's width.
+    vue_->setWordWrap(false);
+    vue_->setTextElideMode(Qt::ElideNone);
+    QHeaderView* entete = vue_->horizontalHeader();
+    entete->setSectionResizeMode(QHeaderView::ResizeToContents);
+    entete->setStretchLastSection(true);
+    const std::vector<int>& ordre = ordreAffichage();
+    for (int place = 0; place < static_cast<int>(ordre.size()); ++place)
+        entete->moveSection(entete->visualIndex(ordre[place]), place);
     vue_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(vue_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menuColonnes(p); });

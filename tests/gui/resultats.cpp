@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "Demarrage.h"
 #include "Nombres.h"
 #include "DockResultats.h"
+#include "FormeFrancaise.h"
 #include "OrbiteCirculaire.h"
 #include "Programme.h"
 #include "SuiviPas.h"
@@ -91,7 +94,8 @@ class TestResultats : public QObject {
         QCOMPARE(dock()->vue()->model()->rowCount(), 3);
         QCOMPARE(cellule(0, 3), QStringLiteral("7,7"));
         QCOMPARE(cellule(1, 10), QStringLiteral("Impact"));
-        QCOMPARE(cellule(2, 3), QString::fromStdString(formePlain(vitesseCirculaireSaisie(k->e, 1000), ',')));
+        const double vc = vitesseCirculaireSaisie(k->e, 1000);
+        QCOMPARE(cellule(2, 3), QString::fromStdString(nombreFrancais(vc, 6)));
         QCOMPARE(cellule(2, 10), QStringLiteral("Stop"));
         // "Raz" leaves the table as it is.
         evenement(*k, Ctl::mnuRaz);
@@ -110,6 +114,9 @@ class TestResultats : public QObject {
         dock()->copier();
         QString presse = QApplication::clipboard()->text();
         QVERIFY2(presse.contains(QStringLiteral("\n2\tConditions choisies\t40\t")), qPrintable(presse));
+        // The file and the clipboard keep the full precision that the panel rounds.
+        QVERIFY(presse.contains(QString::fromStdString(formePlain(vc, ','))));
+        QVERIFY(csv.contains(QByteArray::fromStdString(formePlain(vc, ','))));
 
         // A row deleted, then all of them.
         dock()->vue()->selectRow(1);
@@ -120,6 +127,36 @@ class TestResultats : public QObject {
         QVERIFY(dock()->vue()->isColumnHidden(1));
         dock()->vider();
         QCOMPARE(dock()->vue()->model()->rowCount(), 0);
+    }
+
+    // A circular orbit's e and T²/a³ read in full, «3,179 × 10⁻⁶», never «3, 1786…» cut at the
+    // comma: no cell wraps or is cut, the lesson's columns come first, the panel's width is used.
+    void lesChiffresSeLisentEnEntier() {
+        entree("mnuResultats")->trigger();
+        taper(Ctl::CmdVar0, "1000");
+        evenement(*k, Ctl::MenuOrbCircAlt);
+        volerJusquAuPas(400);
+        QTableView* vue = dock()->vue();
+        QCOMPARE(vue->model()->rowCount(), 1);
+        QVERIFY(!vue->wordWrap());
+        QVERIFY2(cellule(0, 18).contains(QStringLiteral(" × 10⁻⁵")), qPrintable(cellule(0, 18)));
+        QVERIFY2(cellule(0, 13).contains(QStringLiteral(" × 10⁻")), qPrintable(cellule(0, 13)));
+        QHeaderView* entete = vue->horizontalHeader();
+        const int lecon[] = {0, 1, 2, 3, 4, 12, 13, 16, 17, 18, 19};
+        for (int place = 0; place < int(std::size(lecon)); ++place)
+            QCOMPARE(entete->visualIndex(lecon[place]), place);
+        QFontMetrics fm(vue->font());
+        for (int c = 0; c < vue->model()->columnCount(); ++c) {
+            QString t = cellule(0, c);
+            QVERIFY2(!t.contains('.') && !t.contains('e') || c == 1 || c == 8 || c == 10,
+                     qPrintable(t));
+            QVERIFY2(vue->columnWidth(c) >= fm.horizontalAdvance(t), qPrintable(t));
+        }
+        // Wider panel, wider table: the last column takes the room left.
+        int avant = entete->length();
+        dock()->resize(dock()->width() + 400, dock()->height());
+        QApplication::processEvents();
+        QVERIFY(entete->length() >= avant);
     }
 
     void lOrbiteCirculaireEstRefuseePendantUnVol() {

@@ -1,0 +1,77 @@
+#include "FormeFrancaise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kestrune {
+
+namespace {
+
+const char* const INSECABLE = "\u00a0";
+// Below this, or from this on, a power of ten is written: no unit of the panels needs more than
+// nine digits before the comma or three zeros after it.
+constexpr double PETIT = 1e-3, GRAND = 1e9;
+
+// "12345.6700" -> "12345.67", "3.000" -> "3".
+std::string sansZerosFinaux(std::string s) {
+    if (s.find('.') == std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// Decimal comma, and the thousands grouped from 10 000 on.
+std::string enFrancais(const std::string& point) {
+    std::size_t debut = point[0] == '-' ? 1 : 0;
+    std::size_t virgule = std::min(point.find('.'), point.size());
+    std::string entier = point.substr(debut, virgule - debut);
+    std::string groupe;
+    if (entier.size() > 4) {
+        for (std::size_t i = 0; i < entier.size(); ++i) {
+            if (i > 0 && (entier.size() - i) % 3 == 0) groupe += INSECABLE;
+            groupe += entier[i];
+        }
+    } else {
+        groupe = entier;
+    }
+    std::string r = point.substr(0, debut) + groupe;
+    if (virgule < point.size()) r += ',' + point.substr(virgule + 1);
+    return r;
+}
+
+std::string exposant(int n) {
+    static const char* const CHIFFRES[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string r = n < 0 ? "⁻" : "";
+    std::string d = std::to_string(std::abs(n));
+    for (char c : d) r += CHIFFRES[c - '0'];
+    return r;
+}
+
+std::string fixe(double x, int decimales) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
+    return sansZerosFinaux(tampon);
+}
+
+}  // namespace
+
+std::string nombreFrancais(double x, int chiffres) {
+    if (!std::isfinite(x)) return "—";
+    chiffres = std::clamp(chiffres, 1, 15);
+    if (x == 0) return "0";
+    double a = std::fabs(x);
+    if (a < PETIT || a >= GRAND) {
+        char tampon[64];
+        std::snprintf(tampon, sizeof tampon, "%.*e", chiffres - 1, x);  // "9.896e-05"
+        std::string s(tampon);
+        std::size_t e = s.find('e');
+        int n = std::atoi(s.c_str() + e + 1);
+        return enFrancais(sansZerosFinaux(s.substr(0, e))) + " × 10" + exposant(n);
+    }
+    int rang = static_cast<int>(std::floor(std::log10(a)));
+    std::string s = fixe(x, std::max(0, chiffres - 1 - rang));
+    return enFrancais(s == "-0" ? "0" : s);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,13 @@
+#pragma once
+// Numbers as a class reads them in the panels: a decimal comma, a few significant digits, a
+// no-break space between thousands from 10 000 on ("5431,22", "86 163,2"), and × 10ⁿ instead of
+// computer notation for the very small and the very large ("9,896 × 10⁻⁵"). The files keep the
+// full precision; this form is only shown.
+#include <string>
+
+namespace kestrune {
+
+// x with `chiffres` significant digits (1 to 15), trailing zeros dropped; "—" for no number.
+std::string nombreFrancais(double x, int chiffres);
+
+}  // namespace kestrune

@@ -1,0 +1,57 @@
+// Numbers as the panels show them: never a computer notation, never a decimal point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "FormeFrancaise.h"
+
+namespace kestrune {
+namespace {
+
+struct Cas {
+    double x;
+    int chiffres;
+    const char* attendu;
+};
+
+TEST(NombreFrancais, Table) {
+    const Cas CAS[] = {
+        {9.8962427e-5, 4, "9,896 × 10⁻⁵"},     // T²/a³ in s²/km³
+        {3.1786273836e-6, 4, "3,179 × 10⁻⁶"},  // e of a circular orbit: not «3,18»
+        {5431.2230119, 6, "5431,22"},          // four digits: no space
+        {86163.219164, 6, "86 163,2"},         // the thousands from 10 000 on
+        {42175.2725735, 6, "42 175,3"},
+        {7.7278, 6, "7,7278"},                 // a value as entered, in full
+        {300, 6, "300"},
+        {0.5, 6, "0,5"},
+        {-12.5, 6, "-12,5"},
+        {0, 6, "0"},
+        {-1e-300, 4, "-1 × 10⁻³⁰⁰"},
+        {9.99996, 5, "10"},                    // rounding carries into a new digit
+        {1234567.89, 6, "1 234 568"},          // no exponent where the unit holds it
+        {2.5e12, 4, "2,5 × 10¹²"},
+        {0.00123456, 4, "0,001235"},
+        {NAN, 6, "—"},
+        {INFINITY, 6, "—"},
+    };
+    for (const Cas& c : CAS) {
+        std::string attendu = c.attendu;
+        // The no-break space of the French thousands.
+        for (std::size_t i; (i = attendu.find(' ')) != std::string::npos && attendu.find(" × ") != i;)
+            attendu.replace(i, 1, "\u00a0");
+        EXPECT_EQ(nombreFrancais(c.x, c.chiffres), attendu) << c.x;
+    }
+}
+
+TEST(NombreFrancais, JamaisDePointNiDeE) {
+    for (double x = 1e-12; x < 1e14; x *= 3.7) {
+        std::string s = nombreFrancais(x, 6);
+        EXPECT_EQ(s.find('.'), std::string::npos) << s;
+        EXPECT_EQ(s.find('e'), std::string::npos) << s;
+        EXPECT_EQ(s.find('\n'), std::string::npos) << s;
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
