@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Balayage.h"
+#include "FormeCSV.h"
 
 namespace kestrune {
 
@@ -19,12 +20,13 @@ struct DemandeBalayage {
 // Takes the sweep's options out of argv (the others keep their order) and returns the new argc.
 // Throws std::invalid_argument with the reason of a bad one.
 int extraireBalayage(int argc, char** argv, DemandeBalayage& d);
-// The options that a sweep refuses, given the other options seen; throws std::invalid_argument.
+// The options that a sweep refuses, given the other options seen (csv: --csv, the form the
+// sweep writes anyway; --csv-fr is taken); throws std::invalid_argument.
 void verifierBalayage(const DemandeBalayage& d, const Situation& base, bool csv, bool png,
                       bool carte, bool ecrireSituation, bool orbite);
 // Flies the sweep and prints its rows; progress on standard error when it is a terminal.
 // Returns the exit status: 0, or 1 when standard output could not be written.
-int executerBalayage(const DemandeBalayage& d, const Situation& base);
+int executerBalayage(const DemandeBalayage& d, const Situation& base, FormeCSV forme);
 // The help of the sweep's options.
 std::string aideBalayage();
 

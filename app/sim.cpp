@@ -477,7 +477,7 @@ int main(int argc, char** argv) {
         argc = extraireBalayage(argc, argv, balayage);
         o = lireOptions(argc, argv);
         if (balayage.demande())
-            verifierBalayage(balayage, o.situation, o.csv, !o.png.empty(), !o.carte.empty(),
+            verifierBalayage(balayage, o.situation, o.csv && !o.tableur, !o.png.empty(), !o.carte.empty(),
                              !o.ecrireSituation.empty(), o.orbite);
     } catch (const Usage& u) {
         std::fprintf(stderr, "%s: %s\n", PROGRAMME, u.texte.c_str());
@@ -486,7 +486,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", PROGRAMME, e.what());
         return 2;
     }
-    if (balayage.demande()) return executerBalayage(balayage, o.situation);
+    if (balayage.demande())
+        return executerBalayage(balayage, o.situation, o.tableur ? CSV_TABLEUR : CSV_POINT);
     if (!o.ecrireSituation.empty()) {
         QString erreur = ecrireFichierSituation(CheminFichier(o.ecrireSituation.c_str()),
                                                 situationComplete(o.situation));
@@ -514,7 +515,7 @@ int main(int argc, char** argv) {
     bool entete = true;
     if (o.tableur)
         sortie = [&entete](const std::string& ligne) {
-            ecrireLigne(entete ? enteteTableur(ligne) : ligneAuTableur(ligne));
+            ecrireLigne(entete ? debutCSV(CSV_TABLEUR) + enteteTableur(ligne) : ligneAuTableur(ligne));
             entete = false;
         };
     SuiviCarte suiviCarte;

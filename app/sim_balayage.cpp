@@ -85,8 +85,8 @@ void verifierBalayage(const DemandeBalayage& d, const Situation& base, bool csv,
                       bool carte, bool ecrireSituation, bool orbite) {
     if (csv || png || carte || ecrireSituation || orbite)
         throw std::invalid_argument(
-            "--sweep: prints one row per run, so goes without --csv, --png, --map, --orbit and "
-            "--write-situation");
+            "--sweep: prints one row per run in CSV (--csv-fr for a French spreadsheet), so goes "
+            "without --csv, --png, --map, --orbit and --write-situation");
     if (d.circulaire)
         for (const Serie& s : d.series)
             if (s.parametre == Parametre::VitesseRG || s.parametre == Parametre::VitesseRT)
@@ -95,7 +95,7 @@ void verifierBalayage(const DemandeBalayage& d, const Situation& base, bool csv,
     combinaisons(base, d.series);  // a grid too large is refused before any run
 }
 
-int executerBalayage(const DemandeBalayage& d, const Situation& base) {
+int executerBalayage(const DemandeBalayage& d, const Situation& base, FormeCSV forme) {
     std::vector<Situation> situations = combinaisons(base, d.series);
     int travaux = d.travaux;
     if (travaux == 0) travaux = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -104,7 +104,7 @@ int executerBalayage(const DemandeBalayage& d, const Situation& base) {
     if (isatty(STDERR_FILENO))
         progression = [debut](int faits, int total) { montrerProgression(faits, total, debut); };
     std::vector<LigneResultat> lignes = balayer(situations, d.circulaire, travaux, progression);
-    std::string sortie = csvResultats(lignes, CSV_POINT);
+    std::string sortie = csvResultats(lignes, forme);
     std::fwrite(sortie.data(), 1, sortie.size(), stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     std::fprintf(stderr, "kestrune-sim: cannot write the standard output\n");
@@ -121,7 +121,8 @@ std::string aideBalayage() {
            "  --jobs N               runs in parallel (default: the number of cores)\n"
            "With --sweep, the output is a CSV header line, then one row per run in the order of\n"
            "the sweep (the columns of the window's table \"Résultats\"), and nothing else; the\n"
-           "same whatever --jobs. Progress goes to standard error when it is a terminal.\n";
+           "same whatever --jobs; with --csv-fr, in the French spreadsheet's form. Progress goes\n"
+           "to standard error when it is a terminal.\n";
 }
 
 }  // namespace kestrune

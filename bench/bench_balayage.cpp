@@ -1,5 +1,5 @@
-// A sweep of 64 runs of the sun-synchronous satellite, one day of run time each (17 280 steps
-// of 5 s), flown on one thread and on two: each run is its own program, so two cores should
+// A sweep of 64 runs of the sun-synchronous satellite, one day of run time each (172 800 steps
+// of 0.5 s), flown on one thread and on two: each run is its own program, so two cores should
 // take little more than half the time of one.
 #include <benchmark/benchmark.h>
 

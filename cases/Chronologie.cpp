@@ -128,7 +128,7 @@ void Chronologie::espacer() {
 }
 
 std::string Chronologie::csvTableur() const {
-    std::string international = csv(), texte;
+    std::string international = csv(), texte = debutCSV(CSV_TABLEUR);
     std::size_t debut = 0;
     for (bool entete = true; debut < international.size(); entete = false) {
         std::size_t fin = international.find('\n', debut);

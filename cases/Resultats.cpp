@@ -201,7 +201,7 @@ std::string ligneCsvResultat(const LigneResultat& l, FormeCSV forme) {
 }
 
 std::string csvResultats(const std::vector<LigneResultat>& lignes, FormeCSV forme) {
-    std::string r = enteteCsvResultats(forme) + '\n';
+    std::string r = debutCSV(forme) + enteteCsvResultats(forme) + '\n';
     for (const LigneResultat& l : lignes) r += ligneCsvResultat(l, forme) + '\n';
     return r;
 }

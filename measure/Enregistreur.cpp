@@ -143,7 +143,7 @@ std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
     const char sep = forme.separateur;
     std::vector<PointSerie> points[NB_GRANDEURS];
     std::vector<double> temps;
-    std::string csv = champCSV("t (s)", forme);
+    std::string csv = debutCSV(forme) + champCSV("t (s)", forme);
     for (int i = 0; i < NB_GRANDEURS; ++i) {
         points[i] = r.serie(static_cast<Grandeur>(i)).points();
         for (const PointSerie& p : points[i]) temps.push_back(p.t);
@@ -159,10 +159,23 @@ std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
         csv += nombreCSV(t, forme);
         for (int i = 0; i < NB_GRANDEURS; ++i) {
             csv += sep;
+            const std::vector<PointSerie>& s = points[i];
             std::size_t& n = suivant[i];
-            if (n < points[i].size() && points[i][n].t == t) csv += nombreCSV(points[i][n++].v, forme);
-            // A series keeps a time once; a repeated time (a cleared run) is passed over.
-            while (n < points[i].size() && points[i][n].t <= t) ++n;
+            while (n < s.size() && s[n].t < t) ++n;  // s[n] is the first point at t or after
+            if (s.empty()) continue;
+            // Every row has every series: its own point at that time, else the value between
+            // its two points around it (a series decimated apart keeps other times), else its
+            // first or last value before its first or after its last point.
+            double v;
+            if (n < s.size() && s[n].t == t)
+                v = s[n].v;
+            else if (n == 0)
+                v = s.front().v;
+            else if (n == s.size())
+                v = s.back().v;
+            else
+                v = s[n - 1].v + (s[n].v - s[n - 1].v) * (t - s[n - 1].t) / (s[n].t - s[n - 1].t);
+            csv += nombreCSV(v, forme);
         }
         std::string libelles;
         for (; marque < r.marques().size() && r.marques()[marque].t <= t; ++marque)

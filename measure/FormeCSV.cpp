@@ -17,6 +17,10 @@ std::string champCSV(const std::string& texte, FormeCSV f) {
     return r + '"';
 }
 
+std::string debutCSV(FormeCSV f) {
+    return f.separateur == CSV_TABLEUR.separateur ? "\xEF\xBB\xBF" : "";
+}
+
 std::string nombreCSV(double x, FormeCSV f) { return formePlain(x, f.decimale); }
 
 namespace {

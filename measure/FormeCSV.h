@@ -14,6 +14,10 @@ struct FormeCSV {
 constexpr FormeCSV CSV_POINT{',', '.'};
 constexpr FormeCSV CSV_TABLEUR{';', ','};
 
+// What a whole document of the form starts with: the UTF-8 mark for the French spreadsheet, so
+// that it reads the accented headers as UTF-8; nothing for the international form.
+std::string debutCSV(FormeCSV f);
+
 // A text field: as it is, or between double quotes (doubled inside) when it holds the
 // separator, a quote or a line break.
 std::string champCSV(const std::string& texte, FormeCSV f);

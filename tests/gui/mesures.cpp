@@ -240,7 +240,7 @@ class TestMesures : public QObject {
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QList<QByteArray> lignes = f.readAll().split('\n');
-        QVERIFY(lignes.front().startsWith("t (s);Altitude (km);"));
+        QVERIFY(lignes.front().startsWith("\xEF\xBB\xBFt (s);Altitude (km);"));
         QCOMPARE(lignes.at(1).left(8), QByteArray("0;400;7,"));  // the launch, for a spreadsheet
         QVERIFY(lignes.size() > 100);
         QVERIFY(mesures->enregistrerDonnees(csv, CSV_POINT));

@@ -109,7 +109,7 @@ class TestResultats : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray csv = f.readAll();
         QCOMPARE(csv.count('\n'), 4);
-        QVERIFY(csv.startsWith("N°;Cas;Altitude (km);"));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBFN°;Cas;Altitude (km);"));
         QVERIFY(csv.contains("\n1;Conditions choisies;400;7,7;"));
         dock()->copier();
         QString presse = QApplication::clipboard()->text();

@@ -109,8 +109,8 @@ TEST_F(Lectures, MarquesAuPasSuivant) {
     EXPECT_TRUE(r.marques().empty());
 }
 
-// One time column, French headers with units, both forms; quantities empty where their series
-// kept no point of that time; markers in the last column.
+// One time column, French headers with units, both forms (the French one after the UTF-8 mark
+// that spreadsheets read); markers in the last column.
 TEST_F(Lectures, CsvDesSeriesDansLesDeuxFormes) {
     lancer(0, 7900);
     r.evenement(k, {true, "V + (+5 %)"});
@@ -118,14 +118,41 @@ TEST_F(Lectures, CsvDesSeriesDansLesDeuxFormes) {
     r.apresPas(k, p);
     std::string fr = csvSeries(r, CSV_TABLEUR);
     EXPECT_EQ(fr.substr(0, fr.find('\n')),
-              "t (s);Altitude (km);Vitesse géocentrique (km/s);Vitesse terrestre (km/s);"
+              "\xEF\xBB\xBFt (s);Altitude (km);Vitesse géocentrique (km/s);Vitesse terrestre (km/s);"
               "Énergie cinétique (MJ/kg);Énergie potentielle (MJ/kg);Énergie totale (MJ/kg);"
               "Événement");
     EXPECT_NE(fr.find("\n0,5;"), std::string::npos) << fr;
     EXPECT_NE(fr.find(";V + (+5 %)\n"), std::string::npos) << fr;
     std::string en = csvSeries(r, CSV_POINT);
     EXPECT_NE(en.find("\n0.5,"), std::string::npos) << en;
+    EXPECT_EQ(en.rfind("t (s),", 0), 0u);  // no mark in the international form
     EXPECT_EQ(std::count(en.begin(), en.end(), '\n'), 3);  // header, t = 0, t = 0.5
+}
+
+// A long run whose series are each thinned to their own peaks: every row still has a value in
+// every series, so a spreadsheet draws each curve without a break.
+TEST_F(Lectures, CsvDesSeriesSansTrou) {
+    lancer(0, 7900);
+    for (long n = 1; n <= 40000; ++n) {
+        double t = 0.5 * n, a = t / 900;
+        double d = RT + 300000 + 200000 * std::sin(a) + 5000 * std::sin(7.3 * a);
+        Pas p{n, t, d * std::cos(a), d * std::sin(a), 0, -7900 * std::sin(a),
+              (7900 + 300 * std::cos(3.1 * a)) * std::cos(a), 0};
+        r.apresPas(k, p);
+    }
+    std::string csv = csvSeries(r, CSV_POINT);
+    std::size_t lignes = 0, debut = csv.find('\n') + 1;
+    while (debut < csv.size()) {
+        std::size_t fin = csv.find('\n', debut);
+        std::string ligne = csv.substr(debut, fin - debut);
+        // t and six quantities, then the markers' column (empty here).
+        EXPECT_EQ(ligne.find(",,"), std::string::npos) << ligne;
+        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ','), 7) << ligne;
+        ++lignes;
+        debut = fin + 1;
+    }
+    // The series were thinned apart: more times than one series keeps.
+    EXPECT_GT(lignes, r.serie(Grandeur::Altitude).taille());
 }
 
 TEST(Durees, JoursHeuresMinutesALaMinuteLaPlusProche) {

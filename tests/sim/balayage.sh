@@ -24,6 +24,11 @@ cmp -s "$TMP/jobs1" "$TMP/defaut" || echec "default --jobs differs"
 # COUNT 1: one run, the one the options describe.
 "$SIM" --sweep angle=45:45:1 --case missile >"$TMP/un"
 egal "$(tail -n +2 "$TMP/un" | cut -d, -f2,8,11)" "Missile Balistique,45,Impact" "one run"
+# The French spreadsheet's form: its mark, ';' and the decimal comma, the same run.
+"$SIM" --sweep angle=45:45:1 --case missile --csv-fr >"$TMP/fr"
+egal "$(head -c 3 "$TMP/fr" | od -An -tx1 | tr -d ' ')" "efbbbf" "--csv-fr: the UTF-8 mark"
+egal "$(tail -n +2 "$TMP/fr" | cut -d';' -f2,8,11)" "Missile Balistique;45;Impact" "--csv-fr: one run"
+egal "$(tail -n +2 "$TMP/fr" | cut -d';' -f12 | tr -d '0-9')" "," "--csv-fr: a decimal comma"
 
 for refus in "--csv" "--png $TMP/x.png" "--orbit" "--map $TMP/x.png" "--jobs 0" \
     "--circular --sweep speed-rg=1:2:2"; do

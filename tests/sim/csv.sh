@@ -60,8 +60,10 @@ fi
 # --csv-fr: the same rows for a French spreadsheet, French headers with their units.
 "$SIM" --case missile --duration 30 --every 20 --orbit --csv >"$TMP/point"
 "$SIM" --case missile --duration 30 --every 20 --orbit --csv-fr >"$TMP/fr"
-egal "$(head -n 1 "$TMP/fr" | cut -d';' -f1-3,8,12)" "t (s);x (m);y (m);Altitude (km);Demi-grand axe (km)" \
-    "--csv-fr: French headers"
+egal "$(head -c 3 "$TMP/fr" | od -An -tx1 | tr -d ' ')" "efbbbf" "--csv-fr: the UTF-8 mark first"
+egal "$(head -c 3 "$TMP/point" | od -An -tx1 | tr -d ' ')" "745f73" "--csv: no mark"
+egal "$(head -n 1 "$TMP/fr" | tail -c +4 | cut -d';' -f1-3,8,12)" \
+    "t (s);x (m);y (m);Altitude (km);Demi-grand axe (km)" "--csv-fr: French headers"
 egal "$(sed -n 2p "$TMP/fr" | cut -d';' -f1,8)" "$(sed -n 2p "$TMP/point" | cut -d, -f1,8 | tr , ';')" \
     "--csv-fr: the same first and eighth fields"
 egal "$(sed -n 2p "$TMP/fr" | cut -d';' -f2 | tr , .)" "$(sed -n 2p "$TMP/point" | cut -d, -f2)" \
