@@ -5,7 +5,10 @@
 # input box's "Annuler"): no library links them, and a machine installed without recommended
 # packages would otherwise show them in English;
 # and the coastline data its map and globe draw (GSHHG, read with libnetcdf).
-set(KESTRUNE_MAINTAINER "Kestrune maintainers <maintainers@kestrune.fr>"
+# The project has no public site or address yet: no Homepage field is written, and the
+# maintainer's address is in the reserved domain .invalid until whoever builds the package for a
+# school names themselves (-DKESTRUNE_MAINTAINER="Name <address>").
+set(KESTRUNE_MAINTAINER "Kestrune maintainers <maintainers@kestrune.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -33,7 +36,6 @@ The map of ground tracks and the continents on the globe draw the
 coastlines of GSHHG (Global Self-consistent Hierarchical High-resolution
 Geography, Paul Wessel and Walter H. F. Smith, LGPL-3+), read from the
 package gmt-gshhg-low.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://kestrune.fr/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -47,8 +47,16 @@ void colorerCase(QWidget& w, const Teintes& t) {
     w.setAutoFillBackground(true);
 }
 
+// A disabled button's background: its colour washed two thirds towards light grey, so that a
+// button out of reach ("Reprise" after a return to the departure point) never looks ready.
+QString fondEteint(Couleur c) {
+    auto vers = [](int x) { return (x + 2 * 200) / 3; };
+    return QColor(vers(rouge(c)), vers(vert(c)), vers(bleu(c))).name();
+}
+
 QString feuilleDeStyle(const Apparence& a, Couleur systeme) {
-    QString fond = nomCouleur(a.teintes.sansCouleur ? systeme : a.teintes.fond);
+    Couleur couleur = a.teintes.sansCouleur ? systeme : a.teintes.fond;
+    QString fond = nomCouleur(couleur);
     QString encre = nomCouleur(a.teintes.encre);
     switch (a.genre) {
         case Genre::Bouton:
@@ -57,8 +65,9 @@ QString feuilleDeStyle(const Apparence& a, Couleur systeme) {
                        " border-top-color: #ffffff; border-left-color: #ffffff; padding: 0px; }"
                        "QPushButton:pressed { border-color: #404040; }"
                        "QPushButton:focus { border-color: #000000; }"
-                       "QPushButton:disabled { color: #808080; }")
-                .arg(fond, encre);
+                       "QPushButton:disabled { color: #808080; background-color: %3;"
+                       " border-color: #a0a0a0; }")
+                .arg(fond, encre, fondEteint(couleur));
         case Genre::Case:
         case Genre::Texte:
             return QStringLiteral("QLineEdit { background-color: %1; color: %2; %3 padding: 0px; }")

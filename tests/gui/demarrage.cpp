@@ -142,7 +142,9 @@ class TestDemarrage : public QObject {
         QCOMPARE(trouver("CmdVar_3")->geometry(), pixelsDe(Geometrie{9600, 240, 1935, 255}, e));
     }
 
-    // Every button shows its background colour whatever the style.
+    // Every button shows its background colour whatever the style; a disabled one ("Stop",
+    // "Reprise", "V +", "V -" at start-up) the same colour washed two thirds towards light grey,
+    // so that it never looks ready to be clicked.
     void boutonsMontrentLeurCouleur() {
         QCOMPARE(k.ui->fond(Ctl::CmdVar1), QBColor(14));
         QCOMPARE(k.ui->fond(Ctl::CommandVplus), RGB(200, 200, 200));
@@ -151,6 +153,10 @@ class TestDemarrage : public QObject {
             QWidget* w = fenetre->widget(d.ctl);
             QImage vue = w->grab().toImage();
             QColor attendu = qt(k.ui->fond(d.ctl));
+            if (!w->isEnabled()) {
+                auto vers = [](int x) { return (x + 2 * 200) / 3; };
+                attendu = QColor(vers(attendu.red()), vers(attendu.green()), vers(attendu.blue()));
+            }
             QCOMPARE(vue.pixelColor(2, 2), attendu);
             QCOMPARE(vue.pixelColor(vue.width() - 3, vue.height() - 3), attendu);
         }

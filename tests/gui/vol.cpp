@@ -81,10 +81,14 @@ class TestVol : public QObject {
         QVERIFY2(etat(Ctl::Cmd_MA) == lance, moment);
         QVERIFY2(etat(Ctl::Cmdstop) == stop, moment);
         QVERIFY2(etat(Ctl::CmdReprise) == reprise, moment);
+        // Its colour when enabled, washed two thirds towards light grey when disabled.
+        auto montree = [](EtatBouton e) {
+            auto eteint = [&](int x) { return e.actif ? x : (x + 2 * 200) / 3; };
+            return QColor(eteint(rouge(e.fond)), eteint(vert(e.fond)), eteint(bleu(e.fond)));
+        };
         for (auto [c, e] : {std::pair{Ctl::Cmd_MA, lance}, std::pair{Ctl::Cmdstop, stop},
                             std::pair{Ctl::CmdReprise, reprise}}) {
-            QVERIFY2(couleurAffichee(c) == QColor(rouge(e.fond), vert(e.fond), bleu(e.fond)),
-                     moment);
+            QVERIFY2(couleurAffichee(c) == montree(e), moment);
         }
     }
 
