@@ -100,10 +100,10 @@ class AccesClavier : public QObject, public Observateur {
 
     void creerMenuAide() {
         QMenu* aide = fenetre_.ajouterMenu(QStringLiteral("&Aide"), QStringLiteral("MnuAide"));
-        QAction* entree = aide->addAction(QStringLiteral("Raccourcis clavier"));
+        QAction* entree = aide->addAction(QStringLiteral("&Raccourcis clavier"));
         entree->setObjectName(QStringLiteral("MnuRaccourcis"));
         connect(entree, &QAction::triggered, this, [this] { MnuRaccourcis_Click(k_); });
-        QAction* notes = aide->addAction(QStringLiteral("Notes pour l'enseignant"));
+        QAction* notes = aide->addAction(QStringLiteral("&Notes pour l'enseignant"));
         notes->setObjectName(QStringLiteral("MnuNotesEnseignant"));
         connect(notes, &QAction::triggered, this, [this] { montrerNotesEnseignant(&fenetre_); });
     }

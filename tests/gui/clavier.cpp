@@ -88,6 +88,26 @@ class TestClavier : public QObject {
         k.reset();
     }
 
+    // Every entry of every menu, the designed ones and the program's own, has an access letter,
+    // and no two entries of one menu share theirs: the keyboard reaches each one.
+    void chaqueEntreeDeMenuASaLettre() {
+        std::vector<std::pair<QString, QList<QAction*>>> menus{
+            {QStringLiteral("barre"), fenetre->menuBar()->actions()}};
+        for (std::size_t m = 0; m < menus.size(); ++m) {
+            QSet<QString> lettres;
+            for (QAction* a : menus[m].second) {
+                if (a->isSeparator()) continue;
+                if (a->menu()) menus.push_back({a->text(), a->menu()->actions()});
+                if (!a->isVisible()) continue;
+                QKeySequence lettre = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!lettre.isEmpty(), qPrintable(menus[m].first + " : " + a->text()));
+                QString l = lettre.toString().toLower();
+                QVERIFY2(!lettres.contains(l), qPrintable(menus[m].first + " : " + a->text()));
+                lettres.insert(l);
+            }
+        }
+    }
+
     // Each key on the drawing area leaves the view the mouse move leaves: from the start-up view
     // (left button at (-450, +750) from the centre, right button at 0).
     void toucheDeVueCommeLaSouris_data() {
@@ -270,7 +290,7 @@ class TestClavier : public QObject {
         QCOMPARE(aide->text(), QStringLiteral("&Aide"));
         QAction* entree = aide->menu()->actions().value(0);
         QVERIFY(entree);
-        QCOMPARE(entree->text(), QStringLiteral("Raccourcis clavier"));
+        QCOMPARE(entree->text(), QStringLiteral("&Raccourcis clavier"));
         QString vu;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -291,7 +311,7 @@ class TestClavier : public QObject {
         QAction* aide = fenetre->menuBar()->actions().last();
         QAction* entree = aide->menu()->actions().value(1);
         QVERIFY(entree);
-        QCOMPARE(entree->text(), QStringLiteral("Notes pour l'enseignant"));
+        QCOMPARE(entree->text(), QStringLiteral("&Notes pour l'enseignant"));
         entree->trigger();
         auto* notes = fenetre->findChild<QDialog*>(QStringLiteral("NotesEnseignant"));
         QVERIFY(notes && notes->isVisible() && !notes->isModal());
