@@ -277,17 +277,18 @@ class TestDemarrage : public QObject {
         QMenu* cas = fenetre->action(Ctl::MnuCaspart)->menu();
         QVERIFY(cas);
         QCOMPARE(textesDesEntrees(cas->actions()),
-                 QStringList({"Satellite Géostationnaire", "Mise à poste d'un Sat.Géost.",
-                              "Satellite Géosynchrone", "Satellite Héliosynchrone",
-                              "Tir à la verticale", "Orbite circulaire", "Missile Balistique",
-                              "Exple de chute d'une  hypertour"}));
+                 QStringList({"&Satellite Géostationnaire", "&Mise à poste d'un Sat.Géost.",
+                              "Satellite &Géosynchrone", "Satellite &Héliosynchrone",
+                              "&Tir à la verticale", "&Orbite circulaire", "Missile &Balistique",
+                              "&Exple de chute d'une  hypertour"}));
+        QCOMPARE(k.ui->texte(Ctl::MenuMissile), std::string("Missile Balistique"));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MenuOrbCirc)->menu()->actions()),
-                 QStringList({"Tir vers l' Est", "Tir vers l' Ouest",
-                              "Orbite circulaire à cette altitude"}));
+                 QStringList({"Tir vers l' &Est", "Tir vers l' &Ouest",
+                              "Orbite circulaire à cette &altitude"}));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MnuMVT)->menu()->actions()),
-                 QStringList({"Commandes Actives", "Commandes Inactives"}));
+                 QStringList({"Commandes &Actives", "Commandes &Inactives"}));
         QCOMPARE(textesDesEntrees(fenetre->action(Ctl::MnuAdaptEcran)->menu()->actions()),
-                 QStringList({"Centrage de l'imagel"}));
+                 QStringList({"&Centrage de l'imagel"}));
     }
 
     void ordreDeTabulation() {
