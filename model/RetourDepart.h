@@ -37,9 +37,13 @@ inline double instantRetour(double tPrec, double t, double sPrec, double s) {
 }
 
 // The returns of one run, followed step by step from the departure point the picture captured.
+// A follower may skip steps (perdre): the first return after a gap starts the count of the
+// revolutions afresh.
 struct SuiviRetour {
     PlanDepart plan;
     double tPrec = 0, sPrec = 0;       // the previous point's time (s) and side (m)
+    bool suivi = false;                // the previous point was followed
+    bool continu = false;              // every point since tDernier was followed
     double tDernier = 0;               // the last return (the departure at first), s
     std::optional<double> retour;      // the first return since the departure, s
     std::optional<double> tour;        // the time of the last whole revolution, s
@@ -48,22 +52,30 @@ struct SuiviRetour {
         plan = planDepart(t0, p, v);
         tPrec = tDernier = t0;
         sPrec = 0;  // on the departure direction itself: the departure is not a return
+        suivi = continu = true;
         retour.reset();
         tour.reset();
     }
+    // A step that was not followed.
+    void perdre() { suivi = continu = false; }
     // The body at p (m) at run time t (s), after a step; true at a return.
     bool suivre(double t, const double p[3]) {
         if (!plan.valide) return false;
         double s = coteDepart(plan, p);
-        bool r = estRetour(plan, sPrec, s, p);
+        bool r = suivi && estRetour(plan, sPrec, s, p);
         if (r) {
             double tr = instantRetour(tPrec, t, sPrec, s);
             if (!retour) retour = tr;
-            tour = tr - tDernier;
+            if (continu)
+                tour = tr - tDernier;
+            else
+                tour.reset();
             tDernier = tr;
+            continu = true;
         }
         tPrec = t;
         sPrec = s;
+        suivi = true;
         return r;
     }
 };

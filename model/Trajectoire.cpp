@@ -122,9 +122,12 @@ constexpr double MARGE_RETOUR = 0.005;
 // the step that ends the margin after it. The runs that the picture stops keep their step.
 void arretAuRetour(Modele& k, const Vol& vol, bool retour) {
     Etat& e = k.e;
-    if (e.AR1T != 1 || e.REF != 0 || e.STP == 1 || !k.retours.tour) return;
-    double tRetour = k.retours.tDernier, fin = tRetour + MARGE_RETOUR * *k.retours.tour;
-    bool arret = retour ? e.NPT == 0 : vol.t >= fin && vol.t - e.DT < fin;
+    if (e.STP == 1) return;
+    bool arret = retour && e.NPT == 0;
+    if (!arret && k.retours.tour) {
+        double fin = k.retours.tDernier + MARGE_RETOUR * *k.retours.tour;
+        arret = !retour && vol.t >= fin && vol.t - e.DT < fin;
+    }
     if (!arret) return;
     e.STP = 1;
     k.fin = FinVol::Depart;
@@ -197,7 +200,11 @@ Issue pas(Modele& k, Vol& vol, long numero) {
     vol.t += e.DT;
     e.TS = vol.t;
     captureDepart(k);
-    arretAuRetour(k, vol, k.retours.suivre(vol.t, vol.p));
+    // The returns are followed only while the stop at the departure point is asked for.
+    if (e.AR1T == 1 && e.REF == 0)
+        arretAuRetour(k, vol, k.retours.suivre(vol.t, vol.p));
+    else if (k.retours.suivi)
+        k.retours.perdre();
     if (!k.observateurs.empty()) {
         Pas info{numero, vol.t, vol.p[0], vol.p[1], vol.p[2], e.VX, e.VY, e.VZ};
         k.notifier([&](Observateur& o) { o.apresPas(k, info); });
