@@ -4,6 +4,7 @@
 #include "Editeur.h"
 #include "Informations.h"
 #include "Initialisations.h"
+#include "Legende.h"
 #include "OrbiteCirculaire.h"
 #include "Programme.h"
 
@@ -119,6 +120,7 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     if (c.emplacement >= 0) editerCondition(k, c.emplacement);
     Initialisations(k);
     montrerValeurChoisie(k);  // the case's value of the selected condition
+    k.nommerConditions(legendeDuMenu(c.menu));
     Efface(k);
     if (c.message) afficher(k, Indicateur::Message, c.message);
     if (c.redessiner) dessiner(k);

@@ -8,12 +8,19 @@
 
 namespace kestrune {
 
+std::string legendeDuMenu(Ctl menu) {
+    for (const DescriptionMenu& d : menusDessines())
+        if (d.ctl == menu) return d.legende;
+    return "";
+}
+
 std::string nomAfficheDuCas(const Contexte& k) {
-    if (const CasNomme* c = casDeInfo(k.e.INFO)) {
-        for (const DescriptionMenu& d : menusDessines())
-            if (d.ctl == c->menu) return d.legende;
-    }
-    return "Conditions choisies";
+    const ConditionsNommees& n = k.nommees;
+    if (n.nom.empty()) return "Conditions choisies";
+    bool memes = n.mdvi == k.e.MDVI;
+    for (int i = 0; i < 6; ++i)
+        memes = memes && n.valeurs[i].vide == k.e.VALVAR[i].vide && n.valeurs[i].v == k.e.VALVAR[i].v;
+    return memes ? n.nom : n.nom + " (modifié)";
 }
 
 std::vector<std::string> legendeDuVol(const Contexte& k) {

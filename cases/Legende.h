@@ -12,7 +12,11 @@ namespace kestrune {
 // Three or four lines of plain text.
 std::vector<std::string> legendeDuVol(const Contexte& k);
 
-// The French name of the case chosen last (its menu entry), or «Conditions choisies».
+// What the run is: the name of the conditions a case or a menu entry set (the case's menu entry,
+// «Orbite circulaire à 1000 km»), followed by « (modifié)» once a condition was changed after it;
+// «Conditions choisies» for conditions entered by hand.
 std::string nomAfficheDuCas(const Contexte& k);
+// The caption of a designed menu entry.
+std::string legendeDuMenu(Ctl menu);
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Editeur.h"
+#include "FormeFrancaise.h"
 #include "Nombres.h"
 
 namespace kestrune {
@@ -34,6 +35,7 @@ void MenuOrbCircAlt_Click(Contexte& k) {
     double vitesse = vitesseCirculaireSaisie(k.e, k.e.VALVAR[0]);
     taperDansEmplacement(k, 5, formePlain(0));
     taperDansEmplacement(k, 1, formePlain(vitesse));  // the editor stays on the speed
+    k.nommerConditions("Orbite circulaire à " + nombreFrancais(k.e.VALVAR[0], 6) + " km");
 }
 
 }  // namespace kestrune

@@ -146,6 +146,7 @@ void Raz(Contexte& k) {
     e.MDVI = 0;
     e.MDR = 2;
     e.INFO = 0;
+    k.nommerConditions("");
     e.MPSG = 0;
     afficher(k, Indicateur::Message, "");
     RefGeoc(k);

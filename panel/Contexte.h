@@ -3,6 +3,7 @@
 // controls. The run's effects on the controls (the editor locked, the run buttons' states and
 // colours) follow the run's events here, so the flight model never names a control.
 #include <array>
+#include <string>
 #include <functional>
 
 #include "Controles.h"
@@ -25,8 +26,24 @@ private:
     Contexte& k_;
 };
 
+// The name of the conditions a case or a menu entry set, with the conditions it set: the run is
+// named by it while its conditions stay those, «(modifié)» after.
+struct ConditionsNommees {
+    std::string nom;  // "" for none: «Conditions choisies»
+    std::array<Emplacement, 6> valeurs{};
+    int mdvi = 0;
+};
+
 struct Contexte : Modele {
     Contexte() { ajouterObservateur(&commandes_); }
+
+    ConditionsNommees nommees;
+    // The conditions now set get `nom` ("" forgets the name).
+    void nommerConditions(const std::string& nom) {
+        nommees.nom = nom;
+        for (int i = 0; i < 6; ++i) nommees.valeurs[i] = e.VALVAR[i];
+        nommees.mdvi = e.MDVI;
+    }
 
     // The controls that show the program (nullptr: none yet); they are the runs' pupitre.
     Controles* ui = nullptr;

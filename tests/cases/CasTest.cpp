@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Banc.h"
+#include "Legende.h"
 #include "Disposition.h"
 
 namespace kestrune {
@@ -392,6 +393,27 @@ TEST(TableDesCas, ChaqueCasJointParSesTroisCles) {
     }
     EXPECT_EQ(casNommes().size(), 9u);
     EXPECT_EQ(casDeInfo(0), nullptr);
+}
+
+// What a run is called in the captions and "Résultats": the case while its conditions stay the
+// case's, «(modifié)» once one was changed, the circular orbit by its altitude, conditions typed
+// by hand and "Raz" as «Conditions choisies».
+TEST_F(Banc, leNomDuVolDitCeQuIlEst) {
+    EXPECT_EQ(nomAfficheDuCas(k), "Conditions choisies");
+    ui.cliquer(Ctl::MnuTirVertic);
+    EXPECT_EQ(nomAfficheDuCas(k), "Tir à la verticale");
+    ui.cliquer(Ctl::CmdVar5);  // the firing angle, from 90° to a horizontal shot
+    ui.definirTexte(Ctl::TextSaisie, "0");
+    ui.cliquer(Ctl::CmdValidation);
+    EXPECT_EQ(nomAfficheDuCas(k), "Tir à la verticale (modifié)");
+    ui.cliquer(Ctl::CmdVar0);
+    ui.definirTexte(Ctl::TextSaisie, "1000");
+    ui.cliquer(Ctl::CmdValidation);
+    ui.cliquer(Ctl::MenuOrbCircAlt);
+    EXPECT_EQ(nomAfficheDuCas(k), "Orbite circulaire à 1000 km");
+    EXPECT_EQ(legendeDuVol(k).front(), "Orbite circulaire à 1000 km");
+    ui.cliquer(Ctl::mnuRaz);
+    EXPECT_EQ(nomAfficheDuCas(k), "Conditions choisies");
 }
 
 }  // namespace
