@@ -390,8 +390,19 @@ void FenetreMesures::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
 }
 
+// The graphs exported at a printable size whatever the panel's (the caption below them): laid
+// out again at that size for the picture, then given back their place before anything is drawn.
+constexpr QSize TAILLE_EXPORT(1600, 1200);
+
 QImage FenetreMesures::imageDesGraphiques() {
+    QSize place = graphiques_->size();
+    auto disposer = [this](QSize taille) {
+        graphiques_->resize(taille);
+        if (graphiques_->layout()) graphiques_->layout()->activate();
+    };
+    disposer(TAILLE_EXPORT);
     QImage image = graphiques_->grab().toImage();
+    disposer(place);
     return legende ? avecLegende(image, legende()) : image;
 }
 

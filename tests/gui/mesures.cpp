@@ -235,6 +235,9 @@ class TestMesures : public QObject {
         QImage image(png);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), mesures->imageDesGraphiques().size());
+        // A printable size whatever the panel's: 1600 wide, at least 1200 high with the caption.
+        QCOMPARE(image.width(), 1600);
+        QVERIFY(image.height() >= 1200);
         QVERIFY(mesures->legende);
         QVERIFY(mesures->enregistrerDonnees(csv));
         QFile f(csv);
