@@ -31,17 +31,24 @@ void tourGlobeGardePoint(Modele& k, const EtatTrace& t, double T) {
     e.X = x, e.Y = y, e.XX = xx, e.YY = yy;
 }
 
+// The unseen part of the path (behind the globe, or off the picture) is stored too, a point
+// every 75 twips of its projected path, so that a later view (zoomed out, turned) draws it.
+void stockerInvisible(Modele& k, EtatTrace& t, double z) {
+    Etat& e = k.e;
+    if (ecart(t.xxCache, t.yyCache, e.XX, e.YY) > PAS_STOCKAGE) {
+        t.xxCache = e.XX;
+        t.yyCache = e.YY;
+        stockerPoint(k, t, z);
+    }
+}
+
 void brancheCachee(Modele& k, EtatTrace& t, double z, double T) {
     Etat& e = k.e;
     t.cachePrec = 1;
     k.surface->point(e.XXA, e.YYA, QBColor(e.REF));  // wipes the marker, pen width in force
     if (e.REF == 0 && e.MDR < 2) tourGlobeGardePoint(k, t, T);
     k.pupitre->pause();
-    if (ecart(t.xxCache, t.yyCache, e.XX, e.YY) > PAS_STOCKAGE) {
-        t.xxCache = e.XX;
-        t.yyCache = e.YY;
-        stockerPoint(k, t, z);
-    }
+    stockerInvisible(k, t, z);
 }
 
 bool horsEcran(const Etat& e) {
@@ -141,7 +148,10 @@ void tracerPoint(Modele& k, EtatTrace& t, double z, double R, double T, int sol)
         return;
     }
     if (T == 0) e.CCL = e.CCL1;
-    if (horsEcran(e)) return;
+    if (horsEcran(e)) {
+        if (sol != 1 && !(e.REF == 1 && e.MODAF != 1 && e.PST == 1)) stockerInvisible(k, t, z);
+        return;
+    }
     if (sol == 1) {
         pointPlume(*k.surface, 1, e.XX, e.YY, QBColor(11));
         return;

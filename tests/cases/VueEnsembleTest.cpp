@@ -106,5 +106,26 @@ TEST_F(VueEnsemble, CommeLaSourisEtStable) {
     EXPECT_EQ(k.e.ADH, 0);
 }
 
+// The part of a run flown off the picture is stored as the rest: after the overview, the
+// orbit flown at zoom 5 is drawn whole, its far side included.
+TEST_F(VueEnsemble, LePassageHorsDeLImageEstGarde) {
+    ui.cliquer(Ctl::MnuGeostat);
+    zoomerVue(k, 1000);
+    ui.cliquer(Ctl::Checktrace);
+    apresPas = [](Contexte& x, const Pas& p) {
+        if (p.t >= 86400) x.e.STP = 1;
+    };
+    ui.cliquer(Ctl::Cmd_MA);
+    apresPas = nullptr;
+    Cadre aZoom5 = cadrer(k.e);
+    EXPECT_GT(aZoom5.dehors, 10);  // stored while off the picture
+    vueEnsemble(k);
+    Cadre ensemble = cadrer(k.e);
+    EXPECT_EQ(ensemble.dehors, 0);
+    // The whole circle: as wide as high on the picture to within the view's tilt.
+    EXPECT_GT(ensemble.largeur, 0.4);
+    EXPECT_GT(ensemble.hauteur, 0.1);
+}
+
 }  // namespace
 }  // namespace kestrune
