@@ -3,18 +3,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QCursor>
 #include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,7 +22,6 @@
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "LecturesMesures.h"
-#include "RemarqueMesures.h"
 #include "RemarqueMesures.h"
 
 namespace kestrune {
@@ -177,20 +173,16 @@ QWidget* FenetreMesures::creerGraphiques() {
     graphes_[1] = creerGraphique(QStringLiteral("Vitesses"), QStringLiteral("Vitesse (km/s)"),
                                  {{Grandeur::VitesseRG, QStringLiteral("Réf. géocentrique")},
                                   {Grandeur::VitesseRT, QStringLiteral("Réf. terrestre")}});
+    // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
+    // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
         creerGraphique(QStringLiteral("Énergies par kilogramme"), QStringLiteral("Énergie (MJ/kg)"),
                        {{Grandeur::Cinetique, QStringLiteral("Cinétique")},
                         {Grandeur::Potentielle, QStringLiteral("Potentielle")},
-                        {Grandeur::Totale, QStringLiteral("Totale")}});
+                        {Grandeur::Totale, QStringLiteral("Totale")}},
+                       true);
+    graphes_[2].ajusteSur = Grandeur::Totale;
     graphes_[0].avecZero = graphes_[1].avecZero = false;
-    // The energies' sign is the escape lesson: their axis always reaches E = 0, drawn heavier.
-    Graphique& energies = graphes_[2];
-    energies.zero = new QLineSeries;
-    energies.zero->setName(QStringLiteral("E = 0"));
-    energies.zero->setPen(QPen(Qt::black, 2));
-    energies.chart->addSeries(energies.zero);
-    energies.zero->attachAxis(energies.temps);
-    energies.zero->attachAxis(energies.valeurs);
     for (Graphique& g : graphes_) colonne->addWidget(g.vue, 1);
     return graphiques_;
 }
@@ -202,7 +194,8 @@ QWidget* FenetreMesures::creerBoutons() {
     ajuster_ = new QCheckBox(QStringLiteral("A&juster aux valeurs"), rangee);
     ajuster_->setObjectName(QStringLiteral("ajusterAuxValeurs"));
     ajuster_->setToolTip(
-        QStringLiteral("Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0"));
+        QStringLiteral("Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; "
+                       "les énergies sur l'énergie totale et E = 0"));
     connect(ajuster_, &QCheckBox::toggled, this, [this] { rafraichir(); });
     auto* image = new QPushButton(QStringLiteral("Graphiques (&PNG)…"), rangee);
     image->setObjectName(QStringLiteral("enregistrerImage"));
@@ -221,7 +214,7 @@ QWidget* FenetreMesures::creerBoutons() {
 
 FenetreMesures::Graphique FenetreMesures::creerGraphique(
     const QString& nom, const QString& titre,
-    const std::vector<std::pair<Grandeur, QString>>& courbes) {
+    const std::vector<std::pair<Grandeur, QString>>& courbes, bool ligneZero) {
     Graphique g;
     g.chart = new QChart;
     g.chart->setObjectName(nom);  // no title drawn: the axis titles say it all
@@ -246,6 +239,7 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.valeurs->setTitleText(titre);
     g.chart->addAxis(g.temps, Qt::AlignBottom);
     g.chart->addAxis(g.valeurs, Qt::AlignLeft);
+    if (ligneZero) tracerZero(g);  // first, so that every curve is drawn over it
     for (const auto& [grandeur, libelle] : courbes) {
         auto* serie = new QLineSeries;
         serie->setName(libelle);
@@ -253,7 +247,7 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
         // One-pixel lines: the raster engine draws them directly, where it would stroke the
         // theme's two-pixel lines point by point (most of the cost of a refresh).
         QPen crayon = serie->pen();
-        crayon.setWidth(1);
+        crayon.setWidth(grandeur == Grandeur::Totale ? 2 : 1);  // the total over E = 0
         crayon.setCosmetic(true);
         serie->setPen(crayon);
         serie->attachAxis(g.temps);
@@ -262,6 +256,7 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     }
     g.vue = new QChartView(g.chart, graphiques_);
     g.vue->setRenderHint(QPainter::Antialiasing, false);
+    g.marques = new MarquesGraphique(g.chart, g.vue, g.temps, g.valeurs, petite);
     // The value axis's title stands along the plot's height: the graph is never made lower than
     // what it needs in full, with the legend, the time axis and its title.
     QFontMetrics mesure(petite);
@@ -272,7 +267,20 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     return g;
 }
 
+// The line E = 0, under the curves, across the whole time axis.
+void FenetreMesures::tracerZero(Graphique& g) {
+    g.zero = new QLineSeries;
+    g.zero->setName(QStringLiteral("E = 0"));
+    QPen crayon(Qt::black, 1);
+    crayon.setCosmetic(true);
+    g.zero->setPen(crayon);
+    g.chart->addSeries(g.zero);
+    g.zero->attachAxis(g.temps);
+    g.zero->attachAxis(g.valeurs);
+}
+
 void FenetreMesures::tracer(Graphique& g, const AxeTemps& temps) {
+    bool ajuste = ajuster_ && ajuster_->isChecked();
     double bas = INFINITY, haut = -INFINITY;
     for (auto& [grandeur, serie] : g.courbes) {
         const SerieDecimee& s = enregistreur_.serie(grandeur);
@@ -281,46 +289,16 @@ void FenetreMesures::tracer(Graphique& g, const AxeTemps& temps) {
         liste.reserve(static_cast<qsizetype>(points.size()));
         for (const PointSerie& p : points) liste.append(QPointF(p.t / temps.secondes, p.v));
         serie->replace(liste);
-        if (points.empty()) continue;
+        if (points.empty() || (ajuste && g.ajusteSur && grandeur != *g.ajusteSur)) continue;
         bas = std::min(bas, s.minimum());
         haut = std::max(haut, s.maximum());
     }
     if (!(bas <= haut)) bas = 0, haut = 1;
-    bool ajuste = ajuster_ && ajuster_->isChecked();
     poserGraduations(*g.valeurs, axeDesValeurs(bas, haut, g.avecZero || !ajuste), g.axeValeurs);
     poserGraduations(*g.temps, temps.axe, g.axeTemps);
     if (g.zero) g.zero->replace({QPointF(temps.axe.bas, 0), QPointF(temps.axe.haut, 0)});
-    marquer(g, temps);
-}
-
-// A thin vertical line at each marker's time; hovering over it tells what happened.
-void FenetreMesures::marquer(Graphique& g, const AxeTemps& temps) {
-    const std::vector<Marque>& marques = enregistreur_.marques();
-    std::size_t n = std::min(marques.size(), MARQUES_AFFICHEES);
-    while (g.marques.size() < n) {
-        auto* ligne = new QLineSeries;
-        QPen crayon(QColor(110, 110, 110), 1, Qt::DashLine);
-        crayon.setCosmetic(true);
-        ligne->setPen(crayon);
-        g.chart->addSeries(ligne);
-        ligne->attachAxis(g.temps);
-        ligne->attachAxis(g.valeurs);
-        for (QLegendMarker* m : g.chart->legend()->markers(ligne)) m->setVisible(false);
-        connect(ligne, &QLineSeries::hovered, this, [ligne](const QPointF&, bool dessus) {
-            if (dessus) QToolTip::showText(QCursor::pos(), ligne->name());
-        });
-        g.marques.push_back(ligne);
-    }
-    for (std::size_t i = 0; i < g.marques.size(); ++i) {
-        QLineSeries* ligne = g.marques[i];
-        if (i >= n) {
-            ligne->clear();
-            continue;
-        }
-        double t = marques[i].t / temps.secondes;
-        ligne->setName(texte(marques[i].libelle));
-        ligne->replace({QPointF(t, g.axeValeurs.bas), QPointF(t, g.axeValeurs.haut)});
-    }
+    g.marques->poser(enregistreur_.marques(), MARQUES_AFFICHEES, temps.secondes, g.axeValeurs.bas,
+                     g.axeValeurs.haut);
 }
 
 void FenetreMesures::rafraichir(bool graphiques) {

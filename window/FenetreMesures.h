@@ -10,12 +10,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Enregistreur.h"
 #include "FormeCSV.h"
 #include "Graduation.h"
+#include "MarquesGraphique.h"
 
 class QChart;
 class QChartView;
@@ -57,6 +59,8 @@ class FenetreMesures : public QWidget {
     std::vector<QChartView*> vues() const;
     // The remark under the readouts, "" when there is none (tests).
     QString remarque() const;
+    // The markers' labels written on the energies' graph, the text near a marker (tests).
+    const MarquesGraphique& marquesEnergies() const { return *graphes_[2].marques; }
 
   protected:
     bool event(QEvent* evenement) override;
@@ -71,10 +75,12 @@ class FenetreMesures : public QWidget {
         QChartView* vue = nullptr;
         QValueAxis* temps = nullptr;
         QValueAxis* valeurs = nullptr;
-        bool avecZero = true;     // the axis reaches 0 even when zoomed (the energies)
-        QLineSeries* zero = nullptr;  // the line E = 0
+        bool avecZero = true;         // the axis reaches 0 even when zoomed (the energies)
+        QLineSeries* zero = nullptr;  // the line E = 0, drawn under the curves
+        // Zoomed on this curve alone (with 0) when "Ajuster aux valeurs" is ticked; else on all.
+        std::optional<Grandeur> ajusteSur;
         std::vector<std::pair<Grandeur, QLineSeries*>> courbes;
-        std::vector<QLineSeries*> marques;  // one vertical line per marker
+        MarquesGraphique* marques = nullptr;
         Axe axeValeurs, axeTemps;           // as last put on the axes
     };
     QWidget* creerLectures();
@@ -82,9 +88,10 @@ class FenetreMesures : public QWidget {
     QWidget* creerBoutons();
     void disposerLectures(int colonnes);
     Graphique creerGraphique(const QString& nom, const QString& titre,
-                             const std::vector<std::pair<Grandeur, QString>>& courbes);
+                             const std::vector<std::pair<Grandeur, QString>>& courbes,
+                             bool ligneZero = false);
+    void tracerZero(Graphique& g);
     void tracer(Graphique& g, const AxeTemps& temps);
-    void marquer(Graphique& g, const AxeTemps& temps);
     void demanderImage();
     void demanderDonnees();
 

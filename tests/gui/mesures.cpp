@@ -1,7 +1,9 @@
 // The window "Mesures" driven as a user would: opened from its menu, refreshed during a run at
 // a bounded rate, closed during a run without stopping it, its graphs and data saved.
 #include <QAction>
+#include <QChart>
 #include <QChartView>
+#include <QLineSeries>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QImage>
@@ -220,6 +222,49 @@ class TestMesures : public QObject {
         auto* altitude =
             qobject_cast<QValueAxis*>(mesures.vues()[0]->chart()->axes(Qt::Vertical).front());
         QVERIFY(altitude->min() >= 0);
+    }
+
+    // Escape just above the speed of escape: the total energy, a few tenths of a MJ/kg, drawn
+    // over the line E = 0, and zoomed on when "Ajuster aux valeurs" is ticked. A speed change
+    // is written beside its line, its whole text shown near the line.
+    void laTotaleAuDessusDeZeroEtLesMarquesEcrites() {
+        Enregistreur r;
+        double r0 = k->e.RT + 1e6;  // 1000 km up
+        k->e.XI = r0, k->e.YI = k->e.ZI = 0;
+        k->e.VXI = k->e.VZI = 0, k->e.VYI = 10450;  // m/s, just above escape
+        r.debutVol(*k, false);
+        for (long i = 1; i <= 200; ++i) {
+            if (i == 100) r.evenement(*k, Evenement{true, "V + (+5 %)"});
+            Pas p{i, 10.0 * i, r0 + 10.0 * i, 0, 0, 0, 10450, 0};
+            r.apresPas(*k, p);
+        }
+        double totale = r.serie(Grandeur::Totale).maximum();  // MJ/kg
+        QVERIFY2(totale > 0.1 && totale < 2, qPrintable(QString::number(totale)));
+        FenetreMesures mesures(r, nullptr);
+        mesures.resize(500, 800);
+        mesures.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mesures));
+        QChart* chart = mesures.vues()[2]->chart();
+        QList<QAbstractSeries*> series = chart->series();
+        QCOMPARE(series.front()->name(), QStringLiteral("E = 0"));  // under every curve
+        int iTotale = -1;
+        for (int i = 0; i < series.size(); ++i)
+            if (series[i]->name() == QStringLiteral("Totale")) iTotale = i;
+        QVERIFY(iTotale > 0);
+        auto* axe = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(axe->max() > 30);  // the kinetic energy in view
+        mesures.ajusterAuxValeurs(true);
+        QVERIFY(axe->min() <= 0);
+        QVERIFY(axe->max() >= totale);
+        QVERIFY2(axe->max() < 4 * totale, qPrintable(QString::number(axe->max())));
+        // The marker at 1000 s (the axis in minutes): its words on the plot, its text within a few pixels of it.
+        const MarquesGraphique& marques = mesures.marquesEnergies();
+        QCOMPARE(marques.etiquettesEcrites(), std::vector<QString>{QStringLiteral("V + (+5 %)")});
+        QPointF ligne = chart->mapToPosition(QPointF(1000 / 60.0, axe->min() / 2 + axe->max() / 2),
+                                             series.front());
+        QPoint dansLaVue = mesures.vues()[2]->mapFromScene(chart->mapToScene(ligne));
+        QCOMPARE(marques.texteAuPointeur(dansLaVue + QPointF(5, 40)), QStringLiteral("V + (+5 %)"));
+        QCOMPARE(marques.texteAuPointeur(dansLaVue + QPointF(60, 0)), QString());
     }
 
     void enregistreLesGraphiquesEtLesDonnees() {
