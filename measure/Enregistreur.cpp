@@ -22,7 +22,8 @@ void Enregistreur::effacer() {
     for (SerieDecimee& s : series_) s.effacer();
     mesures_.effacer();
     connu_ = false;
-    energie0_ = 0;
+    energie0_ = energieReference_ = 0;
+    manoeuvres_ = 0;
     marques_.clear();
     enAttente_.clear();
     tourAuDepart_.reset();
@@ -47,7 +48,7 @@ void Enregistreur::debutVol(Modele& k, bool reprise) {
 }
 
 void Enregistreur::commencer(const EtatCorps& depart) {
-    energie0_ = energies(constantes_, depart.p, depart.v).totale;
+    energie0_ = energieReference_ = energies(constantes_, depart.p, depart.v).totale;
     mesures_.commencer(constantes_.RT, depart.t, depart.p, depart.v);
     connu_ = true;
     enregistrer(depart);
@@ -78,10 +79,13 @@ void Enregistreur::pasParticulier(const Pas& p) {
         if (marques_.size() < MARQUES_MAX) marques_.push_back({p.t, std::move(ev.libelle)});
     }
     enAttente_.clear();
-    if (recommencer)
+    if (recommencer) {
         mesures_.recommencer(p.t, s.p, s.v);
-    else
+        energieReference_ = energies(constantes_, s.p, s.v).totale;
+        ++manoeuvres_;
+    } else {
         mesures_.ajouter(p.t, s.p);
+    }
     enregistrer(s);
 }
 
@@ -128,7 +132,7 @@ Orbite Enregistreur::orbiteActuelle() const { return orbite(constantes_, dernier
 
 double Enregistreur::derive() const {
     double e = energies(constantes_, dernier_.p, dernier_.v).totale;
-    return (e - energie0_) / std::fabs(energie0_);
+    return (e - energieReference_) / std::fabs(energieReference_);
 }
 
 std::string csvSeries(const Enregistreur& r, FormeCSV forme) {

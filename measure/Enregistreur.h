@@ -80,8 +80,11 @@ class Enregistreur : public Observateur {
     double energieLancement() const { return energie0_; }
     // The osculating orbit of the last state.
     Orbite orbiteActuelle() const;
-    // Relative change of the total energy since the launch, (E - E0) / |E0|.
+    // Relative change of the total energy since the launch, or since the last speed change when
+    // there was one: (E - Eref) / |Eref|.
     double derive() const;
+    // Speed changes ("V +", "V -", the positioning's burns) since the launch.
+    int manoeuvres() const { return manoeuvres_; }
 
   private:
     void commencer(const EtatCorps& depart);
@@ -98,6 +101,8 @@ class Enregistreur : public Observateur {
     EtatCorps dernier_;
     bool connu_ = false;
     double energie0_ = 0;
+    double energieReference_ = 0;  // J/kg: at the launch, or the first step after a speed change
+    int manoeuvres_ = 0;
     std::vector<Marque> marques_;
     std::vector<Evenement> enAttente_;  // seen since the last step
     std::optional<double> tourAuDepart_;  // s: the run ended at the departure point

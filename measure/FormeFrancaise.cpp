@@ -74,4 +74,10 @@ std::string nombreFrancais(double x, int chiffres) {
     return enFrancais(s == "-0" ? "0" : s);
 }
 
+std::string decimalesFrancaises(double x, int decimales) {
+    if (!std::isfinite(x)) return "—";
+    std::string s = fixe(x, std::clamp(decimales, 0, 15));
+    return enFrancais(s == "-0" ? "0" : s);
+}
+
 }  // namespace kestrune

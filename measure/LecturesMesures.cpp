@@ -1,6 +1,9 @@
 #include "LecturesMesures.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "FormeFrancaise.h"
 
 #include "Nombres.h"
 
@@ -10,16 +13,16 @@ namespace {
 
 const std::string RIEN = "—";
 
-// Rounded to a multiple of `pas` and written in the plain form, then the unit.
+// Rounded to a multiple of `pas` (a power of ten) and written in the French form, then the unit.
 std::string arrondi(double x, double pas, const char* unite) {
-    return formePlain(nearest(x / pas) * pas) + unite;
+    int decimales = std::max(0, static_cast<int>(-std::floor(std::log10(pas) + 0.5)));
+    return decimalesFrancaises(nearest(x / pas) * pas, decimales) + unite;
 }
 
-// Two significant digits: the relative change of the energy spans many decades.
+// Two significant digits: the relative change of the energy spans many decades ("3,8 × 10⁻⁵").
 std::string deuxChiffres(double x, const char* unite) {
-    if (x == 0 || !std::isfinite(x)) return formePlain(0) + unite;
-    double pas = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1);
-    return arrondi(x, pas, unite);
+    if (x == 0 || !std::isfinite(x)) return "0" + std::string(unite);
+    return nombreFrancais(x, 2) + unite;
 }
 
 std::string altitude(double m) { return arrondi(m / 1000, 1, " km"); }
@@ -34,9 +37,9 @@ std::string texteDuree(double secondes) {
     double jours = std::floor(toutes / 1440), reste = toutes - jours * 1440;
     double heures = std::floor(reste / 60);
     double minutes = reste - heures * 60;
-    std::string detail = jours > 0 ? formePlain(jours) + " J " : "";
-    detail += formePlain(heures) + " h " + formePlain(minutes) + " min";
-    return formePlain(s) + " s (" + detail + ")";
+    std::string detail = jours > 0 ? decimalesFrancaises(jours, 0) + " J " : "";
+    detail += decimalesFrancaises(heures, 0) + " h " + decimalesFrancaises(minutes, 0) + " min";
+    return decimalesFrancaises(s, 0) + " s (" + detail + ")";
 }
 
 std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
@@ -71,10 +74,15 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     l[7].valeur = energie(o.energies.cinetique);
     l[8].valeur = energie(o.energies.potentielle);
     l[9].valeur = energie(o.energies.totale);
+    // Since the last speed change when there was one: the burns change it, not the calculation.
     l[10].valeur = deuxChiffres(100 * r.derive(), " %");
+    if (r.manoeuvres() > 0) l[10].valeur += " depuis la dernière manœuvre";
     l[11].valeur = altitude(r.mesures().altitudeMin());
     l[12].valeur = altitude(r.mesures().altitudeMax());
-    if (auto t = r.periodeMesuree()) l[13].valeur = texteDuree(*t);
+    if (auto t = r.periodeMesuree())
+        l[13].valeur = texteDuree(*t);
+    else if (r.manoeuvres() > 0)
+        l[13].valeur = RIEN + " (mesurée un tour après la dernière manœuvre)";
     if (r.periodeJusquAuDepart()) l[13].libelle = "Période mesurée (retour au départ)";
     return l;
 }

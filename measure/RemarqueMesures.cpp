@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Nombres.h"
+#include "FormeFrancaise.h"
 
 namespace kestrune {
 
@@ -15,7 +15,7 @@ constexpr const char* VOIR_NOTES = "voir Aide > Notes pour l'enseignant.";
 FiguresRemarque figuresRemarque(const Enregistreur& r) {
     if (r.vide()) return {};
     const Constantes& c = r.constantes();
-    return {false, r.derive(), c.mu / (c.RT * c.RT)};
+    return {false, r.derive(), c.mu / (c.RT * c.RT), r.manoeuvres() > 0};
 }
 
 std::string remarqueMesures(const FiguresRemarque& f) {
@@ -23,14 +23,16 @@ std::string remarqueMesures(const FiguresRemarque& f) {
     std::string remarque;
     // mu / RT² gives G0 back to within a rounding of the last digit.
     if (std::fabs(f.G0 - G0_PROGRAMME) > 1e-9)
-        remarque = "Pesanteur de " + formePlain(nearest(f.G0 * 1e4) / 1e4) + " m/s² au lieu de " +
-                   formePlain(G0_PROGRAMME) +
+        remarque = "Pesanteur de " + decimalesFrancaises(f.G0, 4) + " m/s² au lieu de " +
+                   decimalesFrancaises(G0_PROGRAMME, 4) +
                    " (lancement vu dans le référentiel terrestre) : " + VOIR_NOTES;
     if (std::fabs(f.derive) > DERIVE_VISIBLE) {
         if (!remarque.empty()) remarque += '\n';
-        // Also a manoeuvre ("V +", "V -", the positioning case): the teacher knows of those.
-        remarque += std::string("Énergie totale changée de plus de 0,1 % : sans manœuvre, c'est ") +
-                    "la dérive du calcul pas à pas (un pas plus petit la réduit) ; " + VOIR_NOTES;
+        // Counted since the last manoeuvre: no burn explains it.
+        remarque += std::string("Énergie totale changée de plus de 0,1 %") +
+                    (f.depuisManoeuvre ? " depuis la dernière manœuvre" : "") +
+                    " : c'est la dérive du calcul pas à pas (un pas plus petit la réduit) ; " +
+                    VOIR_NOTES;
     }
     return remarque;
 }

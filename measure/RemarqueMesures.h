@@ -10,8 +10,10 @@ namespace kestrune {
 // The figures the remark depends on.
 struct FiguresRemarque {
     bool vide = true;   // nothing recorded yet
-    double derive = 0;  // relative change of the total energy since the launch, (E - E0) / |E0|
+    double derive = 0;  // relative change of the total energy since the launch, (E - E0) / |E0|,
+                        // or since the last manoeuvre
     double G0 = 0;      // gravity at the surface during the run, m/s²
+    bool depuisManoeuvre = false;  // the change is counted since a manoeuvre
 };
 FiguresRemarque figuresRemarque(const Enregistreur& r);
 
@@ -22,7 +24,7 @@ constexpr double G0_PROGRAMME = 9.8005;
 
 // The remark, one line per simplification at work, or "" when there is none: the gravity
 // changed with the frame shown (G0 other than 9.8005), a total energy that moved by more than
-// 0.1 %.
+// 0.1 % without a manoeuvre to explain it (counted since the last one).
 std::string remarqueMesures(const FiguresRemarque& f);
 
 }  // namespace kestrune

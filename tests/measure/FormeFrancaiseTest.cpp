@@ -53,5 +53,25 @@ TEST(NombreFrancais, JamaisDePointNiDeE) {
     }
 }
 
+// Figures rounded to a unit's step: as many decimals as the step, never a power of ten.
+TEST(NombreFrancais, DecimalesFixes) {
+    struct Fixe {
+        double x;
+        int decimales;
+        const char* attendu;
+    };
+    const Fixe CAS[] = {
+        {0.0002, 4, "0,0002"},  // an eccentricity
+        {35785.0, 0, "35\u00a0785"},
+        {-4.7290000000000001, 3, "-4,729"},
+        {9.793, 4, "9,793"},
+        {-0.0001, 0, "0"},
+        {NAN, 2, "—"},
+    };
+    for (const Fixe& c : CAS) {
+        EXPECT_EQ(decimalesFrancaises(c.x, c.decimales), c.attendu) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

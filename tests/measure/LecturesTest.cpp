@@ -1,10 +1,12 @@
-// The readouts of the window "Mesures" for a known orbit, in the C locale (a point).
+// The readouts of the window "Mesures" for a known orbit, in the French form a class reads
+// (a decimal comma, thousands apart from 10 000 on, never a computer notation).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "LecturesMesures.h"
+#include "RemarqueMesures.h"
 
 namespace kestrune {
 namespace {
@@ -40,15 +42,15 @@ TEST_F(Lectures, SansVolToutEstVide) {
 TEST_F(Lectures, OrbiteGeostationnaire) {
     lancer(35785000, 3076.25);
     EXPECT_EQ(valeur("Orbite"), "fermée (ellipse)");
-    EXPECT_EQ(valeur("Altitude du périgée"), "35785 km");
-    EXPECT_EQ(valeur("Altitude de l'apogée"), "35806 km");  // 35805.5 by vis-viva
-    EXPECT_EQ(valeur("Excentricité"), "0.0002");
-    EXPECT_EQ(valeur("Période (loi de Kepler)"), "86163 s (23 h 56 min)");
+    EXPECT_EQ(valeur("Altitude du périgée"), "35\u00a0785 km");
+    EXPECT_EQ(valeur("Altitude de l'apogée"), "35\u00a0806 km");  // 35805.5 by vis-viva
+    EXPECT_EQ(valeur("Excentricité"), "0,0002");
+    EXPECT_EQ(valeur("Période (loi de Kepler)"), "86\u00a0163 s (23 h 56 min)");
     EXPECT_EQ(valeur("Inclinaison"), "0 °");
-    EXPECT_EQ(valeur("Énergie cinétique"), "4.732 MJ/kg");
-    EXPECT_EQ(valeur("Énergie totale"), "-4.729 MJ/kg");
+    EXPECT_EQ(valeur("Énergie cinétique"), "4,732 MJ/kg");
+    EXPECT_EQ(valeur("Énergie totale"), "-4,729 MJ/kg");
     EXPECT_EQ(valeur("Variation de l'énergie totale"), "0 %");
-    EXPECT_EQ(valeur("Altitude la plus haute"), "35785 km");
+    EXPECT_EQ(valeur("Altitude la plus haute"), "35\u00a0785 km");
     EXPECT_EQ(valeur("Période mesurée"), "—");
 }
 
@@ -67,6 +69,24 @@ TEST_F(Lectures, VariationDEnergieEnPourcent) {
     Pas p{1, 1, RT + 500000, 0, 0, 0, 7612.6 * 1.05, 0};
     r.apresPas(k, p);
     EXPECT_EQ(valeur("Variation de l'énergie totale"), "10 %");  // -29.007 to -26.037 MJ/kg
+}
+
+// After a burn the energy's variation is counted from it (a burn is no drift), and the measured
+// period waits one revolution, saying so; a tiny variation is written with its power of ten.
+TEST_F(Lectures, DepuisLaDerniereManoeuvre) {
+    lancer(500000, 7612.6);
+    r.evenement(k, {true, "V + (+5 %)"});
+    Pas p{1, 1, RT + 500000, 0, 0, 0, 7612.6 * 1.05, 0};
+    r.apresPas(k, p);
+    EXPECT_EQ(valeur("Variation de l'énergie totale"), "0 % depuis la dernière manœuvre");
+    EXPECT_EQ(valeur("Période mesurée"), "— (mesurée un tour après la dernière manœuvre)");
+    Pas q{2, 2, RT + 500000, 0, 0, 0, 7612.6 * 1.05 * (1 + 2e-7), 0};
+    r.apresPas(k, q);
+    EXPECT_EQ(valeur("Variation de l'énergie totale"),
+              "4,9 × 10⁻⁵ % depuis la dernière manœuvre");
+    FiguresRemarque f = figuresRemarque(r);
+    EXPECT_TRUE(f.depuisManoeuvre);
+    EXPECT_LT(std::fabs(f.derive), 1e-6);  // no remark on the burn's 10 %
 }
 
 // A radial shot's osculating ellipse passes below the surface: said in words.
@@ -157,9 +177,9 @@ TEST_F(Lectures, CsvDesSeriesSansTrou) {
 
 TEST(Durees, JoursHeuresMinutesALaMinuteLaPlusProche) {
     EXPECT_EQ(texteDuree(5745.4), "5745 s (1 h 36 min)");  // the information text's 1 h 36 min
-    EXPECT_EQ(texteDuree(1718600), "1718600 s (19 J 21 h 23 min)");
+    EXPECT_EQ(texteDuree(1718600), "1\u00a0718\u00a0600 s (19 J 21 h 23 min)");
     EXPECT_EQ(texteDuree(59.6), "60 s (0 h 1 min)");
-    EXPECT_EQ(texteDuree(86370), "86370 s (1 J 0 h 0 min)");  // minutes carry into days
+    EXPECT_EQ(texteDuree(86370), "86\u00a0370 s (1 J 0 h 0 min)");  // minutes carry into days
     EXPECT_EQ(texteDuree(29), "29 s (0 h 0 min)");
 }
 

@@ -33,7 +33,7 @@ class Remarque : public ::testing::TestWithParam<CasRemarque> {};
 TEST_P(Remarque, lignesAttendues) {
     const CasRemarque& c = GetParam();
     std::string r = remarqueMesures(c.figures);
-    bool gravite = r.find("Pesanteur de 9.793 m/s² au lieu de 9.8005") != std::string::npos;
+    bool gravite = r.find("Pesanteur de 9,793 m/s² au lieu de 9,8005") != std::string::npos;
     bool derive = r.find("Énergie totale changée de plus de 0,1 %") != std::string::npos;
     EXPECT_EQ(gravite, c.gravite) << r;
     EXPECT_EQ(derive, c.derive) << r;

@@ -40,13 +40,20 @@ TEST(Trace, UnPointTresLointainNeTouchePersonne) {
     EXPECT_EQ(b.t.indice, 0);
 }
 
-TEST(Trace, UnPointHorsEcranNeMetAJourQueXXYY) {
+// Off the picture nothing is drawn, but the path is stored every 75 twips, as behind the globe,
+// for a later view that shows it.
+TEST(Trace, UnPointHorsEcranNeDessineRienMaisEstGarde) {
     BancTrace b;
     b.tracer(0, 40 * b.e.RT, 0, 0);  // far to the right of the window, first step
     EXPECT_GT(b.e.XX, b.e.XXM + 3000);
     EXPECT_TRUE(b.surface.ops.empty());
-    EXPECT_EQ(b.t.indice, 0);
+    EXPECT_EQ(b.t.indice, 1);
+    EXPECT_EQ(b.e.TABX[0], 0);
+    EXPECT_EQ(b.e.TABY[0], 40 * b.e.RT);
     EXPECT_EQ(b.e.CCL, b.e.CCL1);  // the colour is reset before the off-screen test
+    b.tracer(0, 40 * b.e.RT + 1000, 0, 10);  // a few twips further: not stored again
+    EXPECT_TRUE(b.surface.ops.empty());
+    EXPECT_EQ(b.t.indice, 1);
 }
 
 TEST(Trace, SoixanteQuinzeTwipsExactement) {
