@@ -1,6 +1,7 @@
 #include "Legende.h"
 
 #include "Disposition.h"
+#include "FormeFrancaise.h"
 #include "Nombres.h"
 #include "PasDeTemps.h"
 #include "Simulation.h"
@@ -29,7 +30,7 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
     for (int debut : {0, 3}) {
         std::string conditions;
         for (int i = debut; i < debut + 3; ++i)
-            conditions += (i > debut ? " ; " : "") + ui.texte(CmdVar(i));
+            conditions += (i > debut ? " ; " : "") + virgulesDecimales(ui.texte(CmdVar(i)));
         lignes.push_back(conditions);
     }
     std::string temps;
@@ -39,7 +40,8 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
         if (!t.empty()) temps += (temps.empty() ? "" : " ") + t;
     }
     if (temps.empty()) temps = "pas encore lancé";
-    lignes.push_back("Pas de temps : " + formePlain(pasEcrit(dixiemesDuPas(k.e.PCI[5]))) + " s ; " +
+    lignes.push_back("Pas de temps : " + decimalesFrancaises(pasEcrit(dixiemesDuPas(k.e.PCI[5])), 1) +
+                     " s ; " +
                      (k.e.REF == 1 ? "référentiel terrestre" : "référentiel géocentrique") +
                      " ; temps du vol : " + temps);
     return lignes;

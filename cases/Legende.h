@@ -1,7 +1,7 @@
 #pragma once
 // The caption under a saved picture or graph: which case (the one chosen last, or «Conditions
-// choisies»), the six initial conditions as their buttons show them, the time step, the frame
-// and the run time shown, so that a worksheet keeps what the picture is of.
+// choisies»), the six initial conditions as their buttons show them (with a decimal comma), the
+// time step, the frame and the run time shown, so that a worksheet keeps what the picture is of.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace kestrune {
 
@@ -72,6 +73,26 @@ std::string nombreFrancais(double x, int chiffres) {
     int rang = static_cast<int>(std::floor(std::log10(a)));
     std::string s = fixe(x, std::max(0, chiffres - 1 - rang));
     return enFrancais(s == "-0" ? "0" : s);
+}
+
+std::string virgulesDecimales(const std::string& t) {
+    auto chiffre = [&t](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '.' && i > 0 && chiffre(i - 1) && chiffre(i + 1)) {
+            r += ',';
+        } else if ((c == 'E' || c == 'e') && i > 0 && chiffre(i - 1) && i + 2 < t.size() &&
+                   (t[i + 1] == '-' || t[i + 1] == '+') && chiffre(i + 2)) {
+            std::size_t fin = i + 2;
+            while (chiffre(fin)) ++fin;
+            r += " × 10" + exposant(std::atoi(t.substr(i + 1, fin - i - 1).c_str()));
+            i = fin - 1;
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 std::string decimalesFrancaises(double x, int decimales) {

@@ -14,4 +14,9 @@ std::string nombreFrancais(double x, int chiffres);
 // but never with a power of ten ("0,0002", "35 785"); "—" for no number.
 std::string decimalesFrancaises(double x, int decimales);
 
+// A text whose numbers were written with a decimal point (a control's caption, "V = 7.79 km/s")
+// with the French decimal comma instead, and "1.5E-05" written "1,5 × 10⁻⁵"; a point that is not
+// between two digits ("Vit.Init.") stays.
+std::string virgulesDecimales(const std::string& texte);
+
 }  // namespace kestrune

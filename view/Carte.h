@@ -47,7 +47,7 @@ struct ContenuCarte {
     PointGeo actuel;           // the current sub-satellite point, degrees
 };
 
-// The labels of the graticule: "60°N", "0°", "30°S", "120°E", "180°", "90°W".
+// The labels of the graticule: "60°N", "0°", "30°S", "120°E", "180°", "90°O" (ouest).
 std::string etiquetteLatitude(int degres);
 std::string etiquetteLongitude(int degres);
 

@@ -2,6 +2,7 @@
 // condition passes through the scroll bar HSU.
 #include <array>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -411,7 +412,14 @@ TEST_F(Banc, leNomDuVolDitCeQuIlEst) {
     ui.cliquer(Ctl::CmdValidation);
     ui.cliquer(Ctl::MenuOrbCircAlt);
     EXPECT_EQ(nomAfficheDuCas(k), "Orbite circulaire à 1000 km");
-    EXPECT_EQ(legendeDuVol(k).front(), "Orbite circulaire à 1000 km");
+    std::vector<std::string> legende = legendeDuVol(k);
+    EXPECT_EQ(legende.front(), "Orbite circulaire à 1000 km");
+    // Its figures in the French form: the circular speed 7,35 km/s, the step 0,5 s.
+    EXPECT_NE(legende[1].find("7,35"), std::string::npos) << legende[1];
+    EXPECT_EQ(legende[3].rfind("Pas de temps : 0,5 s ; ", 0), 0u) << legende[3];
+    const std::regex pointDecimal("[0-9][.][0-9]");  // "Init./RG" keeps its point
+    for (const std::string& ligne : legende)
+        EXPECT_FALSE(std::regex_search(ligne, pointDecimal)) << ligne;
     ui.cliquer(Ctl::mnuRaz);
     EXPECT_EQ(nomAfficheDuCas(k), "Conditions choisies");
 }

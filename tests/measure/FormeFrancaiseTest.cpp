@@ -73,5 +73,14 @@ TEST(NombreFrancais, DecimalesFixes) {
     }
 }
 
+// The controls' captions in the exported pictures' caption: their numbers with a comma.
+TEST(NombreFrancais, VirgulesDesLegendes) {
+    EXPECT_EQ(virgulesDecimales("V = 7.79 km/s"), "V = 7,79 km/s");
+    EXPECT_EQ(virgulesDecimales("Vit.Init./Ref.Ter. (km/s) 11.08"), "Vit.Init./Ref.Ter. (km/s) 11,08");
+    EXPECT_EQ(virgulesDecimales("Latitude 1.5E-05 °"), "Latitude 1,5 × 10⁻⁵ °");
+    EXPECT_EQ(virgulesDecimales("Altitude 300 km. Fin"), "Altitude 300 km. Fin");
+    EXPECT_EQ(virgulesDecimales("Excentricité e"), "Excentricité e");
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -59,7 +59,7 @@ TEST(CarteEtiquettes, DegreesWithTheirHemisphere) {
     EXPECT_EQ(etiquetteLatitude(-30), "30°S");
     EXPECT_EQ(etiquetteLatitude(0), "0°");
     EXPECT_EQ(etiquetteLongitude(120), "120°E");
-    EXPECT_EQ(etiquetteLongitude(-90), "90°W");
+    EXPECT_EQ(etiquetteLongitude(-90), "90°O");  // ouest, as the pointer
     EXPECT_EQ(etiquetteLongitude(0), "0°");
     EXPECT_EQ(etiquetteLongitude(180), "180°");
     EXPECT_EQ(etiquetteLongitude(-180), "180°");
