@@ -17,6 +17,7 @@
 #include "Fenetre.h"
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
+#include "OngletsPanneaux.h"
 #include "QtSurface.h"
 
 namespace kestrune {
@@ -146,7 +147,7 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
     auto* exporter = new QPushButton(QStringLiteral("&Enregistrer la carte (PNG)…"), contenu);
     exporter->setObjectName(QStringLiteral("exporterCarte"));
     colonne->addWidget(exporter);
-    setWidget(contenu);
+    setWidget(defilable(contenu));
     vue_->survol = [this](const QString& t) { coordonnees_->setText(t); };
     connect(exporter, &QPushButton::clicked, this, [this] { demanderImage(); });
     k_.ajouterObservateur(&suivi_);
@@ -208,6 +209,7 @@ DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k) {
     auto* dock = new DockCarte(k, &fenetre);
     fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
+    rangerEnOnglets(fenetre, dock);
     return dock;
 }
 
@@ -233,6 +235,9 @@ void installerCarte(Fenetre& fenetre, Contexte& k) {
     carte->setText(QStringLiteral("&Carte"));
     carte->setObjectName(QStringLiteral("mnuCarte"));
     menu->addAction(carte);
+    QObject::connect(carte, &QAction::triggered, dock, [dock](bool coche) {
+        if (coche) dock->raise();
+    });
 }
 
 }  // namespace kestrune

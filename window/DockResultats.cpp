@@ -16,6 +16,7 @@
 #include "Fenetre.h"
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
+#include "OngletsPanneaux.h"
 
 namespace kestrune {
 
@@ -94,7 +95,7 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
     bouton(QStringLiteral("E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
     bouton(QStringLiteral("C&opier"), "btnCopierResultats", [this] { copier(); });
     colonne->addLayout(boutons);
-    setWidget(contenu);
+    setWidget(defilable(contenu));
     table_.aChange = [this] { modele_->recharger(); };
     k_.ajouterObservateur(&table_);
 }
@@ -153,12 +154,10 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
     entree->setText(QStringLiteral("&Résultats"));
     entree->setObjectName(QStringLiteral("mnuResultats"));
     menu->addAction(entree);
-    // Tabbed with "Mesures" when both are docked, whichever was opened first.
-    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, &fenetre](bool visible) {
-        auto* mesures = fenetre.findChild<QDockWidget*>(QStringLiteral("dockMesures"));
-        if (!visible || !mesures || mesures->isFloating() || dock->isFloating()) return;
-        if (fenetre.tabifiedDockWidgets(mesures).contains(dock)) return;
-        if (!mesures->isHidden()) fenetre.tabifyDockWidget(mesures, dock);
+    rangerEnOnglets(fenetre, dock);
+    // Opened from the menu: in front of the panels it shares its tabs with.
+    QObject::connect(entree, &QAction::triggered, dock, [dock](bool coche) {
+        if (coche) dock->raise();
     });
     return dock;
 }

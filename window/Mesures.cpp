@@ -13,6 +13,7 @@
 #include "Fenetre.h"
 #include "FenetreMesures.h"
 #include "Legende.h"
+#include "OngletsPanneaux.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
@@ -20,15 +21,16 @@ namespace kestrune {
 namespace {
 
 // The panel's width when first docked, pixels: the strip that the designed client area leaves
-// beside it at the scale its height allows, at least a third of the window and enough for its
-// graphs, and never so much that the client area would go below its smallest scale.
-int largeurDuPanneau(Fenetre& fenetre) {
+// beside it at the scale its height allows, at least a third of the window and what its content
+// needs (`contenu`), and never so much that the client area would go below its smallest scale
+// (the content then scrolls).
+int largeurDuPanneau(Fenetre& fenetre, int contenu) {
     QSize zone = fenetre.zone()->size();
     double dpi = fenetre.surface().echelle().dpi;
     Echelle parLaHauteur = echelleQuiTient(1e6, zone.height(), dpi, PLACE_FENETRE.largeur,
                                            PLACE_FENETRE.hauteur);
     int libre = zone.width() - parLaHauteur.pixelsEntiers(PLACE_FENETRE.largeur);
-    int voulue = std::clamp(std::max(libre, zone.width() / 3), 320, 640);
+    int voulue = std::max(std::clamp(std::max(libre, zone.width() / 3), 320, 640), contenu);
     return std::min(voulue, zone.width() - fenetre.zone()->minimumWidth());
 }
 
@@ -92,13 +94,11 @@ void SuiviMesures::creer() {
                        QDockWidget::DockWidgetFloatable);
     fenetre_ = new FenetreMesures(enregistreur_, dock_);
     fenetre_->legende = [this] { return legendeDuVol(k_); };
-    dock_->setWidget(fenetre_);
+    dock_->setWidget(defilable(fenetre_));
     dock_->hide();
     principale_.addDockWidget(Qt::RightDockWidgetArea, dock_);
-    // Beside the map rather than below it: two tabs of one column, each panel at full height.
-    auto* carte = principale_.findChild<QDockWidget*>(QStringLiteral("dockCarte"));
-    if (carte && principale_.dockWidgetArea(carte) == Qt::RightDockWidgetArea)
-        principale_.tabifyDockWidget(carte, dock_);
+    // Beside the map and the results rather than below them: tabs, each panel at full height.
+    rangerEnOnglets(principale_, dock_);
     // Échap inside the panel closes it, as the menu entry does.
     fenetre_->fermer = [this] { fermer(); };
     connect(dock_, &QDockWidget::visibilityChanged, this, [this] {
@@ -111,7 +111,7 @@ void SuiviMesures::creer() {
 void SuiviMesures::ouvrir() {
     bool premiere = !dock_;
     if (premiere) creer();
-    int largeur = largeurDuPanneau(principale_);
+    int largeur = largeurDuPanneau(principale_, dock_->widget()->sizeHint().width());
     dock_->show();
     if (premiere && !dock_->isFloating())
         principale_.resizeDocks({dock_.data()}, {largeur}, Qt::Horizontal);

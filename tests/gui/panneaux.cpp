@@ -82,9 +82,11 @@ class TestPanneaux : public QObject {
             QVERIFY2(zone.contains(r) && !r.intersects(panneau), nomControle(d.ctl));
         }
         QVERIFY(fenetre->surface().echelle().facteur >= FACTEUR_MINIMAL);
-        // Every graph: inside the panel, its value axis's title no longer than its plot's height.
+        // Every graph: inside the panel (on a screen narrower than 1024 pixels, the panel's
+        // content scrolls sideways), its value axis's title no longer than its plot's height.
+        bool etroit = fenetre->screen()->availableGeometry().width() < 1024;
         for (QChartView* vue : suivi()->fenetre()->vues()) {
-            QVERIFY(panneau.contains(dansLaFenetre(vue)));
+            QVERIFY(etroit || panneau.contains(dansLaFenetre(vue)));
             auto* axe = qobject_cast<QValueAxis*>(vue->chart()->axes(Qt::Vertical).front());
             QFontMetrics mesure(axe->titleFont());
             QVERIFY2(mesure.horizontalAdvance(axe->titleText()) <= vue->chart()->plotArea().height(),
@@ -119,6 +121,42 @@ class TestPanneaux : public QObject {
         voler(Ctl::MnuTirVertic, 0.5 * 86400, [this] { vitesseRT("11.2"); });
         verifier();
         sauver("mesures-tir-11-2");
+    }
+    // "Résultats", "Mesures" and "Carte" opened one after the other: one tab area, the last one
+    // in front, and the window never larger than the screen, panels open or closed.
+    void lesPanneauxEnOngletsDansLEcran() {
+        fin.reset();
+        fenetre.reset();
+        k = std::make_unique<Contexte>();
+        fenetre = construireFenetre(*k);
+        ouvrirFenetre(*fenetre, *k);
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        QRect ecran = fenetre->screen()->availableGeometry();
+        auto dansLEcran = [&] {
+            QCoreApplication::processEvents();
+            QRect f = fenetre->frameGeometry().united(fenetre->geometry());
+            QVERIFY2(ecran.contains(f), qPrintable(QStringLiteral("%1 x %2 sur %3 x %4")
+                                                       .arg(f.width()).arg(f.height())
+                                                       .arg(ecran.width()).arg(ecran.height())));
+        };
+        for (const char* entree : {"mnuResultats", "mnuFenetreMesures", "mnuCarte"}) {
+            auto* action = fenetre->findChild<QAction*>(QString::fromLatin1(entree));
+            QVERIFY2(action, entree);
+            action->trigger();
+            dansLEcran();
+        }
+        auto* mesures = fenetre->findChild<QDockWidget*>(QStringLiteral("dockMesures"));
+        auto* resultats = fenetre->findChild<QDockWidget*>(QStringLiteral("dockResultats"));
+        auto* carte = fenetre->findChild<QDockWidget*>(QStringLiteral("dockCarte"));
+        QVERIFY(mesures && resultats && carte);
+        QList<QDockWidget*> onglets = fenetre->tabifiedDockWidgets(carte);
+        QVERIFY(onglets.contains(mesures) && onglets.contains(resultats));
+        QVERIFY(!carte->visibleRegion().isEmpty());  // the last opened, in front
+        QVERIFY(mesures->visibleRegion().isEmpty());
+        fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"))->trigger();  // closed
+        dansLEcran();
+        QVERIFY(fenetre->surface().echelle().facteur >= FACTEUR_MINIMAL);
+        sauver("panneaux-en-onglets");
     }
     void cleanupTestCase() {
         fin.reset();

@@ -1,0 +1,51 @@
+#include "OngletsPanneaux.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace kestrune {
+
+namespace {
+
+const char* const PANNEAUX[] = {"dockMesures", "dockResultats", "dockCarte"};
+
+}  // namespace
+
+void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
+    Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
+    for (const char* nom : PANNEAUX) {
+        auto* autre = fenetre.findChild<QDockWidget*>(QString::fromLatin1(nom));
+        if (!autre || autre == panneau || autre->isFloating()) continue;
+        if (fenetre.dockWidgetArea(autre) != zone) continue;
+        fenetre.tabifyDockWidget(autre, panneau);
+        return;
+    }
+}
+
+namespace {
+
+// A scroll area that asks for its content's smallest width (a vertical scroll bar's beside it)
+// when the room is there, and gives it up when it is not.
+class Defilement : public QScrollArea {
+  public:
+    QSize sizeHint() const override {
+        QSize contenu = widget() ? widget()->minimumSizeHint() : QSize();
+        int barre = verticalScrollBar()->sizeHint().width();
+        return QSize(contenu.width() + barre, QScrollArea::sizeHint().height());
+    }
+};
+
+}  // namespace
+
+QWidget* defilable(QWidget* contenu) {
+    auto* defilement = new Defilement;
+    defilement->setObjectName(contenu->objectName() + QStringLiteral("Defilement"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(contenu);
+    return defilement;
+}
+
+}  // namespace kestrune

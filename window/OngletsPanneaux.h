@@ -1,0 +1,17 @@
+#pragma once
+// The panels docked beside the picture ("Mesures", "Résultats", "Carte") share one tab area
+// unless the user drags one elsewhere, and none makes the window taller or wider than the screen:
+// below its own smallest size a panel's content scrolls.
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+namespace kestrune {
+
+// Puts a new panel in the tabs of the panels already docked in its area (shown or not).
+void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau);
+
+// `contenu` inside a frameless scroll area that follows the panel's size; for QDockWidget::setWidget.
+QWidget* defilable(QWidget* contenu);
+
+}  // namespace kestrune
