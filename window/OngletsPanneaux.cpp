@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 
 namespace kestrune {
 
@@ -13,15 +14,26 @@ const char* const PANNEAUX[] = {"dockMesures", "dockResultats", "dockCarte"};
 
 }  // namespace
 
+// At its first showing, docked, a panel joins the tabs of a panel shown in its area, and comes in
+// front. Tabbed only once shown: a tab bar of hidden panels would still take the keyboard focus.
+// Later showings keep it where the user put it.
 void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
-    Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
-    for (const char* nom : PANNEAUX) {
-        auto* autre = fenetre.findChild<QDockWidget*>(QString::fromLatin1(nom));
-        if (!autre || autre == panneau || autre->isFloating()) continue;
-        if (fenetre.dockWidgetArea(autre) != zone) continue;
-        fenetre.tabifyDockWidget(autre, panneau);
-        return;
-    }
+    auto connexion = std::make_shared<QMetaObject::Connection>();
+    *connexion = QObject::connect(
+        panneau, &QDockWidget::visibilityChanged, panneau, [&fenetre, panneau, connexion](bool vu) {
+            if (!vu) return;
+            QObject::disconnect(*connexion);
+            if (panneau->isFloating()) return;
+            Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
+            for (const char* nom : PANNEAUX) {
+                auto* autre = fenetre.findChild<QDockWidget*>(QString::fromLatin1(nom));
+                if (!autre || autre == panneau || autre->isHidden() || autre->isFloating()) continue;
+                if (fenetre.dockWidgetArea(autre) != zone) continue;
+                fenetre.tabifyDockWidget(autre, panneau);
+                panneau->raise();
+                return;
+            }
+        });
 }
 
 namespace {

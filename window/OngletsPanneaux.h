@@ -8,7 +8,7 @@ class QWidget;
 
 namespace kestrune {
 
-// Puts a new panel in the tabs of the panels already docked in its area (shown or not).
+// Puts a new panel, when first shown, in the tabs of a panel shown in its area.
 void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau);
 
 // `contenu` inside a frameless scroll area that follows the panel's size; for QDockWidget::setWidget.
