@@ -5,6 +5,7 @@
 
 #include "Cas.h"
 #include "Demarrage.h"
+#include "DockResultats.h"
 #include "FichierSituation.h"
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::ouvrirFenetre(*fenetre, k);
     kestrune::retenirMesures(*fenetre);
+    kestrune::conserverResultats(*fenetre);
     // The name's bytes as given (Qt has taken its own options out of argv), even when not UTF-8.
     if (argc > 1) kestrune::ouvrirAuLancement(*fenetre, kestrune::CheminFichier(argv[1]));
     return application.exec();

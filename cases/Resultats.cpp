@@ -1,5 +1,6 @@
 #include "Resultats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -180,6 +181,13 @@ void TableResultats::finVol(Modele& k) {
 void TableResultats::supprimer(std::size_t indice) {
     if (indice >= lignes_.size()) return;
     lignes_.erase(lignes_.begin() + static_cast<long>(indice));
+}
+
+void TableResultats::reprendre(std::vector<LigneResultat> lignes, int prochainNumero) {
+    lignes_ = std::move(lignes);
+    prochainNumero_ = std::max(1, prochainNumero);
+    for (const LigneResultat& l : lignes_) prochainNumero_ = std::max(prochainNumero_, l.numero + 1);
+    numeroReprenable_ = 0;
 }
 
 void TableResultats::vider() {

@@ -65,6 +65,10 @@ class TableResultats : public Observateur {
     const std::vector<LigneResultat>& lignes() const { return lignes_; }
     void supprimer(std::size_t indice);
     void vider();  // the numbering starts again at 1
+    // Rows kept from a former session, the numbering going on after them ("Reprise" does not
+    // complete the last of them).
+    void reprendre(std::vector<LigneResultat> lignes, int prochainNumero);
+    int prochainNumero() const { return prochainNumero_; }
     // Called after a row is added or completed.
     std::function<void()> aChange;
 

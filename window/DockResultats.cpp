@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "OngletsPanneaux.h"
+#include "TableConservee.h"
 
 namespace kestrune {
 
@@ -95,8 +100,17 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
     bouton(QStringLiteral("E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
     bouton(QStringLiteral("C&opier"), "btnCopierResultats", [this] { copier(); });
     colonne->addLayout(boutons);
+    avertissement_ = new QLabel(contenu);
+    avertissement_->setObjectName(QStringLiteral("avertissementResultats"));
+    avertissement_->setTextFormat(Qt::PlainText);
+    avertissement_->setWordWrap(true);
+    avertissement_->hide();
+    colonne->addWidget(avertissement_);
     setWidget(defilable(contenu));
-    table_.aChange = [this] { modele_->recharger(); };
+    table_.aChange = [this] {
+        modele_->recharger();
+        conserver();
+    };
     k_.ajouterObservateur(&table_);
 }
 
@@ -108,11 +122,38 @@ void DockResultats::supprimerSelection() {
     std::sort(lignes.rbegin(), lignes.rend());
     for (int l : lignes) table_.supprimer(static_cast<std::size_t>(l));
     modele_->recharger();
+    if (!lignes.empty()) conserver();
 }
 
 void DockResultats::vider() {
     table_.vider();
     modele_->recharger();
+    conserver();
+}
+
+void DockResultats::conserverDans(const QString& chemin) {
+    fichierConserve_ = chemin;
+    QFile f(chemin);
+    // A kept table is a few hundred bytes a row; a larger file is not the program's.
+    constexpr qint64 TAILLE_MAX = 8 << 20;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= TAILLE_MAX) {
+        TableRelue lue = lireTableConservee(f.read(TAILLE_MAX).toStdString());
+        if (lue.reconnue) table_.reprendre(std::move(lue.lignes), lue.prochainNumero);
+        modele_->recharger();
+    }
+}
+
+void DockResultats::conserver() {
+    if (fichierConserve_.isEmpty()) return;
+    QString erreur =
+        ecrireFichier(CheminFichier(fichierConserve_),
+                      QByteArray::fromStdString(
+                          texteTableConservee(table_.lignes(), table_.prochainNumero())));
+    avertissement_->setText(
+        erreur.isEmpty() ? QString()
+                         : QStringLiteral("Le tableau ne sera pas gardé pour la prochaine séance : ") +
+                               erreur);
+    avertissement_->setVisible(!erreur.isEmpty());
 }
 
 void DockResultats::copier() const {
@@ -160,6 +201,13 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
         if (coche) dock->raise();
     });
     return dock;
+}
+
+void conserverResultats(Fenetre& fenetre) {
+    auto* dock = fenetre.findChild<DockResultats*>(QStringLiteral("dockResultats"));
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dock || dossier.isEmpty() || !QDir().mkpath(dossier)) return;
+    dock->conserverDans(QDir(dossier).filePath(QStringLiteral("resultats.txt")));
 }
 
 }  // namespace kestrune

@@ -3,12 +3,14 @@
 // tabbed with "Mesures" when both are docked. Columns can be hidden (the header's context menu),
 // rows deleted; "Vider" empties the table; "Exporter CSV…" writes it in either form through the
 // program's safe writer; "Copier" puts it on the clipboard as tab-separated text. The table
-// outlives "Raz", the cases and the situations opened, and is never saved in a situation.
+// outlives "Raz", the cases and the situations opened, and is never saved in a situation; kept
+// in a file (conserverDans), it outlives the session too, until "Vider".
 #include <QAbstractTableModel>
 #include <QDockWidget>
 
 #include "Resultats.h"
 
+class QLabel;
 class QTableView;
 
 namespace kestrune {
@@ -41,18 +43,26 @@ class DockResultats : public QDockWidget {
     void vider();
     void copier() const;
     QString ecrireCSV(const QString& chemin, FormeCSV forme) const;
+    // The table read from `chemin` when it holds one, then written there again, through the safe
+    // writer, after every change; a write that fails is said under the table.
+    void conserverDans(const QString& chemin);
 
   private:
     void demanderExport();
     void menuColonnes(const QPoint& p);
+    void conserver();
 
     Contexte& k_;
     TableResultats table_;
     ModeleResultats* modele_;
     QTableView* vue_;
+    QLabel* avertissement_;
+    QString fichierConserve_;  // "" while the table is not kept
 };
 
 // The dock (hidden) and its entry in the menu "Mesures".
 DockResultats* installerResultats(Fenetre& fenetre, Contexte& k);
+// The table kept in the user's data folder (the program's, not the tests').
+void conserverResultats(Fenetre& fenetre);
 
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -157,6 +158,47 @@ class TestResultats : public QObject {
         dock()->resize(dock()->width() + 400, dock()->height());
         QApplication::processEvents();
         QVERIFY(entete->length() >= avant);
+    }
+
+    // The table kept between sessions until "Vider": a new window on the same file shows the same
+    // rows, and numbers the next run after them; a file that cannot be written is said.
+    void gardeeEntreDeuxSeances() {
+        QTemporaryDir dossier;
+        QString fichier = dossier.filePath(QStringLiteral("resultats.txt"));
+        dock()->conserverDans(fichier);
+        taper(Ctl::CmdVar0, "400");
+        taper(Ctl::CmdVar1, "7,7");
+        volerJusquAuPas(100);
+        taper(Ctl::CmdVar0, "1000");
+        evenement(*k, Ctl::MenuOrbCircAlt);
+        volerJusquAuPas(50);
+        QStringList avant;
+        for (int l = 0; l < 2; ++l)
+            for (int c = 0; c < dock()->vue()->model()->columnCount(); ++c) avant << cellule(l, c);
+        auto nouvelleSeance = [&] {
+            cleanup();
+            init();
+            dock()->conserverDans(fichier);
+        };
+        nouvelleSeance();
+        QCOMPARE(dock()->vue()->model()->rowCount(), 2);
+        QStringList apres;
+        for (int l = 0; l < 2; ++l)
+            for (int c = 0; c < dock()->vue()->model()->columnCount(); ++c) apres << cellule(l, c);
+        QCOMPARE(apres, avant);
+        volerJusquAuPas(20);
+        QCOMPARE(cellule(2, 0), QStringLiteral("3"));
+        dock()->vider();
+        nouvelleSeance();
+        QCOMPARE(dock()->vue()->model()->rowCount(), 0);
+
+        auto* avertissement = dock()->findChild<QLabel*>(QStringLiteral("avertissementResultats"));
+        QVERIFY(avertissement && avertissement->isHidden());
+        dock()->conserverDans(dossier.filePath(QStringLiteral("absent/resultats.txt")));
+        volerJusquAuPas(20);
+        QVERIFY(!avertissement->isHidden());
+        QVERIFY(avertissement->text().startsWith(
+            QStringLiteral("Le tableau ne sera pas gardé pour la prochaine séance : ")));
     }
 
     void lOrbiteCirculaireEstRefuseePendantUnVol() {

@@ -4,6 +4,7 @@
 #   tools/fuzz/run.sh [seconds]             the number reader and the coastlines (default 60 s)
 #   tools/fuzz/run.sh [seconds] situation   the situation reader
 #   tools/fuzz/run.sh [seconds] balayage    the series of kestrune-sim --sweep
+#   tools/fuzz/run.sh [seconds] table       the table "Résultats" kept between sessions
 # (needs clang, libclang-rt-14-dev and libnetcdf-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,6 +24,16 @@ if [ "$cible" = situation ]; then
         $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_situation"
     "$sortie/fuzz_situation" -max_total_time="$secondes" -max_len=70000 -timeout=10 "$corpus" 2>&1 |
         tail -5
+    exit
+fi
+if [ "$cible" = table ]; then
+    corpus="$sortie/corpus-table"
+    mkdir -p "$corpus"
+    printf 'kestrune-resultats 1 3\n2\tGéostationnaire\t35785\t3.07\t0\t0\t90\t0\t0\t10\t3\t0\t86164\t1\t42165000\t0.0002\t35780000\t35790000\t86160\t1\t0\t86163.5\t\n' >"$corpus/ligne"
+    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_table.cpp \
+        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
+        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_table"
+    "$sortie/fuzz_table" -max_total_time="$secondes" -max_len=8192 "$corpus" 2>&1 | tail -5
     exit
 fi
 if [ "$cible" = balayage ]; then
