@@ -36,7 +36,10 @@ public:
             c.erreur = "grille des cases invalide";
             return c;
         }
-        lireSegments();
+        if (!lireSegments()) {
+            c.erreur = "segments des cases incohérents";
+            return c;
+        }
         for (std::size_t s = 0; s < segments_.size(); ++s) {
             if (segments_[s].pris) continue;
             PolygoneCote p = chainer(s);
@@ -56,14 +59,20 @@ private:
         return std::uint64_t(gy) * std::uint64_t(largeur) + std::uint64_t(gx);
     }
 
-    void lireSegments() {
+    // Each segment belongs to one bin and each point to one segment: bins that list more
+    // segments than there are, or segments more points, are a damaged file (false), given up
+    // before the work grows as bins × segments.
+    bool lireSegments() {
         const std::size_t nbBins = std::min(f_.premierSegment.size(), f_.nbSegments.size());
         const std::size_t grille = std::size_t(f_.nbLon) * std::size_t(f_.nbLat);
         const std::size_t nbSeg = std::min({f_.infoSegment.size(), f_.premierPoint.size(), f_.idSegment.size()});
         const std::size_t nbPts = std::min(f_.dx.size(), f_.dy.size());
+        std::size_t segmentsListes = 0, pointsListes = 0;
         for (std::size_t b = 0; b < std::min(nbBins, grille); ++b) {
             std::int64_t premier = f_.premierSegment[b], n = f_.nbSegments[b];
             if (premier < 0 || n <= 0) continue;
+            segmentsListes += std::size_t(std::min<std::int64_t>(n, std::int64_t(nbSeg) + 1));
+            if (segmentsListes > nbSeg) return false;
             for (std::int64_t s = premier; s < premier + n && s < std::int64_t(nbSeg); ++s) {
                 std::uint32_t info = std::uint32_t(f_.infoSegment[s]);
                 Segment g;
@@ -75,6 +84,8 @@ private:
                 if (g.niveau < 1 || g.niveau > 4) continue;
                 std::int64_t p = f_.premierPoint[s];
                 if (g.nb == 0 || p < 0 || std::size_t(p) > nbPts || g.nb > nbPts - std::size_t(p)) continue;
+                pointsListes += g.nb;
+                if (pointsListes > nbPts) return false;
                 g.premier = std::size_t(p);
                 g.colonne = int(b % f_.nbLon);
                 g.ligneSud = f_.nbLat - 1 - int(b / f_.nbLon);
@@ -85,6 +96,7 @@ private:
                 segments_.push_back(g);
             }
         }
+        return true;
     }
 
     PointGeo point(const Segment& g, std::size_t i) const {
@@ -160,49 +172,86 @@ private:
     std::multimap<std::pair<int, std::uint64_t>, std::size_t> debuts_;
 };
 
-// Reads a one-dimensional integer variable whole; false when absent or empty.
-template <typename T>
-bool lireVariable(int nc, const char* nom, std::vector<T>& v) {
-    int id = 0, nbDims = 0;
-    if (nc_inq_varid(nc, nom, &id) != NC_NOERR || nc_inq_varndims(nc, id, &nbDims) != NC_NOERR) return false;
-    if (nbDims != 1) return false;
-    int dim = 0;
+// What a binned coastline file can hold, with room to spare: the program reads GMT's crude
+// resolution (162 bins, 2 258 segments, 14 138 points); the intermediate one has 2 592 bins,
+// 45 515 segments and 472 443 points. A file declaring more than 1° bins, 400 000 segments or
+// 4 million points (16 MB of coordinates) is not a coastline file; it is refused before anything
+// is read, whatever it says it holds.
+constexpr std::size_t BINS_MAX = 360 * 180;
+constexpr std::size_t SEGMENTS_MAX = 400000;
+constexpr std::size_t POINTS_MAX = 4000000;
+
+// The length of a one-dimensional variable; 0 when absent, not one-dimensional or empty.
+std::size_t longueurVariable(int nc, const char* nom) {
+    int id = 0, nbDims = 0, dim = 0;
     std::size_t longueur = 0;
-    if (nc_inq_vardimid(nc, id, &dim) != NC_NOERR || nc_inq_dimlen(nc, dim, &longueur) != NC_NOERR) return false;
-    if (longueur == 0 || longueur > (std::size_t(1) << 28)) return false;
-    std::vector<int> brut(longueur);
-    if (nc_get_var_int(nc, id, brut.data()) != NC_NOERR) return false;
-    v.assign(brut.begin(), brut.end());  // shorts stored signed keep their 16 bits
-    return true;
+    if (nc_inq_varid(nc, nom, &id) != NC_NOERR || nc_inq_varndims(nc, id, &nbDims) != NC_NOERR ||
+        nbDims != 1 || nc_inq_vardimid(nc, id, &dim) != NC_NOERR ||
+        nc_inq_dimlen(nc, dim, &longueur) != NC_NOERR)
+        return 0;
+    return longueur;
+}
+
+// Reads a one-dimensional variable of the length checked before, straight into v.
+bool lireVariable(int nc, const char* nom, std::size_t longueur, std::vector<std::int32_t>& v) {
+    int id = 0;
+    if (nc_inq_varid(nc, nom, &id) != NC_NOERR) return false;
+    v.resize(longueur);
+    return nc_get_var_int(nc, id, v.data()) == NC_NOERR;
+}
+
+// The relative coordinates, stored as signed 16-bit numbers that mean 0 to 65535: read as such.
+bool lireCoordonnees(int nc, const char* nom, std::size_t longueur, std::vector<std::uint16_t>& v) {
+    int id = 0;
+    if (nc_inq_varid(nc, nom, &id) != NC_NOERR) return false;
+    v.resize(longueur);
+    static_assert(sizeof(short) == sizeof(std::uint16_t));
+    return nc_get_var_short(nc, id, reinterpret_cast<short*>(v.data())) == NC_NOERR;
 }
 
 // A number stored as a variable of one value.
 bool lireScalaire(int nc, const char* nom, int& valeur) {
-    std::vector<int> v;
-    if (!lireVariable(nc, nom, v) || v.size() != 1) return false;
+    std::vector<std::int32_t> v;
+    if (longueurVariable(nc, nom) != 1 || !lireVariable(nc, nom, 1, v)) return false;
     valeur = v[0];
     return true;
 }
 
-bool lireFichier(int nc, FichierBinne& f) {
-    std::vector<std::int32_t> dx, dy;
-    bool lu = lireScalaire(nc, "Bin_size_in_minutes", f.tailleBinMinutes) &&
-              lireScalaire(nc, "N_bins_in_360_longitude_range", f.nbLon) &&
-              lireScalaire(nc, "N_bins_in_180_degree_latitude_range", f.nbLat) &&
-              lireVariable(nc, "Id_of_first_segment_in_a_bin", f.premierSegment) &&
-              lireVariable(nc, "N_segments_in_a_bin", f.nbSegments) &&
-              lireVariable(nc, "Embedded_npts_levels_exit_entry_for_a_segment", f.infoSegment) &&
-              lireVariable(nc, "Id_of_first_point_in_a_segment", f.premierPoint) &&
-              lireVariable(nc, "Id_of_GSHHS_ID", f.idSegment) &&
-              lireVariable(nc, "Relative_longitude_from_SW_corner_of_bin", dx) &&
-              lireVariable(nc, "Relative_latitude_from_SW_corner_of_bin", dy);
-    if (!lu) return false;
-    auto seize = [](std::int32_t v) { return std::uint16_t(v & 0xFFFF); };
-    f.dx.resize(dx.size());
-    f.dy.resize(dy.size());
-    std::transform(dx.begin(), dx.end(), f.dx.begin(), seize);
-    std::transform(dy.begin(), dy.end(), f.dy.begin(), seize);
-    return true;
+enum class Lecture { Lu, Incomplet, HorsLimites };
+
+Lecture lireFichier(int nc, FichierBinne& f) {
+    if (!lireScalaire(nc, "Bin_size_in_minutes", f.tailleBinMinutes) ||
+        !lireScalaire(nc, "N_bins_in_360_longitude_range", f.nbLon) ||
+        !lireScalaire(nc, "N_bins_in_180_degree_latitude_range", f.nbLat))
+        return Lecture::Incomplet;
+    // The shape first: a bin per grid cell, the three segment arrays alike, the two point
+    // arrays alike, all within the limits.
+    if (f.nbLon <= 0 || f.nbLat <= 0 ||
+        std::size_t(f.nbLon) * std::size_t(f.nbLat) > BINS_MAX)
+        return Lecture::HorsLimites;
+    const std::size_t bins = std::size_t(f.nbLon) * std::size_t(f.nbLat);
+    const char* const BINS[] = {"Id_of_first_segment_in_a_bin", "N_segments_in_a_bin"};
+    const char* const SEGMENTS[] = {"Embedded_npts_levels_exit_entry_for_a_segment",
+                                    "Id_of_first_point_in_a_segment", "Id_of_GSHHS_ID"};
+    const char* const POINTS[] = {"Relative_longitude_from_SW_corner_of_bin",
+                                  "Relative_latitude_from_SW_corner_of_bin"};
+    std::size_t segments = longueurVariable(nc, SEGMENTS[0]);
+    std::size_t points = longueurVariable(nc, POINTS[0]);
+    for (const char* nom : BINS)
+        if (longueurVariable(nc, nom) != bins) return Lecture::HorsLimites;
+    for (const char* nom : SEGMENTS)
+        if (longueurVariable(nc, nom) != segments) return Lecture::HorsLimites;
+    if (longueurVariable(nc, POINTS[1]) != points) return Lecture::HorsLimites;
+    if (segments == 0 || points == 0) return Lecture::Incomplet;
+    if (segments > SEGMENTS_MAX || points > POINTS_MAX) return Lecture::HorsLimites;
+    bool lu = lireVariable(nc, BINS[0], bins, f.premierSegment) &&
+              lireVariable(nc, BINS[1], bins, f.nbSegments) &&
+              lireVariable(nc, SEGMENTS[0], segments, f.infoSegment) &&
+              lireVariable(nc, SEGMENTS[1], segments, f.premierPoint) &&
+              lireVariable(nc, SEGMENTS[2], segments, f.idSegment) &&
+              lireCoordonnees(nc, POINTS[0], points, f.dx) &&
+              lireCoordonnees(nc, POINTS[1], points, f.dy);
+    return lu ? Lecture::Lu : Lecture::Incomplet;
 }
 
 }  // namespace
@@ -217,11 +266,14 @@ Cotes lireCotes(const std::string& chemin) {
         return c;
     }
     FichierBinne f;
-    bool lu = lireFichier(nc, f);
+    Lecture lu = lireFichier(nc, f);
     nc_close(nc);
-    if (!lu) {
+    if (lu != Lecture::Lu) {
         Cotes c;
-        c.erreur = "fichier des côtes incomplet : " + chemin;
+        c.erreur = (lu == Lecture::HorsLimites ? "fichier des côtes hors des limites d'un fichier "
+                                                 "de côtes : "
+                                               : "fichier des côtes incomplet : ") +
+                   chemin;
         return c;
     }
     Cotes c = assemblerCotes(f);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Cotes.h"
+#include "CotesHostiles.h"
 
 namespace kestrune {
 namespace {
@@ -106,6 +107,31 @@ TEST(CotesIllisibles, MissingOrForeignFileGivesNoLandAndSaysWhy) {
     std::remove(texte.c_str());
 }
 
+// Files that declare far more than a coastline file can hold, never written: refused from their
+// shape before anything is read, with one line and no land.
+TEST(CotesIllisibles, ForeignShapesRefusedBeforeReading) {
+    std::string chemin = ::testing::TempDir() + "cotes_hostiles_" + std::to_string(::getpid()) + ".nc";
+    struct Cas {
+        const char* nom;
+        test::FormeCotes forme;
+    };
+    const Cas cas[] = {
+        {"2^28 points", {162, 2258, std::size_t(1) << 28}},
+        {"2^28 segments", {162, std::size_t(1) << 28, 14138}},
+        {"bins beyond the grid", {std::size_t(1) << 28, 2258, 14138}},
+        {"bins unlike the grid", {161, 2258, 14138}},
+        {"a grid of 2^20 bins", {std::size_t(1) << 20, 2258, 14138, 1 << 10, 1 << 10, 1}},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(test::ecrireCotesHostiles(chemin, c.forme)) << c.nom;
+        Cotes lues = lireCotes(chemin);
+        EXPECT_TRUE(lues.vide()) << c.nom;
+        EXPECT_EQ(lues.erreur.rfind("fichier des côtes hors des limites", 0), 0u) << lues.erreur;
+        EXPECT_EQ(lues.erreur.find('\n'), std::string::npos);
+    }
+    std::remove(chemin.c_str());
+}
+
 // A grid of 2 x 1 bins of 180°: a square across the 180° line between the two bins, and one
 // across the 360°/0° edge of the grid.
 FichierBinne deuxBins() {
@@ -153,6 +179,21 @@ TEST(AssemblageCotes, IndicesOutOfRangeAreSkipped) {
     f = deuxBins();
     f.nbLon = 0;
     EXPECT_NE(assemblerCotes(f).erreur, "");
+}
+
+// Every bin listing every segment, or segments claiming more points than the file has: a
+// damaged file, given up at once instead of a work growing as bins × segments.
+TEST(AssemblageCotes, BinsListingMoreThanThereIsAreRefused) {
+    FichierBinne f = deuxBins();
+    f.premierSegment = {0, 0};
+    f.nbSegments = {4, 4};
+    Cotes c = assemblerCotes(f);
+    EXPECT_TRUE(c.vide());
+    EXPECT_EQ(c.erreur, "segments des cases incohérents");
+    f = deuxBins();
+    f.premierPoint = {0, 0, 0, 0};
+    f.infoSegment = {16 << 9 | 1 << 6, 16 << 9 | 1 << 6, 16 << 9 | 1 << 6, 16 << 9 | 1 << 6};
+    EXPECT_EQ(assemblerCotes(f).erreur, "segments des cases incohérents");
 }
 
 }  // namespace
