@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -59,6 +60,7 @@ struct Options {
     int largeur = LARGEUR_DEFAUT;
     int hauteur = HAUTEUR_DEFAUT;
     bool situationLue = false;    // --situation seen
+    std::vector<std::string> situationsLues;  // the files --situation read
     std::string ecrireSituation;  // --write-situation FILE
 };
 
@@ -150,6 +152,7 @@ void lireSituation(Options& o, const std::string& nom, const std::string& valeur
     o.situation = *lue.situation;
     o.situation.duree = duree;
     o.situationLue = true;
+    o.situationsLues.push_back(valeur);
 }
 
 // --case after --situation: the conditions and the display are the case's again.
@@ -293,7 +296,60 @@ const Option* trouverOption(const std::string& nom) {
 }
 
 // Options that cannot go together, and the stop at the departure point, geocentric only.
+// Where a name leads once its links are followed, also a link to a file not yet written: the
+// file itself when it exists, else its folder's real path and its last name.
+std::string cheminReel(std::string nom) {
+    for (int liens = 0; liens < 40; ++liens) {  // the system's own bound on a chain of links
+        if (char* reel = ::realpath(nom.c_str(), nullptr)) {
+            std::string r(reel);
+            std::free(reel);
+            return r;
+        }
+        char cible[4096];
+        ssize_t n = ::readlink(nom.c_str(), cible, sizeof cible - 1);
+        if (n <= 0) break;
+        std::string lien(cible, static_cast<std::size_t>(n));
+        std::size_t barre = nom.rfind('/');
+        nom = lien[0] == '/' || barre == std::string::npos ? lien : nom.substr(0, barre + 1) + lien;
+    }
+    std::size_t barre = nom.rfind('/');
+    std::string dossier = barre == std::string::npos ? "." : nom.substr(0, barre + 1);
+    std::string dernier = barre == std::string::npos ? nom : nom.substr(barre + 1);
+    if (char* reel = ::realpath(dossier.c_str(), nullptr)) {
+        std::string r(reel);
+        std::free(reel);
+        return r + "/" + dernier;
+    }
+    return nom;
+}
+
+// The same file: the same real path, or the same file reached by two hard links.
+bool memeFichier(const std::string& a, const std::string& b) {
+    if (cheminReel(a) == cheminReel(b)) return true;
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// No output over another output of the command, nor over a situation file it reads.
+void verifierSorties(const Options& o) {
+    const std::pair<const char*, std::string> sorties[] = {
+        {"--png", o.png}, {"--map", o.carte}, {"--write-situation", o.ecrireSituation}};
+    for (std::size_t i = 0; i < std::size(sorties); ++i) {
+        const auto& [option, fichier] = sorties[i];
+        if (fichier.empty()) continue;
+        for (const std::string& lue : o.situationsLues)
+            if (memeFichier(fichier, lue))
+                throw Usage{std::string(option) + ": " + fichier + " is the situation read by --situation"};
+        for (std::size_t j = 0; j < i; ++j)
+            if (!sorties[j].second.empty() && memeFichier(fichier, sorties[j].second))
+                throw Usage{std::string(option) + ": " + fichier + " is also the file of " +
+                            sorties[j].first};
+    }
+}
+
 void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
+    verifierSorties(o);
     if (vues.count("--speed-rg") && vues.count("--speed-rt"))
         throw Usage{"--speed-rg, --speed-rt: give one initial speed only, in one frame"};
     if (vues.count("--marker") && vues.count("--trace"))
@@ -411,8 +467,9 @@ void aide() {
         "does not prevent it.\n"
         "\nExit status: 0 done; 1 the standard output, the PNG file or the situation file could\n"
         "not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
-        "--write-situation file that is a folder or cannot be created (one line on standard\n"
-        "error, nothing run or written).\n",
+        "--write-situation file that is a folder or cannot be created, two outputs naming one\n"
+        "file, an output naming the situation read (one line on standard error, nothing run or\n"
+        "written).\n",
         nomsDesCas().c_str(), NB_LIGNES_RESUME, NB_LIGNES_RESUME + NB_LIGNES_MESURES);
 }
 

@@ -65,4 +65,26 @@ for sortie in full pipe; do
     egal "$(wc -l <"$TMP/err")" 1 "--help to a $sortie output: lines on standard error"
 done
 
+# Two outputs of one command on one file, or an output on the situation it reads, whatever the
+# name (a path through ., a link, a link to a file not written yet): refused before running,
+# the files as they were.
+mkdir -p "$TMP/memes"
+"$SIM" --case missile --write-situation "$TMP/memes/l.kestrune" >/dev/null
+cp "$TMP/memes/l.kestrune" "$TMP/memes/l.avant"
+ln -s x.png "$TMP/memes/lien.png"
+while IFS='|' read -r quoi options; do
+    eval "set -- $options"
+    "$SIM" "$@" >/dev/null 2>"$TMP/err"
+    egal "$?" 2 "$quoi: exit status"
+    egal "$(wc -l <"$TMP/err")" 1 "$quoi: one line"
+    [ -e "$TMP/memes/x.png" ] && echec "$quoi: x.png written"
+    cmp -s "$TMP/memes/l.kestrune" "$TMP/memes/l.avant" || echec "$quoi: the lesson was changed"
+done <<EOF2
+--png and --map|--case missile --duration 10 --png "$TMP/memes/x.png" --map "$TMP/memes/x.png"
+through .|--case missile --duration 10 --png "$TMP/memes/x.png" --map "$TMP/memes/./x.png"
+a link to a file not written|--case missile --duration 10 --png "$TMP/memes/x.png" --map "$TMP/memes/lien.png"
+--png on the situation read|--situation "$TMP/memes/l.kestrune" --duration 10 --png "$TMP/memes/l.kestrune"
+--write-situation on the situation read|--situation "$TMP/memes/l.kestrune" --write-situation "$TMP/memes/l.kestrune"
+EOF2
+
 bilan_des_tests
