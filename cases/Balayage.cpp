@@ -110,10 +110,28 @@ Serie lireSerie(const std::string& texte, bool geometrique) {
     if (geometrique && (s.de == 0 || s.a == 0 || (s.de < 0) != (s.a < 0)))
         refuser(nom + ": a geometric series needs FROM and TO of one sign, neither 0, got '" +
                 texte + "'");
+    // Every time step of the series on the grid, as --dt asks: none rounded silently.
+    if (s.parametre == Parametre::Dt) {
+        for (double x : valeursBrutes(s))
+            if (!surLaGrilleDuPas(x)) {
+                char v[40];
+                std::snprintf(v, sizeof v, "%.15g", x);
+                refuser(nom + ": expected time steps from 0.1 to 10 s in steps of 0.1 s, got " +
+                        v + " in '" + texte + "'");
+            }
+    }
     return s;
 }
 
 std::vector<double> valeurs(const Serie& s) {
+    std::vector<double> v = valeursBrutes(s);
+    // The time steps are on the grid (lireSerie): written as the files write them.
+    if (s.parametre == Parametre::Dt)
+        for (double& x : v) x = pasEcrit(dixiemesDuPas(x));
+    return v;
+}
+
+std::vector<double> valeursBrutes(const Serie& s) {
     std::vector<double> v;
     for (int i = 0; i < s.nombre; ++i) {
         double x;
@@ -125,7 +143,7 @@ std::vector<double> valeurs(const Serie& s) {
             double f = double(i) / (s.nombre - 1);
             x = s.geometrique ? s.de * std::pow(s.a / s.de, f) : s.de + (s.a - s.de) * f;
         }
-        v.push_back(s.parametre == Parametre::Dt ? pasEcrit(dixiemesDuPas(x)) : x);
+        v.push_back(x);
     }
     return v;
 }

@@ -27,8 +27,11 @@ struct Serie {
 // bounds of the condition, as the matching option takes them; at most NOMBRE_MAX values).
 constexpr int NOMBRE_MAX = 100000;
 Serie lireSerie(const std::string& texte, bool geometrique);
-// The values of a series; a time step is brought to its grid of 0.1 s.
+// The values of a series; a time step (on its grid of 0.1 s: lireSerie refuses others) written
+// as the files write it.
 std::vector<double> valeurs(const Serie& s);
+// The same as the series spaces them, before the time steps are written as the files write them.
+std::vector<double> valeursBrutes(const Serie& s);
 // The names accepted, "altitude, speed-rg, ...".
 std::string nomsParametres();
 

@@ -128,6 +128,11 @@ Situation lire(const ClesSituation& c) {
     s.angle = nombreOptionnel(c, "Conditions/angle_deg");
     s.vitesseDans = choix<Referentiel>(c, "Conditions/vitesse_donnee", MOTS_VITESSE);
     s.dt = nombreOptionnel(c, "Conditions/pas_s");
+    // On the grid, as the command line's --dt: a step off it is not brought there silently.
+    if (s.dt && !surLaGrilleDuPas(*s.dt))
+        throw Refus{"la valeur " + guillemets(c.at("Conditions/pas_s")) +
+                    " de « Conditions/pas_s » n'est pas un pas de temps de 0,1 à 10 s par pas de "
+                    "0,1 s."};
     s.referentiel = choix<Referentiel>(c, "Affichage/referentiel", MOTS_REFERENTIEL);
     s.affichage = choix<Affichage>(c, "Affichage/mode", MOTS_MODE);
     s.traceSol = choix<TraceSol>(c, "Affichage/projection", MOTS_PROJECTION);
@@ -213,6 +218,20 @@ ClesSituation versCles(const Situation& s) {
     if (s.zoom) c["Vue/zoom"] = texteExact(*s.zoom);
     if (s.centrage) c["Vue/centrage"] = texteExact(*s.centrage);
     return c;
+}
+
+bool cleDesSituations(const std::string& nom) {
+    static const char* const CLES[] = {
+        "Kestrune/version",          "Kestrune/commentaire",       "Conditions/cas",
+        "Conditions/altitude_km",    "Conditions/vitesse_rg_kms",  "Conditions/vitesse_rt_kms",
+        "Conditions/latitude_deg",   "Conditions/azimut_deg",      "Conditions/angle_deg",
+        "Conditions/vitesse_donnee", "Conditions/pas_s",           "Affichage/referentiel",
+        "Affichage/mode",            "Affichage/projection",       "Affichage/rotation_terre",
+        "Affichage/arret_depart",    "Affichage/continents",       "Vue/azimut_deg",
+        "Vue/elevation_deg",         "Vue/zoom",                   "Vue/centrage"};
+    for (const char* cle : CLES)
+        if (nom == cle) return true;
+    return false;
 }
 
 LectureSituation depuisCles(const ClesSituation& cles) {

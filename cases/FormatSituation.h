@@ -33,6 +33,9 @@ std::string texteExact(double x);
 // Every key of the situation (unset conditions as empty texts, unset view keys left out).
 ClesSituation versCles(const Situation& s);
 
+// Every key a situation file may hold ("Groupe/cle"), as the program writes them.
+bool cleDesSituations(const std::string& nom);
+
 struct LectureSituation {
     std::optional<Situation> situation;  // set when the keys make a situation
     std::string erreur;                  // otherwise why not, in French, for the user

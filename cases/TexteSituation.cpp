@@ -1,5 +1,6 @@
 #include "TexteSituation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ std::size_t sequenceUtf8(std::string_view t, std::size_t i) {
     return n;
 }
 
+// The first `n` characters of a (valid) UTF-8 text, "…" after them when it is longer.
+std::string debutTexte(std::string_view t, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t c = 0; i < t.size() && c < n; ++c) i += std::max<std::size_t>(1, sequenceUtf8(t, i));
+    return std::string(t.substr(0, i)) + (i < t.size() ? "…" : "");
+}
+
 }  // namespace
 
 bool utf8Valide(std::string_view octets, std::size_t* caracteres) {
@@ -88,23 +96,44 @@ TexteLu lireTexteSituation(std::string_view octets) {
     }
     if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);  // byte order mark
     std::string groupe;
+    int numero = 0;
     while (!octets.empty()) {
         std::size_t fin = octets.find_first_of("\r\n");
+        // "\r\n" is one line break, a lone "\r" or "\n" another.
+        std::size_t saut = fin != std::string_view::npos && octets[fin] == '\r' &&
+                                   fin + 1 < octets.size() && octets[fin + 1] == '\n'
+                               ? 2
+                               : 1;
         std::string_view ligne = sansBlancs(octets.substr(0, fin));
-        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + 1);
+        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + saut);
+        ++numero;
         if (ligne.empty() || ligne.front() == ';' || ligne.front() == '#') continue;
-        if (ligne.front() == '[' && ligne.back() == ']') {
-            groupe = std::string(sansBlancs(ligne.substr(1, ligne.size() - 2)));
+        std::size_t egal = ligne.find('=');
+        if (ligne.front() == '[') {
+            // "[Groupe]", a comment after it allowed.
+            std::size_t ferme = ligne.find(']');
+            std::string_view apres =
+                ferme == std::string_view::npos ? ligne : sansBlancs(ligne.substr(ferme + 1));
+            if (ferme == std::string_view::npos ||
+                !(apres.empty() || apres.front() == ';' || apres.front() == '#')) {
+                lu.erreur = "ligne " + std::to_string(numero) + " : l'en-tête « " +
+                            debutTexte(ligne, 60) + " » est illisible (attendu : [Groupe]).";
+                return lu;
+            }
+            groupe = std::string(sansBlancs(ligne.substr(1, ferme - 1)));
             continue;
         }
-        std::size_t egal = ligne.find('=');
-        if (egal == std::string_view::npos) continue;
-        std::string_view cle = sansBlancs(ligne.substr(0, egal));
+        std::string_view cle = egal == std::string_view::npos ? "" : sansBlancs(ligne.substr(0, egal));
+        if (cle.empty()) {
+            lu.erreur = "ligne " + std::to_string(numero) +
+                        " : ni un en-tête [Groupe] ni une ligne cle=valeur.";
+            return lu;
+        }
         std::string_view valeur = sansBlancs(ligne.substr(egal + 1));
-        if (cle.empty()) continue;
         if (entreGuillemets(valeur)) valeur = valeur.substr(1, valeur.size() - 2);
-        lu.cles[groupe.empty() ? std::string(cle) : groupe + '/' + std::string(cle)] =
-            std::string(valeur);
+        std::string nom = groupe.empty() ? std::string(cle) : groupe + '/' + std::string(cle);
+        lu.cles[nom] = std::string(valeur);
+        lu.lignes[nom] = numero;
     }
     lu.lu = true;
     return lu;
@@ -138,6 +167,19 @@ std::string ecrireTexteSituation(const ClesSituation& cles) {
 LectureSituation lireSituationDepuisTexte(std::string_view octets) {
     TexteLu lu = lireTexteSituation(octets);
     if (!lu.lu) return {std::nullopt, lu.erreur};
+    // A key the program does not write (a misspelt name, another case) would be dropped
+    // silently and its value replaced: said, with its line.
+    for (const auto& [nom, valeur] : lu.cles) {
+        if (cleDesSituations(nom)) continue;
+        std::size_t barre = nom.find('/');
+        std::string ou = barre == std::string::npos
+                             ? "hors de tout groupe"
+                             : "du groupe [" + nom.substr(0, barre) + "]";
+        std::string cle = barre == std::string::npos ? nom : nom.substr(barre + 1);
+        return {std::nullopt, "ligne " + std::to_string(lu.lignes[nom]) + " : la clé « " +
+                                  debutTexte(cle, 60) + " » " + debutTexte(ou, 80) +
+                                  " n'est pas une clé des situations Kestrune."};
+    }
     return depuisCles(lu.cles);
 }
 

@@ -76,9 +76,54 @@ TEST(TexteAccepte, CommentaireLitteral) {
 TEST(TexteAccepte, LignesEtGroupes) {
     TexteLu lu = lireTexteSituation(
         "\xEF\xBB\xBF; a comment\r\n[Kestrune]\r\nversion = 1 \r\n# another\n[ Vue ]\nzoom=2\n"
-        "ligne sans egal\n=sans cle\n[Vue]\nzoom=3\n");
+        "[Vue] ; again\nzoom=3\n");
     ASSERT_TRUE(lu.lu);
     EXPECT_EQ(lu.cles, (ClesSituation{{"Kestrune/version", "1"}, {"Vue/zoom", "3"}}));
+    EXPECT_EQ(lu.lignes.at("Vue/zoom"), 8);  // "\r\n" is one line break
+}
+
+// A lesson file's headers and keys as a teacher may mistype them: a comment after a header is
+// a comment; a name in another case, an unclosed header, a line that is no key, a time step off
+// the grid are refused with the line or the value named, never dropped for a start-up value.
+TEST(TexteAccepte, VariantesDEnTetesEtDeCles) {
+    struct Cas {
+        const char* nom;
+        const char* conditions;  // the lines after "[Kestrune]\nversion=1\n"
+        const char* refus;       // the start of the message, "" when accepted
+    };
+    const Cas cas[] = {
+        {"commentaire après l'en-tête", "[Conditions] ; CM2\naltitude_km=500\n", ""},
+        {"commentaire # après l'en-tête", "[Conditions]   # 2nde\naltitude_km=500\n", ""},
+        {"groupe en minuscules", "[conditions]\naltitude_km=500\n",
+         "ligne 4 : la clé « altitude_km » du groupe [conditions] n'est pas une clé"},
+        {"clé en majuscule", "[Conditions]\nAltitude_km=500\n",
+         "ligne 4 : la clé « Altitude_km » du groupe [Conditions] n'est pas une clé"},
+        {"en-tête non fermé", "[Conditions\naltitude_km=500\n",
+         "ligne 3 : l'en-tête « [Conditions » est illisible"},
+        {"texte après l'en-tête", "[Conditions] CM2\naltitude_km=500\n",
+         "ligne 3 : l'en-tête « [Conditions] CM2 » est illisible"},
+        {"ligne sans égal", "[Conditions]\naltitude_km 500\n",
+         "ligne 4 : ni un en-tête [Groupe] ni une ligne cle=valeur."},
+        {"clé vide", "[Conditions]\n=500\n", "ligne 4 : ni un en-tête"},
+        {"pas hors de la grille", "[Conditions]\naltitude_km=500\npas_s=0.15\n",
+         "la valeur « 0.15 » de « Conditions/pas_s » n'est pas un pas de temps de 0,1 à 10 s"},
+        {"pas près de la grille", "[Conditions]\naltitude_km=500\npas_s=0.12\n",
+         "la valeur « 0.12 » de « Conditions/pas_s »"},
+        {"pas au-delà de 10 s", "[Conditions]\naltitude_km=500\npas_s=20\n",
+         "la valeur « 20 » de « Conditions/pas_s »"},
+        {"pas sur la grille", "[Conditions]\naltitude_km=500\npas_s=0.2\n", ""},
+    };
+    for (const Cas& c : cas) {
+        LectureSituation l =
+            lireSituationDepuisTexte(std::string("[Kestrune]\nversion=1\n") + c.conditions);
+        if (*c.refus == 0) {
+            ASSERT_TRUE(l.situation) << c.nom << ": " << l.erreur;
+            EXPECT_EQ(l.situation->altitude, 500) << c.nom;
+        } else {
+            EXPECT_FALSE(l.situation) << c.nom;
+            EXPECT_EQ(l.erreur.rfind(c.refus, 0), 0u) << c.nom << ": " << l.erreur;
+        }
+    }
 }
 
 // Whatever the comment the rule accepts, the written text reads back as the same keys.

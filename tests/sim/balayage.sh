@@ -45,4 +45,12 @@ for refus in "--sweep altitude=10:400:2" "--sweep-log angle=-10:10:3" "--sweep a
     egal "$?" 2 "$refus: status"
 done
 
+# A time step series off the grid is refused as --dt refuses it, never flown rounded.
+"$SIM" --sweep dt=0.1:0.14:5 --duration 10 >"$TMP/out" 2>"$TMP/err"
+egal "$?" 2 "dt off the grid: exit status"
+egal "$(wc -l <"$TMP/err")" 1 "dt off the grid: one line"
+egal "$(wc -c <"$TMP/out")" 0 "dt off the grid: no row"
+"$SIM" --sweep dt=0.1:0.5:5 --duration 10 | cut -d, -f10 | tail -n +2 | tr '\n' ' ' >"$TMP/out"
+egal "$(cat "$TMP/out")" "0.1 0.2 0.3 0.4 0.5 " "dt on the grid: the steps flown"
+
 bilan_des_tests

@@ -43,6 +43,12 @@ const Refuse REFUSES[] = {
     {"virgule_decimale", V1 + "[Conditions]\nazimut_deg=\"7,5\"\n", "n'est pas un nombre"},
     {"mot_inconnu", V1 + "[Affichage]\nreferentiel=lune\n", "attendu : geo, terr"},
     {"cas_inconnu", V1 + "[Conditions]\ncas=lune\n", "le cas « lune » n'existe pas"},
+    // Names the program does not write, and time steps off the grid: said, never dropped.
+    {"cles_inconnues", V1 + "[Autre]\nx=1\n[Conditions]\ncouleur=rouge\naltitude_km=400\n",
+     "ligne 4 : la clé « x » du groupe [Autre] n'est pas une clé des situations Kestrune."},
+    {"pas_hors_de_la_grille", V1 + "[Conditions]\npas_s=0.37\n", "« 0.37 » de « Conditions/pas_s »"},
+    {"pas_au_dessus", V1 + "[Conditions]\npas_s=12\n", "n'est pas un pas de temps de 0,1 à 10 s"},
+    {"pas_au_dessous", V1 + "[Conditions]\npas_s=0.01\n", "n'est pas un pas de temps de 0,1 à 10 s"},
 };
 
 class FichierRefuse : public Banc, public ::testing::WithParamInterface<Refuse> {
@@ -108,18 +114,15 @@ const Accepte ACCEPTES[] = {
          EXPECT_FALSE(s.altitude || s.vitesseRG || s.dt || s.zoom);
          EXPECT_EQ(s.referentiel, Referentiel::DuCas);
      }},
-    {"cles_inconnues", "[Autre]\nx=1\n[Conditions]\ncouleur=rouge\naltitude_km=400\n",
-     [](const Situation& s) { EXPECT_EQ(s.altitude, 400); }},
     {"au_dessus_des_bornes",
      "[Conditions]\naltitude_km=50000\nvitesse_rg_kms=99\nlatitude_deg=91\nazimut_deg=400\n"
-     "angle_deg=1e300\npas_s=12\n[Vue]\nazimut_deg=95\nelevation_deg=1000\nzoom=9\ncentrage=2\n",
+     "angle_deg=1e300\n[Vue]\nazimut_deg=95\nelevation_deg=1000\nzoom=9\ncentrage=2\n",
      [](const Situation& s) {
          EXPECT_EQ(s.altitude, 40000);
          EXPECT_EQ(s.vitesseRG, 15);
          EXPECT_EQ(s.latitude, 90);
          EXPECT_EQ(s.azimut, 180);
          EXPECT_EQ(s.angle, 90);
-         EXPECT_EQ(s.dt, 10);
          EXPECT_EQ(s.azimutVue, 90);
          EXPECT_EQ(s.elevationVue, 90);
          EXPECT_EQ(s.zoom, 5);
@@ -127,18 +130,15 @@ const Accepte ACCEPTES[] = {
      }},
     {"au_dessous_des_bornes",
      "[Conditions]\naltitude_km=1\nvitesse_rt_kms=-3\nlatitude_deg=-91\nazimut_deg=-181\n"
-     "pas_s=0.01\n[Vue]\nzoom=0\ncentrage=-1\n",
+     "[Vue]\nzoom=0\ncentrage=-1\n",
      [](const Situation& s) {
          EXPECT_EQ(s.altitude, 40);
          EXPECT_EQ(s.vitesseRT, 0);
          EXPECT_EQ(s.latitude, -90);
          EXPECT_EQ(s.azimut, -180);
-         EXPECT_EQ(s.dt, 0.1);
          EXPECT_EQ(s.zoom, 0.25);
          EXPECT_EQ(s.centrage, 0.8);
      }},
-    {"pas_hors_de_la_grille", "[Conditions]\npas_s=0.37\n",
-     [](const Situation& s) { EXPECT_EQ(s.dt, 0.4); }},
     {"nombres_ecrits_autrement", "[Conditions]\naltitude_km= +4.5e2 \nvitesse_rg_kms=\n",
      [](const Situation& s) {
          EXPECT_EQ(s.altitude, 450);
