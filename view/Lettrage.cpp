@@ -25,6 +25,7 @@ const char* traits(char c) {
         case 'S': return "413010010213334445361605";
         case 'E': return "40000646|0333";
         case 'W': return "0016223640";
+        case 'O': return "103042443616040210";  // rounder than the zero: ouest
         case '-': return "1333";
         default: return nullptr;
     }
@@ -48,6 +49,12 @@ std::string glyphes(const std::string& texte) {
 }
 
 }  // namespace
+
+bool lettrable(const std::string& texte) {
+    for (char c : glyphes(texte))
+        if (!traits(c)) return false;
+    return true;
+}
 
 double largeurTexte(const std::string& texte, double h) {
     double unites = 0;

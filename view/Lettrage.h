@@ -1,5 +1,5 @@
 #pragma once
-// Short labels drawn with lines (digits, the degree sign, N, S, E, W, the minus sign), so that
+// Short labels drawn with lines (digits, the degree sign, N, S, E, O, W, the minus sign), so that
 // they look the same on every surface, with or without a font.
 #include <string>
 
@@ -8,6 +8,9 @@
 namespace kestrune {
 
 enum class Ancrage { Gauche, Centre, Droite };
+
+// Whether every character of the label has its strokes (none would be left as a gap).
+bool lettrable(const std::string& texte);
 
 // Width of a label, twips, for a letter height h (twips).
 double largeurTexte(const std::string& texte, double h);

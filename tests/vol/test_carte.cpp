@@ -6,6 +6,7 @@
 
 #include "BancVue.h"
 #include "Carte.h"
+#include "Lettrage.h"
 #include "Cotes.h"
 #include "SuiviCarte.h"
 
@@ -63,6 +64,11 @@ TEST(CarteEtiquettes, DegreesWithTheirHemisphere) {
     EXPECT_EQ(etiquetteLongitude(0), "0°");
     EXPECT_EQ(etiquetteLongitude(180), "180°");
     EXPECT_EQ(etiquetteLongitude(-180), "180°");
+    // Every label of the graticule drawn whole: no letter without its strokes.
+    for (int degres = -180; degres <= 180; degres += 30) {
+        EXPECT_TRUE(lettrable(etiquetteLongitude(degres))) << etiquetteLongitude(degres);
+        if (std::abs(degres) <= 90) EXPECT_TRUE(lettrable(etiquetteLatitude(degres))) << degres;
+    }
 }
 
 // Cutting at ±180°: eastwards, westwards, with the latitude interpolated on the meridian, and a
