@@ -73,10 +73,16 @@ std::string refusCommentaire(const std::string& commentaire) {
     if (!utf8Valide(commentaire, &caracteres))
         return "le commentaire n'est pas un texte Unicode (UTF-8) : il contient des octets qui ne "
                "forment pas de caractères.";
+    // The line and paragraph separators (U+2028, U+2029) and the next-line control (U+0085)
+    // break a line too.
+    bool saut = commentaire.find("\xE2\x80\xA8") != std::string::npos ||
+                commentaire.find("\xE2\x80\xA9") != std::string::npos ||
+                commentaire.find("\xC2\x85") != std::string::npos;
     for (char c : commentaire)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "le commentaire doit tenir sur une ligne, sans saut de ligne ni caractère de "
-                   "commande.";
+        saut = saut || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    if (saut)
+        return "le commentaire doit tenir sur une ligne, sans saut de ligne ni caractère de "
+               "commande.";
     if (caracteres > COMMENTAIRE_MAX)
         return "le commentaire a " + std::to_string(caracteres) +
                " caractères ; une situation en garde " + std::to_string(COMMENTAIRE_MAX) +

@@ -168,7 +168,11 @@ TEST(Commentaire, UneRegle) {
     EXPECT_EQ(refusCommentaire(e4000), "");
     EXPECT_NE(refusCommentaire(e4000 + "é").find("4001 caractères"), std::string::npos);
     EXPECT_NE(refusCommentaire("le\xe7on").find("UTF-8"), std::string::npos);
-    EXPECT_NE(refusCommentaire("deux\nlignes").find("une ligne"), std::string::npos);
+    // Every line break, the Unicode ones too (U+2028, U+2029, U+0085).
+    for (const char* saut : {"\n", "\r", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xC2\x85"})
+        EXPECT_NE(refusCommentaire(std::string("deux") + saut + "lignes").find("une ligne"),
+                  std::string::npos)
+            << saut;
 }
 
 }  // namespace
