@@ -16,7 +16,7 @@ egal "$(cat "$TMP/statut")" 1 "small PNG under ulimit -f 5: status"
 cmp -s "$TMP/garde.png" "$TMP/temoin.png" || echec "small PNG: the earlier picture is lost"
 egal "$(wc -l <"$TMP/err")" 1 "small PNG: lines on standard error"
 grep -qF "dépasserait la taille permise" "$TMP/err" || echec "small PNG: $(cat "$TMP/err")"
-egal "$(ls "$TMP" | grep -c '^garde\.png.')" 0 "small PNG: a temporary file left behind"
+egal "$(ls "$TMP" | grep -c -e '^garde\.png.' -e '^kestrune\.')" 0 "small PNG: a temporary file left behind"
 
 # A lesson over an earlier one, under a limit of 1 KiB (the new lesson takes about 2).
 printf '[Kestrune]\nversion=1\ncommentaire=ancienne\n' >"$TMP/lecon.kestrune"

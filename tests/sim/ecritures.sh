@@ -25,7 +25,7 @@ egal "$?" 1 "file-size limit: exit status"
 egal "$(wc -l <"$TMP/err")" 1 "file-size limit: lines on standard error"
 grep -qF -- "--png" "$TMP/err" || echec "file-size limit: $(cat "$TMP/err")"
 cmp -s "$TMP/ancien.png" "$TMP/temoin.png" || echec "file-size limit: the earlier picture is lost"
-egal "$(ls "$TMP" | grep -c '^ancien\.png.')" 0 "file-size limit: a temporary file left behind"
+egal "$(ls "$TMP" | grep -c -e '^ancien\.png.' -e '^kestrune\.')" 0 "file-size limit: a temporary file left behind"
 egal "$(cle end "$TMP/out")" "duration" "file-size limit: the summary is printed"
 
 # A device that is always full. It is written into, never replaced.

@@ -222,6 +222,34 @@ TEST(EcritureReussie, DroitsEtLienGardes) {
     EXPECT_EQ(lire(d + "/vrai"), QByteArray("nouveau"));
 }
 
+// A name of the longest length a folder takes (255 bytes) is written; the setuid and setgid
+// bits of a replaced file are not carried over; a link to no file is refused in words and stays
+// a link.
+TEST(EcritureReussie, NomsLongsDroitsSpeciauxEtLienMort) {
+    QTemporaryDir dossier;
+    QByteArray d = QFile::encodeName(dossier.path());
+    QByteArray long255 = d + "/" + QByteArray(251, 'n') + ".png";
+    ASSERT_EQ(ecrireFichier(long255, "ancien"), QString());
+    ASSERT_EQ(ecrireFichier(long255, "nouveau"), QString());
+    EXPECT_EQ(lire(long255), QByteArray("nouveau"));
+    poser(d + "/programme", "ancien");
+    ASSERT_EQ(::chmod((d + "/programme").constData(), 06755), 0);
+    ASSERT_EQ(ecrireFichier(d + "/programme", "nouveau"), QString());
+    struct stat s;
+    ASSERT_EQ(::stat((d + "/programme").constData(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, 0755u);
+    ASSERT_EQ(::symlink("absent", (d + "/mort").constData()), 0);
+    QString erreur = ecrireFichier(d + "/mort", "nouveau");
+    EXPECT_NE(erreur.indexOf(QStringLiteral("lien symbolique vers un fichier qui n'existe pas")), -1)
+        << erreur.toStdString();
+    ASSERT_EQ(::lstat((d + "/mort").constData(), &s), 0);
+    EXPECT_TRUE(S_ISLNK(s.st_mode));
+    EXPECT_EQ(lire(d + "/absent"), QByteArray("(absent)"));
+    // No new file left behind by any of them.
+    std::vector<QByteArray> noms = nomsDuDossier(d);
+    EXPECT_EQ(noms.size(), 3u);
+}
+
 // A picture that cannot be encoded is told as such, and the old file stays byte for byte.
 TEST(ImagePng, CodageRateAncienGarde) {
     QTemporaryDir dossier;

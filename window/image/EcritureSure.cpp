@@ -127,6 +127,11 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
     QByteArray cible = chemin.octets;
     mode_t droits = droitsNouveauFichier();
     struct stat s;
+    // A link to no file: writing there would replace the link itself with a file.
+    if (::lstat(cible.constData(), &s) == 0 && S_ISLNK(s.st_mode) &&
+        ::stat(cible.constData(), &s) != 0 && errno == ENOENT)
+        return refusEcriture(chemin, QStringLiteral("c'est un lien symbolique vers un fichier "
+                                                    "qui n'existe pas."));
     if (::stat(cible.constData(), &s) == 0) {
         if (S_ISDIR(s.st_mode))
             return refusEcriture(
@@ -135,7 +140,8 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
             if (versPeripherique) return versPeripheriqueDirect(chemin, contenu);
             return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
         }
-        droits = s.st_mode & 07777;
+        // Its permissions, but not setuid, setgid nor sticky: a new file is no program.
+        droits = s.st_mode & 0777;
         // A symbolic link: the file it names is replaced, the link stays.
         if (char* reel = ::realpath(cible.constData(), nullptr)) {
             cible = reel;
@@ -144,7 +150,10 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
     } else if (errno != ENOENT) {
         return refusEcriture(chemin, raisonSysteme(errno) + '.');
     }
-    QByteArray modele = cible + ".XXXXXX";
+    // The new file beside the target under a short name of its own: a target whose name has
+    // the longest length a folder takes can still be written.
+    int barre = cible.lastIndexOf('/');
+    QByteArray modele = (barre < 0 ? QByteArray() : cible.left(barre + 1)) + "kestrune.XXXXXX";
     int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
     Descripteur f(fd);
