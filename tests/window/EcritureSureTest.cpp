@@ -250,6 +250,19 @@ TEST(EcritureReussie, NomsLongsDroitsSpeciauxEtLienMort) {
     EXPECT_EQ(noms.size(), 3u);
 }
 
+// A write-protected file in a writable folder is not replaced, and the reason says so (root may
+// write any file: the rule is the system's own).
+TEST(EcritureRatee, FichierProtegeGarde) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write a write-protected file";
+    QTemporaryDir dossier;
+    QByteArray nom = QFile::encodeName(dossier.filePath(QStringLiteral("lecon.kestrune")));
+    poser(nom, "ancien");
+    ASSERT_EQ(::chmod(nom.constData(), 0444), 0);
+    QString erreur = ecrireFichier(nom, "nouveau");
+    EXPECT_NE(erreur.indexOf(QStringLiteral("protégé en écriture")), -1) << erreur.toStdString();
+    EXPECT_EQ(lire(nom), QByteArray("ancien"));
+}
+
 // A picture that cannot be encoded is told as such, and the old file stays byte for byte.
 TEST(ImagePng, CodageRateAncienGarde) {
     QTemporaryDir dossier;

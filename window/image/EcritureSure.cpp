@@ -140,6 +140,11 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
             if (versPeripherique) return versPeripheriqueDirect(chemin, contenu);
             return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
         }
+        // A file the user may not write is not replaced, even in a folder where they may
+        // create files (the replacement would be allowed by the folder, not by the file).
+        if (::access(cible.constData(), W_OK) != 0)
+            return refusEcriture(chemin, QStringLiteral("le fichier est protégé en écriture : il "
+                                                        "n'est pas remplacé."));
         // Its permissions, but not setuid, setgid nor sticky: a new file is no program.
         droits = s.st_mode & 0777;
         // A symbolic link: the file it names is replaced, the link stays.
