@@ -4,10 +4,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 #include <thread>
@@ -28,6 +32,29 @@ QString avecSautsDeLigne(const std::string& texte) {
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return q;
+}
+
+// A text taller than the screen (a lesson's long comment) scrolls inside the box, so that the
+// box and its button stay on the screen; shorter texts are shown as they always were.
+void tenirDansLEcran(QMessageBox& boite) {
+    QScreen* ecran = boite.screen();
+    auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grille = qobject_cast<QGridLayout*>(boite.layout());
+    if (!ecran || !etiquette || !grille) return;
+    // Its height wrapped at 500 pixels, about the narrowest a message box lays its text in.
+    QRect texte = QFontMetrics(etiquette->font())
+                      .boundingRect(QRect(0, 0, 500, 1 << 24), Qt::TextWordWrap, boite.text());
+    if (texte.height() <= ecran->availableGeometry().height() * 3 / 5) return;
+    int ligne = 0, colonne = 0, lignes = 1, colonnes = 1;
+    grille->getItemPosition(grille->indexOf(etiquette), &ligne, &colonne, &lignes, &colonnes);
+    grille->removeWidget(etiquette);
+    auto* defilement = new QScrollArea(&boite);
+    defilement->setObjectName(QStringLiteral("defilementMessage"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilement->setWidget(etiquette);
+    grille->addWidget(defilement, ligne, colonne, lignes, colonnes);
 }
 
 QString texteDuWidget(const QWidget* w) {
@@ -223,6 +250,7 @@ void QtControles::message(const std::string& titre, const std::string& texte) {
     boite.setObjectName(QStringLiteral("message"));
     // Texts from a file (a comment, a refused value) are shown as they are, never as markup.
     boite.setTextFormat(Qt::PlainText);
+    tenirDansLEcran(boite);
     boite.exec();
 }
 

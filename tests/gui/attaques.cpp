@@ -38,6 +38,7 @@ struct Boite {
     QString texte;
     Qt::TextFormat format = Qt::AutoText;
     int vues = 0;
+    QRect cadre, ecran, bouton;  // the box, its screen's available area, its button, global
 };
 
 // The message box open, if any, read then closed with its OK button.
@@ -46,6 +47,10 @@ void lireMessage(Boite* boite) {
     if (!m) return;
     boite->texte = m->text();
     boite->format = m->textFormat();
+    boite->cadre = m->frameGeometry();
+    boite->ecran = m->screen()->availableGeometry();
+    QAbstractButton* ok = m->button(QMessageBox::Ok);
+    boite->bouton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     ++boite->vues;
     m->button(QMessageBox::Ok)->click();
 }
@@ -216,6 +221,21 @@ class TestAttaques : public QObject {
     }
 
     // A comment typed beyond the rule's 4000 characters is refused, not cut; nothing written.
+    // The longest comment a file may hold, in words that wrap: the box and its button stay on
+    // the screen, the text scrolls inside it, whole.
+    void commentaireLongDansLEcran() {
+        QString chemin = dossier.filePath("long-commentaire.kestrune");
+        QByteArray long4000;
+        while (long4000.size() < 3990) long4000 += "Prévoir la période. ";
+        poser(QFile::encodeName(chemin), "[Kestrune]\nversion=1\ncommentaire=" + long4000.trimmed() + "\n");
+        QVERIFY(menu->ouvrir(chemin));
+        QCOMPARE(boite.vues, 1);
+        QCOMPARE(boite.texte, QString::fromUtf8(long4000.trimmed()));
+        QVERIFY2(boite.ecran.contains(boite.cadre),
+                 qPrintable(QStringLiteral("%1 px high on %2").arg(boite.cadre.height()).arg(boite.ecran.height())));
+        QVERIFY(boite.ecran.contains(boite.bouton));
+    }
+
     void commentaireTropLongRefuse() {
         reponse = dossier.filePath("long.kestrune");
         menu->commentaireAEnregistrer = [](const QString&) -> std::optional<QString> {
