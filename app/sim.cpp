@@ -323,8 +323,11 @@ std::string cheminReel(std::string nom) {
     return nom;
 }
 
-// The same file: the same real path, or the same file reached by two hard links.
+// The same file: the same real path, or the same file reached by two hard links. A device
+// (/dev/null) is no file one output could spoil for another.
 bool memeFichier(const std::string& a, const std::string& b) {
+    struct stat peripherique {};
+    if (::stat(a.c_str(), &peripherique) == 0 && !S_ISREG(peripherique.st_mode)) return false;
     if (cheminReel(a) == cheminReel(b)) return true;
     struct stat sa {}, sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&

@@ -1,7 +1,7 @@
 #include "TableConservee.h"
 
-#include <cerrno>
-#include <climits>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +15,11 @@ constexpr std::size_t CHAMPS = 23;
 constexpr std::size_t LONGUEUR_CAS_MAX = 200;  // bytes of a case's name
 constexpr int NUMERO_MAX = 1000000000;
 
+// 17 significant digits with a point whatever the locale (the window runs in the user's).
 std::string nombre(double x) {
     char tampon[40];
-    std::snprintf(tampon, sizeof tampon, "%.17g", x);
-    return tampon;
+    auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 17).ptr;
+    return std::string(tampon, fin);
 }
 
 std::string optionnel(const std::optional<double>& x) { return x ? nombre(*x) : std::string(); }
@@ -26,7 +27,9 @@ std::string optionnel(const std::optional<double>& x) { return x ? nombre(*x) : 
 // A case's name on one field: no tab, no line break, no control character.
 std::string champTexte(const std::string& s) {
     std::string r;
-    for (char c : s.substr(0, LONGUEUR_CAS_MAX))
+    std::size_t n = std::min(s.size(), LONGUEUR_CAS_MAX);
+    while (n < s.size() && n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    for (char c : s.substr(0, n))  // cut between two characters
         r += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
     return r;
 }
@@ -46,11 +49,8 @@ std::vector<std::string_view> couper(std::string_view ligne, char separateur) {
 // A finite number written whole in the field, or nothing.
 bool lireNombre(std::string_view champ, double& x) {
     if (champ.empty() || champ.size() > 40) return false;
-    std::string s(champ);
-    char* fin = nullptr;
-    errno = 0;
-    x = std::strtod(s.c_str(), &fin);
-    return fin == s.c_str() + s.size() && errno == 0 && std::isfinite(x);
+    auto [fin, erreur] = std::from_chars(champ.data(), champ.data() + champ.size(), x);
+    return erreur == std::errc() && fin == champ.data() + champ.size() && std::isfinite(x);
 }
 
 bool lireEntier(std::string_view champ, int bas, int haut, int& n) {
@@ -127,7 +127,7 @@ TableRelue lireTableConservee(std::string_view texte) {
     std::string_view premiere = texte.substr(0, fin);
     if (premiere.substr(0, ENTETE.size()) != ENTETE || premiere.size() <= ENTETE.size() + 1 ||
         premiere[ENTETE.size()] != ' ' ||
-        !lireEntier(premiere.substr(ENTETE.size() + 1), 1, NUMERO_MAX, r.prochainNumero))
+        !lireEntier(premiere.substr(ENTETE.size() + 1), 1, NUMERO_MAX + 1, r.prochainNumero))
         return TableRelue{};
     r.reconnue = true;
     std::size_t debut = fin == std::string_view::npos ? texte.size() : fin + 1;

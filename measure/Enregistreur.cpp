@@ -132,7 +132,9 @@ Orbite Enregistreur::orbiteActuelle() const { return orbite(constantes_, dernier
 
 double Enregistreur::derive() const {
     double e = energies(constantes_, dernier_.p, dernier_.v).totale;
-    return (e - energieReference_) / std::fabs(energieReference_);
+    // Over the launch's energy as well: a burn that leaves the total near 0 (the escape lesson)
+    // does not make the step's drift look large.
+    return (e - energieReference_) / std::max(std::fabs(energieReference_), std::fabs(energie0_));
 }
 
 std::string csvSeries(const Enregistreur& r, FormeCSV forme) {

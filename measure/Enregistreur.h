@@ -81,7 +81,7 @@ class Enregistreur : public Observateur {
     // The osculating orbit of the last state.
     Orbite orbiteActuelle() const;
     // Relative change of the total energy since the launch, or since the last speed change when
-    // there was one: (E - Eref) / |Eref|.
+    // there was one: (E - Eref) / max(|Eref|, |E0|), E0 the launch's.
     double derive() const;
     // Speed changes ("V +", "V -", the positioning's burns) since the launch.
     int manoeuvres() const { return manoeuvres_; }

@@ -49,10 +49,18 @@ std::string exposant(int n) {
     return r;
 }
 
+// printf follows LC_NUMERIC (the window runs in the user's locale): work with a point here.
+std::string avecPoint(const char* texte) {
+    std::string s(texte);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return s;
+}
+
 std::string fixe(double x, int decimales) {
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
-    return sansZerosFinaux(tampon);
+    return sansZerosFinaux(avecPoint(tampon));
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ std::string nombreFrancais(double x, int chiffres) {
     if (a < PETIT || a >= GRAND) {
         char tampon[64];
         std::snprintf(tampon, sizeof tampon, "%.*e", chiffres - 1, x);  // "9.896e-05"
-        std::string s(tampon);
+        std::string s = avecPoint(tampon);
         std::size_t e = s.find('e');
         int n = std::atoi(s.c_str() + e + 1);
         return enFrancais(sansZerosFinaux(s.substr(0, e))) + " × 10" + exposant(n);

@@ -21,7 +21,8 @@ std::string arrondi(double x, double pas, const char* unite) {
 
 // Two significant digits: the relative change of the energy spans many decades ("3,8 × 10⁻⁵").
 std::string deuxChiffres(double x, const char* unite) {
-    if (x == 0 || !std::isfinite(x)) return "0" + std::string(unite);
+    if (!std::isfinite(x)) return RIEN;
+    if (x == 0) return "0" + std::string(unite);
     return nombreFrancais(x, 2) + unite;
 }
 

@@ -136,11 +136,22 @@ void DockResultats::conserverDans(const QString& chemin) {
     QFile f(chemin);
     // A kept table is a few hundred bytes a row; a larger file is not the program's.
     constexpr qint64 TAILLE_MAX = 8 << 20;
-    if (f.open(QIODevice::ReadOnly) && f.size() <= TAILLE_MAX) {
-        TableRelue lue = lireTableConservee(f.read(TAILLE_MAX).toStdString());
-        if (lue.reconnue) table_.reprendre(std::move(lue.lignes), lue.prochainNumero);
+    if (!f.exists()) return;
+    TableRelue lue;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= TAILLE_MAX)
+        lue = lireTableConservee(f.read(TAILLE_MAX).toStdString());
+    if (lue.reconnue && lue.lignesIgnorees == 0) {
+        table_.reprendre(std::move(lue.lignes), lue.prochainNumero);
         modele_->recharger();
+        return;
     }
+    // A file this program did not write whole (another version, damaged lines): not written
+    // over, and said; the table is not kept this session.
+    fichierConserve_.clear();
+    avertissement_->setText(QStringLiteral("Le tableau gardé (%1) n'a pas été reconnu en entier : "
+                                           "il est laissé tel quel et ce tableau ne sera pas gardé.")
+                                .arg(chemin));
+    avertissement_->show();
 }
 
 void DockResultats::conserver() {

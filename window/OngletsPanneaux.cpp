@@ -18,21 +18,16 @@ const char* const PANNEAUX[] = {"dockMesures", "dockResultats", "dockCarte"};
 // front. Tabbed only once shown: a tab bar of hidden panels would still take the keyboard focus.
 // Later showings keep it where the user put it.
 void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
-    // Shown docked, a panel is given at least the width its content asks for, as far as the
-    // picture's smallest size leaves room (the main window's layout keeps that bound).
-    QObject::connect(panneau, &QDockWidget::visibilityChanged, panneau,
-                     [&fenetre, panneau](bool vu) {
-                         if (!vu || panneau->isFloating() || !panneau->widget()) return;
-                         int voulue = panneau->widget()->sizeHint().width();
-                         if (panneau->width() < voulue)
-                             fenetre.resizeDocks({panneau}, {voulue}, Qt::Horizontal);
-                     });
     auto connexion = std::make_shared<QMetaObject::Connection>();
     *connexion = QObject::connect(
         panneau, &QDockWidget::visibilityChanged, panneau, [&fenetre, panneau, connexion](bool vu) {
             if (!vu) return;
             QObject::disconnect(*connexion);
             if (panneau->isFloating()) return;
+            // At least the width its content asks for, as far as the picture's smallest size
+            // leaves room (the main window's layout keeps that bound); later the user's width.
+            int voulue = panneau->widget() ? panneau->widget()->sizeHint().width() : 0;
+            if (panneau->width() < voulue) fenetre.resizeDocks({panneau}, {voulue}, Qt::Horizontal);
             Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
             for (const char* nom : PANNEAUX) {
                 auto* autre = fenetre.findChild<QDockWidget*>(QString::fromLatin1(nom));

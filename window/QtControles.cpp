@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <thread>
 #include <utility>
@@ -55,6 +56,8 @@ void tenirDansLEcran(QMessageBox& boite) {
     defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilement->setWidget(etiquette);
     grille->addWidget(defilement, ligne, colonne, lignes, colonnes);
+    // The box turns the wrapping off while it sizes itself when shown: on again once it is.
+    QTimer::singleShot(0, etiquette, [etiquette] { etiquette->setWordWrap(true); });
 }
 
 QString texteDuWidget(const QWidget* w) {

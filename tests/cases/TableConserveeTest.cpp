@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "LieuFrancais.h"
 #include "TableConservee.h"
 
 namespace kestrune {
@@ -62,6 +63,20 @@ TEST(TableConservee, RelueCommeEcrite) {
     r = lireTableConservee(texteTableConservee(lignes, 5));
     ASSERT_EQ(r.lignes.size(), 2u);
     EXPECT_EQ(r.lignes[0].cas, "a b c");
+}
+
+// Written under a French locale, read under another: the same figures (a point in the file).
+TEST(TableConservee, LeLieuNeChangeRien) {
+    std::string texte;
+    {
+        LieuFrancais lieu;
+        if (!lieu.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;
+        texte = texteTableConservee({ligne(1, "Géostationnaire")}, 2);
+    }
+    EXPECT_EQ(texte.find(','), std::string::npos);
+    TableRelue r = lireTableConservee(texte);
+    ASSERT_EQ(r.lignes.size(), 1u);
+    memes(r.lignes[0], ligne(1, "Géostationnaire"));
 }
 
 TEST(TableConservee, LignesEtrangeresLaissees) {

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -39,6 +41,7 @@ struct Boite {
     Qt::TextFormat format = Qt::AutoText;
     int vues = 0;
     QRect cadre, ecran, bouton;  // the box, its screen's available area, its button, global
+    bool enveloppe = false;      // the text wraps within the width it is shown in
 };
 
 // The message box open, if any, read then closed with its OK button.
@@ -49,6 +52,10 @@ void lireMessage(Boite* boite) {
     boite->format = m->textFormat();
     boite->cadre = m->frameGeometry();
     boite->ecran = m->screen()->availableGeometry();
+    auto* etiquette = m->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* defilement = m->findChild<QScrollArea*>(QStringLiteral("defilementMessage"));
+    int largeur = defilement ? defilement->viewport()->width() : m->width();
+    boite->enveloppe = etiquette && etiquette->wordWrap() && etiquette->width() <= largeur;
     QAbstractButton* ok = m->button(QMessageBox::Ok);
     boite->bouton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     ++boite->vues;
@@ -234,6 +241,7 @@ class TestAttaques : public QObject {
         QVERIFY2(boite.ecran.contains(boite.cadre),
                  qPrintable(QStringLiteral("%1 px high on %2").arg(boite.cadre.height()).arg(boite.ecran.height())));
         QVERIFY(boite.ecran.contains(boite.bouton));
+        QVERIFY(boite.enveloppe);
     }
 
     void commentaireTropLongRefuse() {

@@ -194,6 +194,23 @@ class TestResultats : public QObject {
 
         auto* avertissement = dock()->findChild<QLabel*>(QStringLiteral("avertissementResultats"));
         QVERIFY(avertissement && avertissement->isHidden());
+        // A file not wholly the table's: left as it is, and said.
+        QString etranger = dossier.filePath(QStringLiteral("etranger.txt"));
+        {
+            QFile f(etranger);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kestrune-resultats 2 5\nune ligne\n");
+        }
+        nouvelleSeance();
+        dock()->conserverDans(etranger);
+        avertissement = dock()->findChild<QLabel*>(QStringLiteral("avertissementResultats"));
+        QVERIFY(!avertissement->isHidden());
+        volerJusquAuPas(20);
+        QFile f(etranger);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kestrune-resultats 2 5\nune ligne\n"));
+        nouvelleSeance();
+        avertissement = dock()->findChild<QLabel*>(QStringLiteral("avertissementResultats"));
         dock()->conserverDans(dossier.filePath(QStringLiteral("absent/resultats.txt")));
         volerJusquAuPas(20);
         QVERIFY(!avertissement->isHidden());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FormeFrancaise.h"
+#include "LieuFrancais.h"
 
 namespace kestrune {
 namespace {
@@ -80,6 +81,16 @@ TEST(NombreFrancais, VirgulesDesLegendes) {
     EXPECT_EQ(virgulesDecimales("Latitude 1.5E-05 °"), "Latitude 1,5 × 10⁻⁵ °");
     EXPECT_EQ(virgulesDecimales("Altitude 300 km. Fin"), "Altitude 300 km. Fin");
     EXPECT_EQ(virgulesDecimales("Excentricité e"), "Excentricité e");
+}
+
+// The window runs in the user's locale: under a French one the forms are the same.
+TEST(NombreFrancais, MemeFormeSousUnLieuFrancais) {
+    LieuFrancais lieu;
+    if (!lieu.pret()) GTEST_SKIP() << LieuFrancais::ABSENT;
+    EXPECT_EQ(nombreFrancais(86163.219164, 6), "86\u00a0163,2");
+    EXPECT_EQ(nombreFrancais(9.8962427e-5, 4), "9,896 × 10⁻⁵");
+    EXPECT_EQ(decimalesFrancaises(35785.12, 3), "35\u00a0785,12");
+    EXPECT_EQ(decimalesFrancaises(0.0002, 4), "0,0002");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Lectures, DepuisLaDerniereManoeuvre) {
     Pas q{2, 2, RT + 500000, 0, 0, 0, 7612.6 * 1.05 * (1 + 2e-7), 0};
     r.apresPas(k, q);
     EXPECT_EQ(valeur("Variation de l'énergie totale"),
-              "4,9 × 10⁻⁵ % depuis la dernière manœuvre");
+              "4,4 × 10⁻⁵ % depuis la dernière manœuvre");  // over the launch energy
     FiguresRemarque f = figuresRemarque(r);
     EXPECT_TRUE(f.depuisManoeuvre);
     EXPECT_LT(std::fabs(f.derive), 1e-6);  // no remark on the burn's 10 %

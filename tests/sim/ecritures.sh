@@ -87,4 +87,8 @@ a link to a file not written|--case missile --duration 10 --png "$TMP/memes/x.pn
 --write-situation on the situation read|--situation "$TMP/memes/l.kestrune" --write-situation "$TMP/memes/l.kestrune"
 EOF2
 
+# A device is no file one output spoils for another: both to /dev/null are accepted.
+"$SIM" --case missile --duration 10 --png /dev/null --map /dev/null >/dev/null 2>"$TMP/err"
+egal "$?" 0 "--png and --map to /dev/null: exit status"
+
 bilan_des_tests
