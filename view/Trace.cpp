@@ -1,5 +1,6 @@
 #include "Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dessin.h"
@@ -33,9 +34,9 @@ void tourGlobeGardePoint(Modele& k, const EtatTrace& t, double T) {
 
 // The unseen part of the path (behind the globe, or off the picture) is stored too, a point
 // every 75 twips of its projected path, so that a later view (zoomed out, turned) draws it.
-void stockerInvisible(Modele& k, EtatTrace& t, double z) {
+void stockerInvisible(Modele& k, EtatTrace& t, double z, double pas = PAS_STOCKAGE) {
     Etat& e = k.e;
-    if (ecart(t.xxCache, t.yyCache, e.XX, e.YY) > PAS_STOCKAGE) {
+    if (ecart(t.xxCache, t.yyCache, e.XX, e.YY) > pas) {
         t.xxCache = e.XX;
         t.yyCache = e.YY;
         stockerPoint(k, t, z);
@@ -149,7 +150,12 @@ void tracerPoint(Modele& k, EtatTrace& t, double z, double R, double T, int sol)
     }
     if (T == 0) e.CCL = e.CCL1;
     if (horsEcran(e)) {
-        if (sol != 1 && !(e.REF == 1 && e.MODAF != 1 && e.PST == 1)) stockerInvisible(k, t, z);
+        // Spaced as the square of the distance from the picture's centre in half-widths: however
+        // far the body goes, its whole flight off the picture takes about a hundred cells of
+        // the ring, and the path near the Earth stays stored.
+        double d = ecart(e.XX, e.YY, e.XXI, e.YYI) / std::max(1.0, e.XXM / 2);
+        if (sol != 1 && !(e.REF == 1 && e.MODAF != 1 && e.PST == 1))
+            stockerInvisible(k, t, z, PAS_STOCKAGE * std::max(1.0, d * d));
         return;
     }
     if (sol == 1) {

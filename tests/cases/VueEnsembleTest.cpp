@@ -1,6 +1,7 @@
 // "Vue d'ensemble": the whole orbit of the initial state, or the trajectory drawn after a run,
 // inside the drawing window, the view angles unchanged.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "Banc.h"
@@ -125,6 +126,28 @@ TEST_F(VueEnsemble, LePassageHorsDeLImageEstGarde) {
     // The whole circle: as wide as high on the picture to within the view's tilt.
     EXPECT_GT(ensemble.largeur, 0.4);
     EXPECT_GT(ensemble.hauteur, 0.1);
+}
+
+// A body that escapes far off the picture keeps the ring's near part: the path near the Earth,
+// flown on the picture, is still stored after a long flight away.
+TEST_F(VueEnsemble, UneLongueFuiteGardeLeDebut) {
+    ui.cliquer(Ctl::MnuTirVertic);
+    ui.definirTexte(Ctl::TextSaisie, "11.5");
+    ui.cliquer(Ctl::CmdValidation);
+    zoomerVue(k, 1000);
+    ui.cliquer(Ctl::Checktrace);
+    apresPas = [](Contexte& x, const Pas& p) {
+        if (p.t >= 20 * 86400) x.e.STP = 1;
+    };
+    ui.cliquer(Ctl::Cmd_MA);
+    apresPas = nullptr;
+    int pres = 0;  // stored points within 2 Earth radii of the centre
+    for (int i = 1; i < NB_POINTS; ++i) {
+        double r = std::sqrt(k.e.TABX[i] * k.e.TABX[i] + k.e.TABY[i] * k.e.TABY[i] +
+                             k.e.TABZ[i] * k.e.TABZ[i]);
+        if (r > 0 && r < 2 * k.e.RT) ++pres;
+    }
+    EXPECT_GT(pres, 3);
 }
 
 }  // namespace
