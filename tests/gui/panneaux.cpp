@@ -39,14 +39,18 @@ class TestPanneaux : public QObject {
     QRect dansLaFenetre(const QWidget* w) {
         return QRect(w->mapTo(fenetre.get(), QPoint(0, 0)), w->size());
     }
-    // A fresh window with the panel open, the case chosen by its menu and flown `duree` seconds.
-    void voler(Ctl cas, double duree, const std::function<void()>& preparer = {}) {
+    // A fresh window, shown.
+    void nouvelleFenetre() {
         fin.reset();
         fenetre.reset();
         k = std::make_unique<Contexte>();
         fenetre = construireFenetre(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+    // A fresh window with the panel open, the case chosen by its menu and flown `duree` seconds.
+    void voler(Ctl cas, double duree, const std::function<void()>& preparer = {}) {
+        nouvelleFenetre();
         fenetre->action(cas)->trigger();
         if (preparer) preparer();
         fin = std::make_unique<test::SuiviPas>(*k);
@@ -125,12 +129,7 @@ class TestPanneaux : public QObject {
     // "Résultats", "Mesures" and "Carte" opened one after the other: one tab area, the last one
     // in front, and the window never larger than the screen, panels open or closed.
     void lesPanneauxEnOngletsDansLEcran() {
-        fin.reset();
-        fenetre.reset();
-        k = std::make_unique<Contexte>();
-        fenetre = construireFenetre(*k);
-        ouvrirFenetre(*fenetre, *k);
-        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        nouvelleFenetre();
         QRect ecran = fenetre->screen()->availableGeometry();
         auto dansLEcran = [&] {
             QCoreApplication::processEvents();
