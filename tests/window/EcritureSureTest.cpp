@@ -7,7 +7,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -262,6 +265,55 @@ TEST(EcritureRatee, FichierProtegeGarde) {
     EXPECT_NE(erreur.indexOf(QStringLiteral("protégé en écriture")), -1) << erreur.toStdString();
     EXPECT_EQ(lire(nom), QByteArray("ancien"));
 }
+
+// A signal that ends the program in the middle of a write (Ctrl+C, kill): the half-written new
+// file is removed and the program ends by that signal, the old file as it was. A signal the
+// program ignores lets the write end. Each write in a child process that signals itself.
+struct Interruption {
+    const char* nom;
+    int signal;
+    bool ignore;  // the program ignores the signal (nohup)
+};
+void PrintTo(const Interruption& i, std::ostream* os) { *os << i.nom; }
+
+class EcritureInterrompue : public ::testing::TestWithParam<Interruption> {};
+
+TEST_P(EcritureInterrompue, NouveauFichierRetire) {
+    const Interruption& cas = GetParam();
+    QTemporaryDir dossier;
+    QByteArray d = QFile::encodeName(dossier.path());
+    poser(d + "/image.png", "ancien");
+    pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        if (cas.ignore) std::signal(cas.signal, SIG_IGN);
+        QString erreur = ecrireFichierPar(d + "/image.png", [&cas](int fd) {
+            if (::write(fd, "nou", 3) != 3) return EIO;
+            ::raise(cas.signal);
+            return ::write(fd, "veau", 4) == 4 ? 0 : EIO;
+        });
+        ::_exit(erreur.isEmpty() ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    if (cas.ignore) {
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        EXPECT_EQ(lire(d + "/image.png"), QByteArray("nouveau"));
+    } else {
+        EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == cas.signal) << etat;
+        EXPECT_EQ(lire(d + "/image.png"), QByteArray("ancien"));
+    }
+    EXPECT_EQ(nomsDuDossier(d), std::vector<QByteArray>{"image.png"});
+}
+
+const Interruption INTERRUPTIONS[] = {
+    {"sigterm", SIGTERM, false},
+    {"sigint", SIGINT, false},
+    {"sighup", SIGHUP, false},
+    {"sighup_ignore", SIGHUP, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, EcritureInterrompue, ::testing::ValuesIn(INTERRUPTIONS),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // A picture that cannot be encoded is told as such, and the old file stays byte for byte.
 TEST(ImagePng, CodageRateAncienGarde) {

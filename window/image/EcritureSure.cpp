@@ -3,6 +3,8 @@
 #include <QBuffer>
 
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 
 namespace kestrune {
 
@@ -56,13 +60,79 @@ mode_t droitsNouveauFichier() {
     return 0666 & ~masque;
 }
 
-QString versPeripheriqueDirect(const CheminFichier& chemin, const QByteArray& contenu) {
+// The new file being written, until it replaces the target: a signal that ends the program in
+// between (Ctrl+C, a logout, kill) removes it before the program ends as that signal asks, so no
+// half-written "kestrune.XXXXXX" stays beside the target.
+const int SIGNAUX_DE_FIN[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+char nomEnCours[PATH_MAX + 1];
+volatile std::sig_atomic_t fichierEnCours = 0;
+struct sigaction reponsesDuProgramme[NSIG];
+std::mutex uneEcritureALaFois;  // one name kept for the signals: writes in turn
+
+extern "C" void retirerLeNouveauFichier(int signal) {
+    if (fichierEnCours) ::unlink(nomEnCours);
+    fichierEnCours = 0;
+    // Then the signal ends the program, as it would have.
+    ::sigaction(signal, &reponsesDuProgramme[signal], nullptr);
+    ::raise(signal);
+}
+
+class NouveauFichier {
+  public:
+    // Creates the new file from the model "…/kestrune.XXXXXX" (its X replaced): the descriptor,
+    // or -1 with errno. The signals that end the program are held while the name is recorded.
+    explicit NouveauFichier(QByteArray& modele) : verrou_(uneEcritureALaFois) {
+        sigset_t fin, avant;
+        sigemptyset(&fin);
+        for (int s : SIGNAUX_DE_FIN) sigaddset(&fin, s);
+        pthread_sigmask(SIG_BLOCK, &fin, &avant);
+        fd_ = ::mkostemp(modele.data(), O_CLOEXEC);
+        int erreur = errno;
+        if (fd_ >= 0 && static_cast<std::size_t>(modele.size()) < sizeof nomEnCours) {
+            std::memcpy(nomEnCours, modele.constData(), modele.size() + 1);
+            fichierEnCours = 1;
+            suivre();
+        }
+        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+        errno = erreur;
+    }
+    // The file has replaced the target, or was removed: no more to remove.
+    ~NouveauFichier() {
+        fichierEnCours = 0;
+        for (int s : SIGNAUX_DE_FIN)
+            if (suivis_[s]) ::sigaction(s, &reponsesDuProgramme[s], nullptr);
+    }
+    NouveauFichier(const NouveauFichier&) = delete;
+    NouveauFichier& operator=(const NouveauFichier&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    // Only the signals that would end the program: one it ignores (nohup) or answers itself
+    // lets the write go on to its end.
+    void suivre() {
+        for (int s : SIGNAUX_DE_FIN) {
+            struct sigaction nouvelle {};
+            ::sigaction(s, nullptr, &reponsesDuProgramme[s]);
+            if ((reponsesDuProgramme[s].sa_flags & SA_SIGINFO) ||
+                reponsesDuProgramme[s].sa_handler != SIG_DFL)
+                continue;
+            nouvelle.sa_handler = retirerLeNouveauFichier;
+            sigfillset(&nouvelle.sa_mask);
+            suivis_[s] = ::sigaction(s, &nouvelle, nullptr) == 0;
+        }
+    }
+    std::lock_guard<std::mutex> verrou_;
+    int fd_ = -1;
+    bool suivis_[NSIG] = {};
+};
+
+QString versPeripheriqueDirect(const CheminFichier& chemin, const Ecrivain& ecrire) {
     // Not blocking at the opening: a pipe without a reader is an error, not a wait.
     int fd = ::open(chemin.octets.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
     Descripteur f(fd);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    int erreur = toutEcrire(fd, contenu);
+    int erreur = ecrire(fd);
     if (erreur == 0) erreur = f.fermer();
     return erreur == 0 ? QString() : refusEcriture(chemin, raisonSysteme(erreur) + '.');
 }
@@ -121,6 +191,12 @@ QString raisonSysteme(int erreur) {
 
 QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
                       bool versPeripherique) {
+    return ecrireFichierPar(chemin, [&contenu](int fd) { return toutEcrire(fd, contenu); },
+                            versPeripherique);
+}
+
+QString ecrireFichierPar(const CheminFichier& chemin, const Ecrivain& ecrire,
+                         bool versPeripherique) {
     ignorerLimiteDeTaille();
     if (chemin.octets.isEmpty() || chemin.octets.contains('\0'))
         return refusEcriture(chemin, QStringLiteral("le nom du fichier est vide ou invalide."));
@@ -137,7 +213,7 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
             return refusEcriture(
                 chemin, QStringLiteral("ce n'est pas un fichier ordinaire, c'est un dossier."));
         if (!S_ISREG(s.st_mode)) {
-            if (versPeripherique) return versPeripheriqueDirect(chemin, contenu);
+            if (versPeripherique) return versPeripheriqueDirect(chemin, ecrire);
             return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
         }
         // A file the user may not write is not replaced, even in a folder where they may
@@ -159,17 +235,21 @@ QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
     // the longest length a folder takes can still be written.
     int barre = cible.lastIndexOf('/');
     QByteArray modele = (barre < 0 ? QByteArray() : cible.left(barre + 1)) + "kestrune.XXXXXX";
-    int fd = ::mkostemp(modele.data(), O_CLOEXEC);
-    if (fd < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
-    Descripteur f(fd);
+    NouveauFichier nouveau(modele);
+    if (nouveau.fd() < 0) return refusEcriture(chemin, raisonSysteme(errno) + '.');
+    Descripteur f(nouveau.fd());
+    int fd = f.fd();
     int erreur = ::fchmod(fd, droits) == 0 ? 0 : errno;
-    if (erreur == 0) erreur = toutEcrire(fd, contenu);
+    if (erreur == 0) erreur = ecrire(fd);
     // Flushed to the disk: a full disk seen only then is still a failure.
     if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;
     int fermeture = f.fermer();
     if (erreur == 0) erreur = fermeture;
     if (erreur == 0 && ::rename(modele.constData(), cible.constData()) != 0) erreur = errno;
-    if (erreur == 0) return QString();
+    if (erreur == 0) {
+        fichierEnCours = 0;  // it is the target now
+        return QString();
+    }
     ::unlink(modele.constData());
     return refusEcriture(chemin, raisonSysteme(erreur) + '.');
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace kestrune {
 
@@ -26,6 +27,13 @@ struct CheminFichier {
 // "" when written, else the message.
 QString ecrireFichier(const CheminFichier& chemin, const QByteArray& contenu,
                       bool versPeripherique = false);
+
+// The same, the content written piece by piece by `ecrire` into the descriptor it is given; it
+// returns 0, or the error number of the write that failed. A signal that ends the program while
+// the new file is written (Ctrl+C, kill) removes that file first.
+using Ecrivain = std::function<int(int fd)>;
+QString ecrireFichierPar(const CheminFichier& chemin, const Ecrivain& ecrire,
+                         bool versPeripherique = false);
 
 // A picture encoded as PNG, then written by ecrireFichier: "" when written, else the message (an
 // encoding that failed is told, and nothing is written).
