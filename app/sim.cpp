@@ -467,7 +467,7 @@ void aide() {
         "\nThe PNG file is written whole or not at all: an earlier file of that name is replaced\n"
         "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
         "limit). It does not depend on standard output: a reader that stops early (| head)\n"
-        "does not prevent it.\n"
+        "does not prevent it; without a PNG or a map to write, such a reader stops the run.\n"
         "\nExit status: 0 done; 1 the standard output, the PNG file or the situation file could\n"
         "not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
         "--write-situation file that is a folder or cannot be created, two outputs naming one\n"
@@ -581,7 +581,9 @@ int main(int argc, char** argv) {
     SuiviCarte suiviCarte;
     std::vector<Observateur*> suivis;
     if (!o.carte.empty()) suivis.push_back(&suiviCarte);
-    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis);
+    // A reader gone (| head) stops the rows, and the run when no picture or map waits for it.
+    auto sortieFermee = [] { return std::ferror(stdout) != 0; };
+    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis, sortieFermee);
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
@@ -180,7 +181,30 @@ std::vector<Situation> combinaisons(const Situation& base, const std::vector<Ser
     return resultat;
 }
 
-LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
+namespace {
+
+// Stops the run at the first step after the sweep was stopped.
+class ArretDuBalayage : public Observateur {
+  public:
+    explicit ArretDuBalayage(const std::atomic<bool>* arret) : arret_(arret) {}
+    void apresPas(Modele& k, const Pas&) override {
+        if (arret_->load(std::memory_order_relaxed)) {
+            k.e.STP = 1;
+            arrete_ = true;
+        }
+    }
+    bool arrete() const { return arrete_; }
+
+  private:
+    const std::atomic<bool>* arret_;
+    bool arrete_ = false;
+};
+
+constexpr double DT_DEMARRAGE = 0.5;  // s, the time step at start-up
+
+}  // namespace
+
+LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atomic<bool>* arret) {
     SansFenetre programme;
     Contexte& k = programme.k;
     programme.demarrer();
@@ -188,52 +212,102 @@ LigneResultat volerUneLigne(const Situation& s, bool circulaire) {
     if (circulaire) MenuOrbCircAlt_Click(k);
     SuiviVol duree(s.duree, 1, nullptr);
     TableResultats table;
+    std::atomic<bool> jamais{false};
+    ArretDuBalayage arretDuBalayage(arret ? arret : &jamais);
     k.ajouterObservateur(&duree);
     k.ajouterObservateur(&table);
+    if (arret) k.ajouterObservateur(&arretDuBalayage);
     lancer(k);
+    if (arret) k.retirerObservateur(&arretDuBalayage);
     k.retirerObservateur(&table);
     k.retirerObservateur(&duree);
-    LigneResultat l = table.lignes().empty() ? LigneResultat{} : table.lignes().front();
+    if (arretDuBalayage.arrete() || table.lignes().empty()) return LigneResultat{};
+    LigneResultat l = table.lignes().front();
     l.finParDuree = l.fin == FinVol::Arret;  // nothing else stops a run here
     return l;
 }
 
-std::vector<LigneResultat> balayer(const std::vector<Situation>& situations, bool circulaire,
-                                   int travaux, const std::function<void(int, int)>& progression) {
+int balayer(const std::vector<Situation>& situations, bool circulaire, int travaux,
+            const SuiviBalayage& suivi) {
     const int total = static_cast<int>(situations.size());
     std::vector<LigneResultat> lignes(situations.size());
+    std::vector<char> pretes(situations.size(), 0);
     std::atomic<int> suivant{0};
+    std::atomic<bool> arret{false};
     std::mutex verrou;
     std::condition_variable fini;
-    int faits = 0;
+    int faites = 0;
     auto travailler = [&] {
-        for (int i = suivant++; i < total; i = suivant++) {
-            lignes[i] = volerUneLigne(situations[i], circulaire);
-            lignes[i].numero = i + 1;
+        for (int i = suivant++; i < total && !arret.load(); i = suivant++) {
+            LigneResultat l = volerUneLigne(situations[i], circulaire, &arret);
+            if (l.numero == 0 && arret.load()) break;  // stopped in flight: no row
+            l.numero = i + 1;
             std::lock_guard<std::mutex> garde(verrou);
-            ++faits;
+            lignes[i] = std::move(l);
+            pretes[i] = 1;
+            ++faites;
             fini.notify_one();
         }
     };
+    auto interrompu = [&] { return suivi.interruption && suivi.interruption->load(); };
     int n = std::clamp(travaux, 1, std::max(total, 1));
     std::vector<std::thread> fils;
     for (int i = 0; i < n; ++i) fils.emplace_back(travailler);
+    int donnees = 0, signalees = -1;
     {
         std::unique_lock<std::mutex> garde(verrou);
-        int signales = -1;
-        while (true) {
-            fini.wait(garde, [&] { return faits != signales; });
-            signales = faits;
-            if (progression) {
+        while (donnees < total && !arret.load()) {
+            fini.wait_for(garde, std::chrono::milliseconds(50), [&] {
+                return pretes[donnees] || faites != signalees || interrompu();
+            });
+            if (interrompu()) break;
+            // The rows now in order, given outside the lock: the runs go on meanwhile.
+            while (donnees < total && pretes[donnees] && !arret.load()) {
                 garde.unlock();
-                progression(signales, total);
+                bool prise = !suivi.ligne || suivi.ligne(lignes[donnees]);
                 garde.lock();
+                ++donnees;
+                if (!prise || interrompu()) arret = true;
             }
-            if (signales == total) break;
+            if (faites != signalees) {
+                signalees = faites;
+                if (suivi.progression) {
+                    garde.unlock();
+                    suivi.progression(signalees, total);
+                    garde.lock();
+                }
+            }
         }
+        arret = true;
     }
     for (std::thread& f : fils) f.join();
+    return donnees;
+}
+
+std::vector<LigneResultat> balayer(const std::vector<Situation>& situations, bool circulaire,
+                                   int travaux, const std::function<void(int, int)>& progression) {
+    std::vector<LigneResultat> lignes;
+    SuiviBalayage suivi;
+    suivi.ligne = [&lignes](const LigneResultat& l) {
+        lignes.push_back(l);
+        return true;
+    };
+    suivi.progression = progression;
+    balayer(situations, circulaire, travaux, suivi);
     return lignes;
+}
+
+double pasDuVol(const Situation& s) {
+    if (s.dt) return *s.dt;
+    const CasNomme* cas = s.cas.empty() ? nullptr : trouverCas(s.cas);
+    if (cas && cas->dixiemesPas > 0) return cas->dixiemesPas / 10.0;
+    return DT_DEMARRAGE;
+}
+
+double pasDuBalayage(const std::vector<Situation>& situations) {
+    double pas = 0;
+    for (const Situation& s : situations) pas += static_cast<double>(pasDeLaDuree(s.duree, pasDuVol(s)));
+    return pas;
 }
 
 }  // namespace kestrune

@@ -1,6 +1,10 @@
 #include "FormatSituation.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -40,6 +44,15 @@ std::string guillemets(const std::string& t) {
     return "« " + t.substr(0, i) + (i < t.size() ? "…" : "") + " »";
 }
 
+// A number written right but beyond what a double holds (1e400, 1e-400): as far as a double goes
+// that way, the largest or zero with its sign, so that it is then brought back to the bounds of
+// its key as 1e308 is.
+double horsDesDoubles(const std::string& texte) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));  // a decimal point
+    double x = strtod_l(texte.c_str(), nullptr, c);
+    return std::isinf(x) ? std::copysign(DBL_MAX, x) : x;
+}
+
 // A decimal number with a point and an optional exponent, nothing else; never NaN or infinite.
 double nombre(const std::string& cle, const std::string& brut) {
     std::string t = sansBlancs(brut);
@@ -47,7 +60,9 @@ double nombre(const std::string& cle, const std::string& brut) {
     if (t.size() > 1 && t[0] == '+' && t[1] != '-') ++debut;  // from_chars takes no plus sign
     double x = 0;
     auto [fin, err] = std::from_chars(debut, t.data() + t.size(), x, std::chars_format::general);
-    bool lu = err == std::errc() && fin == t.data() + t.size() && !t.empty();
+    bool lu = (err == std::errc() || err == std::errc::result_out_of_range) &&
+              fin == t.data() + t.size() && !t.empty();
+    if (lu && err == std::errc::result_out_of_range) x = horsDesDoubles(std::string(debut, fin));
     if (!lu || !std::isfinite(x))
         throw Refus{"la valeur " + guillemets(brut) + " de " + guillemets(cle) +
                     " n'est pas un nombre."};

@@ -210,7 +210,7 @@ void SuiviVol::apresPas(Modele& k, const Pas& p) {
             dernierEcrit_ = false;
         }
     }
-    if (p.numero >= pasMax_) k.e.STP = 1;
+    if (p.numero >= pasMax_ || (sortieFermee_ && arreterSiFermee_)) k.e.STP = 1;
 }
 
 long pasDeLaDuree(double duree, double dt) {
@@ -241,6 +241,10 @@ void SuiviVol::ecrire(const Pas& p) {
     sortie_(ligne_);
     messagePrecedent_.swap(releve_.message);
     dernierEcrit_ = true;
+    if (fermee_ && fermee_()) {  // the reader is gone: no more rows
+        sortie_ = nullptr;
+        sortieFermee_ = true;
+    }
 }
 
 Bilan bilan(const Contexte& k, const SuiviVol& suivi) {
@@ -325,13 +329,15 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
 }  // namespace
 
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
-               bool orbite, const std::vector<Observateur*>& suivis) {
+               bool orbite, const std::vector<Observateur*>& suivis,
+               const std::function<bool()>& sortieFermee) {
     SansFenetre programme(surface);
     programme.demarrer();
     poserSituation(programme, s);
     if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());
     SuiviVol suivi(s.duree, tous, sortie);
     if (orbite) suivi.ajouterOrbite();
+    if (sortieFermee) suivi.surveillerSortie(sortieFermee, !surface && suivis.empty());
     programme.k.ajouterObservateur(&suivi);
     Enregistreur enregistreur(SeriesDesGraphes::Omises);  // its measurements: no graph to feed
     if (orbite) programme.k.ajouterObservateur(&enregistreur);

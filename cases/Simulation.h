@@ -104,6 +104,13 @@ class SuiviVol : public Observateur {
 
     // The columns of enteteOrbite() added at the end of every row (kestrune-sim --orbit).
     void ajouterOrbite() { orbite_ = true; }
+    // After each row, `fermee()` says whether the output still takes rows: once it does not, no
+    // more rows are made, and with `arreterLeVol` the run stops at that step (nothing else waits
+    // for it).
+    void surveillerSortie(std::function<bool()> fermee, bool arreterLeVol) {
+        fermee_ = std::move(fermee);
+        arreterSiFermee_ = arreterLeVol;
+    }
 
     long pas() const { return pas_; }
     double temps() const { return temps_; }  // run time after the last step, s
@@ -116,6 +123,9 @@ class SuiviVol : public Observateur {
     double duree_;
     long tous_;
     Sortie sortie_;
+    std::function<bool()> fermee_;
+    bool arreterSiFermee_ = false;
+    bool sortieFermee_ = false;
     bool orbite_ = false;
     // Constants of the run, worked out at its start.
     long pasMax_ = 1;        // steps of the duration
@@ -162,7 +172,10 @@ std::string resume(const Bilan& b);
 // returns how it went. With an output, the CSV header and rows go there, line by line. With
 // `orbite`, the rows end with the columns of enteteOrbite() and the run is measured.
 // `suivis`: more observers of the run (the map's ground track), added after the runner's own.
+// `sortieFermee`: whether the output has stopped taking rows (a reader gone): then no more
+// rows, and the run stops when nothing else follows it (no surface, no more observers).
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
-               bool orbite = false, const std::vector<Observateur*>& suivis = {});
+               bool orbite = false, const std::vector<Observateur*>& suivis = {},
+               const std::function<bool()>& sortieFermee = {});
 
 }  // namespace kestrune

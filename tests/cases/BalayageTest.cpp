@@ -2,6 +2,7 @@
 // do not depend on the number of threads.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,51 @@ TEST(Balayage, LesLignesNeDependentPasDuNombreDeFils) {
     }
     EXPECT_EQ(seul[0].fin, FinVol::Arret);  // 3000 s: less than a revolution at 200 km
     EXPECT_EQ(texteFin(seul[0].fin, seul[0].finParDuree), "Durée");
+}
+
+// Rows given one by one in the order of the sweep; an output that stops taking them, or an
+// interruption, stops the sweep there: the rows given are the first ones of the whole sweep.
+TEST(Balayage, ArreteEnRouteLesPremieresLignesDonnees) {
+    Situation base;
+    base.duree = 3000;
+    std::vector<Situation> s = combinaisons(base, {lireSerie("altitude=200:2000:8", false)});
+    std::vector<std::string> toutes;
+    for (const LigneResultat& l : balayer(s, true, 1)) toutes.push_back(ligneCsvResultat(l));
+    for (int travaux : {1, 3}) {
+        SCOPED_TRACE(travaux);
+        std::vector<std::string> recues;
+        SuiviBalayage suivi;
+        suivi.ligne = [&recues](const LigneResultat& l) {
+            recues.push_back(ligneCsvResultat(l));
+            return recues.size() < 3;  // the output closes after the third row
+        };
+        EXPECT_EQ(balayer(s, true, travaux, suivi), 3);
+        EXPECT_EQ(recues, std::vector<std::string>(toutes.begin(), toutes.begin() + 3));
+
+        std::atomic<bool> interruption{false};
+        recues.clear();
+        suivi.interruption = &interruption;
+        suivi.ligne = [&](const LigneResultat& l) {
+            recues.push_back(ligneCsvResultat(l));
+            if (recues.size() == 2) interruption = true;
+            return true;
+        };
+        EXPECT_EQ(balayer(s, true, travaux, suivi), 2);
+        EXPECT_EQ(recues, std::vector<std::string>(toutes.begin(), toutes.begin() + 2));
+    }
+}
+
+// The work of a sweep: each run's steps at its own time step, the case's when not given.
+TEST(Balayage, PasDuBalayage) {
+    Situation base;
+    base.duree = 1000;
+    base.cas = "geostationnaire";
+    Situation libre;
+    libre.duree = 1000;
+    EXPECT_EQ(pasDuBalayage(combinaisons(libre, {lireSerie("dt=0.1:1:10", false)})),
+              10000 + 5000 + 3333 + 2500 + 2000 + 1667 + 1429 + 1250 + 1111 + 1000);
+    EXPECT_EQ(pasDuBalayage({libre}), 2000);  // the start-up step, 0.5 s
+    EXPECT_EQ(pasDuBalayage({base}), 500);  // the case's step, 2 s
 }
 
 }  // namespace

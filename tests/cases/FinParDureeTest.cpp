@@ -76,5 +76,24 @@ TEST(RythmeDesLignes, LignesAuxMultiplesDuRythme) {
     }
 }
 
+// A reader gone after five rows: no more rows; the run stops there when nothing else follows it,
+// and flies its whole duration when something does (a map's ground track).
+TEST(FinParDuree, UneSortieFermeeArreteLesLignesEtLeVolSansAutreSuivi) {
+    Situation s;
+    s.cas = "missile";
+    s.duree = 100;
+    s.dt = 1;
+    Observateur autreSuivi;
+    for (bool suivi : {false, true}) {
+        std::vector<std::string> lignes;  // the header, then the rows
+        Bilan b = executer(
+            s, nullptr, 1, [&lignes](const std::string& l) { lignes.push_back(l); }, false,
+            suivi ? std::vector<Observateur*>{&autreSuivi} : std::vector<Observateur*>{},
+            [&lignes] { return lignes.size() >= 6; });
+        EXPECT_EQ(lignes.size(), 6u) << suivi;
+        EXPECT_EQ(b.pas, suivi ? 100 : 5);
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

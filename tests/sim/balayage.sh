@@ -53,4 +53,39 @@ egal "$(wc -c <"$TMP/out")" 0 "dt off the grid: no row"
 "$SIM" --sweep dt=0.1:0.5:5 --duration 10 | cut -d, -f10 | tail -n +2 | tr '\n' ' ' >"$TMP/out"
 egal "$(cat "$TMP/out")" "0.1 0.2 0.3 0.4 0.5 " "dt on the grid: the steps flown"
 
+# Rows printed as they are done: SIGTERM after two rows keeps the header and the rows done, each
+# one of the whole sweep's, and the program ends by the signal with one line on standard error.
+LONGS=(--sweep altitude=200:2000:20 --circular --duration 2000000 --jobs 1)
+"$SIM" "${LONGS[@]}" >"$TMP/long" 2>"$TMP/err" &
+pid=$!
+for _ in $(seq 600); do
+    [ "$(wc -l <"$TMP/long")" -ge 3 ] && break
+    sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid"
+egal "$?" 143 "SIGTERM: ended by the signal"
+grep -q "interrupted after [0-9]* of 20 runs" "$TMP/err" || echec "SIGTERM: no line said so: $(cat "$TMP/err")"
+faites=$(($(wc -l <"$TMP/long") - 1))
+[ "$faites" -ge 2 ] && [ "$faites" -lt 20 ] || echec "SIGTERM: $faites rows kept"
+"$SIM" --sweep altitude=200:2000:20 --circular --duration 20 --jobs 1 >"$TMP/court"
+egal "$(cut -d, -f1,3 "$TMP/long" | tr '\n' ' ')" "$(head -n $((faites + 1)) "$TMP/court" | cut -d, -f1,3 | tr '\n' ' ')" \
+    "SIGTERM: the rows kept are the first ones"
+
+# A reader that stops stops the sweep (it would fly for about an hour otherwise).
+timeout 300 "$SIM" --sweep altitude=200:2000:1000 --circular --duration 2000000 2>"$TMP/err" | head -n 2 >/dev/null
+statuts=("${PIPESTATUS[@]}")
+egal "${statuts[0]}" 1 "| head -2: exit status (124: not stopped)"
+egal "$(cat "$TMP/err")" "kestrune-sim: cannot write the standard output" "| head -2: the line"
+
+# The total work is bounded before any run; --long-sweep goes past the bound, and goes with a sweep.
+"$SIM" --sweep-log altitude=200:36000:2000 --duration 31622400 --dt 0.1 >"$TMP/out" 2>"$TMP/err"
+egal "$?" 2 "a sweep of months: refused"
+grep -q -- "--long-sweep" "$TMP/err" || echec "a sweep of months: the flag not named"
+egal "$(wc -c <"$TMP/out")" 0 "a sweep of months: nothing run"
+"$SIM" --long-sweep --case missile >"$TMP/out" 2>"$TMP/err"
+egal "$?" 2 "--long-sweep alone: refused"
+"$SIM" --sweep angle=45:45:1 --case missile --long-sweep >"$TMP/out"
+egal "$(wc -l <"$TMP/out")" 2 "--long-sweep on a short sweep: flown"
+
 bilan_des_tests

@@ -49,6 +49,12 @@ cmp -s "$TMP/tube.png" "$TMP/temoin.png" || echec "closed pipe: the picture was 
 egal "$(cat "$TMP/out")" "$(sed -n 1p <("$SIM" --altitude 40 --csv))" "| head -1: the header"
 cmp -s "$TMP/tete.png" "$TMP/temoin.png" || echec "| head -1: the picture was not written"
 
+# Without a picture to write, a reader gone stops the run (a year of 0.1 s steps otherwise).
+timeout 300 "$SIM" --case geostationnaire --duration 31622400 --dt 0.1 --csv 2>"$TMP/err" | head -1 >/dev/null
+statuts=("${PIPESTATUS[@]}")
+egal "${statuts[0]}" 1 "| head -1 without a picture: exit status (124: not stopped)"
+egal "$(cat "$TMP/err")" "kestrune-sim: cannot write the standard output" "| head -1 without a picture: the line"
+
 # Standard output full: the summary is lost and said so; the picture is still written.
 "$SIM" "${ORBITE[@]}" --png "$TMP/plein.png" >/dev/full 2>"$TMP/err"
 egal "$?" 1 "full output: exit status"

@@ -37,7 +37,6 @@ const Refuse REFUSES[] = {
     {"nan", V1 + "[Conditions]\naltitude_km=nan\n", "« nan » de « Conditions/altitude_km »"},
     {"infini", V1 + "[Conditions]\nvitesse_rg_kms=inf\n", "n'est pas un nombre"},
     {"moins_infini", V1 + "[Vue]\nzoom=-inf\n", "n'est pas un nombre"},
-    {"hors_des_doubles", V1 + "[Conditions]\nlatitude_deg=1e400\n", "n'est pas un nombre"},
     {"texte_pour_un_nombre", V1 + "[Conditions]\npas_s=douze\n", "n'est pas un nombre"},
     {"deux_signes", V1 + "[Conditions]\naltitude_km=+-400\n", "n'est pas un nombre"},
     {"virgule_decimale", V1 + "[Conditions]\nazimut_deg=\"7,5\"\n", "n'est pas un nombre"},
@@ -138,6 +137,15 @@ const Accepte ACCEPTES[] = {
          EXPECT_EQ(s.azimut, -180);
          EXPECT_EQ(s.zoom, 0.25);
          EXPECT_EQ(s.centrage, 0.8);
+     }},
+    // Beyond what a double holds: brought back to the bound as 1e308 is, not refused.
+    {"hors_des_doubles",
+     "[Conditions]\nlatitude_deg=1e400\naltitude_km=1e308\nangle_deg=-1E+999\nazimut_deg=-1e-400\n",
+     [](const Situation& s) {
+         EXPECT_EQ(s.latitude, 90);
+         EXPECT_EQ(s.altitude, 40000);
+         EXPECT_EQ(s.angle, -90);
+         EXPECT_EQ(s.azimut, 0);
      }},
     {"nombres_ecrits_autrement", "[Conditions]\naltitude_km= +4.5e2 \nvitesse_rg_kms=\n",
      [](const Situation& s) {
