@@ -64,6 +64,7 @@ void Chronologie::debutVol(Modele& k, bool reprise) {
     tous_ = 1;  // every step, until the rows fill the memory allowed (espacer)
     contexte_ = &k;
     messagePrecedent_ = messageAffiche();
+    ecrituresMessage_ = k.tableau.ecrituresDe(Indicateur::Message);
 }
 
 std::string Chronologie::messageAffiche() const {
@@ -73,9 +74,15 @@ std::string Chronologie::messageAffiche() const {
 void Chronologie::apresPas(Modele&, const Pas& p) {
     if (!contexte_) return;  // not a run of the program
     ++pas_;
-    std::string message = messageAffiche();
-    bool change = message != messagePrecedent_;
-    messagePrecedent_ = std::move(message);
+    // The text compared only when it was written again since the step before.
+    bool change = false;
+    unsigned long ecritures = contexte_->tableau.ecrituresDe(Indicateur::Message);
+    if (ecritures != ecrituresMessage_) {
+        ecrituresMessage_ = ecritures;
+        const std::string& message = contexte_->tableau[Indicateur::Message];
+        change = message != messagePrecedent_;
+        if (change) messagePrecedent_ = message;
+    }
     if (pas_ % tous_ == 0 || change) {
         garder({pas_, change, relever(*contexte_, p)});
         dernierGarde_ = true;

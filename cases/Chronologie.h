@@ -57,6 +57,7 @@ class Chronologie : public Observateur {
     bool dernierGarde_ = true;
     bool dernierLu_ = false;              // dernier_.releve holds its readouts
     std::string messagePrecedent_;        // the message line after the step before
+    unsigned long ecrituresMessage_ = 0;  // the tableau's count of its writes, then
     const Modele* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Gravite.h"
 #include "Nombres.h"
 #include "Referentiel.h"
 
@@ -35,7 +36,7 @@ void etatInitial(Etat& e) {
 void pasEssai(Etat& e) {
     double p0[3] = {e.XI, e.YI, e.ZI};
     double s = p0[0] * p0[0] + p0[1] * p0[1] + p0[2] * p0[2];
-    double kf = e.R2 * e.G0 * std::pow(s, -1.5);
+    double kf = e.R2 * e.G0 * puissanceMoinsTroisDemis(s);
     double f[3];
     for (int i = 0; i < 3; ++i) f[i] = e.M * (-kf) * p0[i];
     e.VX = e.VXI + e.DT * f[0] / e.M;

@@ -127,6 +127,7 @@ inline void signaler(Modele& k, bool vitesseChangee, const std::string& libelle)
 // A readout or the message line shows `texte` (kept in the tableau, told to the pupitre).
 inline void afficher(Modele& k, Indicateur i, const std::string& texte) {
     k.tableau.textes[static_cast<int>(i)] = texte;
+    ++k.tableau.ecritures[static_cast<int>(i)];
     k.pupitre->afficher(i, texte);
 }
 

@@ -24,7 +24,11 @@ constexpr int NB_INDICATEURS = 7;
 // the flight model whoever shows them.
 struct Tableau {
     std::array<std::string, NB_INDICATEURS> textes;
+    // How many times each text was written anew: a follower of the run sees a change by a
+    // number, without reading the text at every step.
+    std::array<unsigned long, NB_INDICATEURS> ecritures{};
     const std::string& operator[](Indicateur i) const { return textes[static_cast<int>(i)]; }
+    unsigned long ecrituresDe(Indicateur i) const { return ecritures[static_cast<int>(i)]; }
 };
 
 class Pupitre {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Gravite.h"
 #include "MiseAPoste.h"
 #include "Referentiel.h"
 
@@ -9,7 +10,7 @@ namespace kestrune {
 
 void force(const Etat& e, const double q[3], double f[3], double& d2) {
     d2 = q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
-    double k = e.R2 * e.G0 * std::pow(d2, -1.5);  // G0·RT²/r³
+    double k = e.R2 * e.G0 * puissanceMoinsTroisDemis(d2);  // G0·RT²/r³
     for (int i = 0; i < 3; ++i) f[i] = e.M * (-k) * q[i];
 }
 
@@ -62,39 +63,47 @@ void finDeVol(Modele& k, const Vol& vol) {
     }
 }
 
-// Force evaluation at q; false on impact (less than 35 km above the ground), where the stop at
-// the departure point is dropped.
-bool evaluerForce(Modele& k, const double q[3], double f[3], double& d2) {
-    force(k.e, q, f, d2);
-    if (d2 < k.e.RA2) {
-        k.e.AR1T = 0;
-        return false;
+// One second-order step of a body at p with velocity v (m, m/s): the position advances with the
+// start-of-step velocity and half the start-of-step kick; the velocity takes the whole kick of
+// the force at the mid-point. `libre(d2)` is asked after each evaluation of the force (d2, the
+// square of the distance, m²): false stops the step there, p unchanged and v as it then stood.
+template <class Libre>
+bool pasDuSecondOrdre(const Etat& e, double p[3], double v[3], double& d2, Libre libre) {
+    // Velocity change of an impulse x (N·s): x / M. The body's mass is 1, and x / 1 is x exactly,
+    // so the division is skipped then.
+    auto surMasse = [m = e.M](double x) { return m == 1 ? x : x / m; };
+    double v0[3] = {v[0], v[1], v[2]};
+    double f[3];
+    force(e, p, f, d2);
+    if (!libre(d2)) return false;
+    for (int i = 0; i < 3; ++i) v[i] += surMasse(0.5 * e.DT * f[i]);
+    double p1[3] = {p[0] + e.DT * v[0], p[1] + e.DT * v[1], p[2] + e.DT * v[2]};
+    double milieu[3] = {(p1[0] + p[0]) / 2, (p1[1] + p[1]) / 2, (p1[2] + p[2]) / 2};
+    force(e, milieu, f, d2);
+    if (!libre(d2)) return false;
+    for (int i = 0; i < 3; ++i) {
+        v[i] = v0[i] + surMasse(e.DT * f[i]);
+        p[i] = p1[i];
     }
     return true;
 }
 
-// One second-order step: the position advances with the start-of-step velocity and half the
-// start-of-step kick; the velocity takes the whole kick of the force at the mid-point.
-// False on impact; the run position is then left as it was.
+// The run's step; false on impact (less than 35 km above the ground), where the stop at the
+// departure point is dropped and the run position is left as it was.
 bool integrer(Modele& k, Vol& vol) {
     Etat& e = k.e;
-    // Velocity change of an impulse x (N·s): x / M. The body's mass is 1, and x / 1 is x exactly,
-    // so the division is skipped then.
-    auto surMasse = [m = e.M](double x) { return m == 1 ? x : x / m; };
-    double v0[3] = {e.VX, e.VY, e.VZ};
-    double f[3], d2;
-    if (!evaluerForce(k, vol.p, f, d2)) return false;
-    e.VX += surMasse(0.5 * e.DT * f[0]);
-    e.VY += surMasse(0.5 * e.DT * f[1]);
-    e.VZ += surMasse(0.5 * e.DT * f[2]);
-    double p1[3] = {vol.p[0] + e.DT * e.VX, vol.p[1] + e.DT * e.VY, vol.p[2] + e.DT * e.VZ};
-    double milieu[3] = {(p1[0] + vol.p[0]) / 2, (p1[1] + vol.p[1]) / 2, (p1[2] + vol.p[2]) / 2};
-    if (!evaluerForce(k, milieu, f, d2)) return false;
-    e.VX = v0[0] + surMasse(e.DT * f[0]);
-    e.VY = v0[1] + surMasse(e.DT * f[1]);
-    e.VZ = v0[2] + surMasse(e.DT * f[2]);
+    double v[3] = {e.VX, e.VY, e.VZ};
+    double p[3] = {vol.p[0], vol.p[1], vol.p[2]};
+    double d2 = 0;
+    bool libre = pasDuSecondOrdre(e, p, v, d2, [&e](double r2) {
+        if (r2 >= e.RA2) return true;
+        e.AR1T = 0;
+        return false;
+    });
+    e.VX = v[0], e.VY = v[1], e.VZ = v[2];
+    if (!libre) return false;
     vol.vitesse = std::sqrt(e.VX * e.VX + e.VY * e.VY + e.VZ * e.VZ);
-    vol.p[0] = p1[0], vol.p[1] = p1[1], vol.p[2] = p1[2];
+    vol.p[0] = p[0], vol.p[1] = p[1], vol.p[2] = p[2];
     vol.distance = std::sqrt(d2);
     return true;
 }
@@ -134,21 +143,6 @@ void arretAuRetour(Modele& k, const Vol& vol, bool retour) {
     afficher(k, Indicateur::Message, ARRET_PAR_LE_CALCUL);
 }
 
-// One step of free flight as integrer makes it, on a copy of the body (no impact test).
-void pasLibre(const Etat& e, double p[3], double v[3]) {
-    double f[3], d2;
-    double v0[3] = {v[0], v[1], v[2]};
-    force(e, p, f, d2);
-    for (int i = 0; i < 3; ++i) v[i] += e.M == 1 ? 0.5 * e.DT * f[i] : 0.5 * e.DT * f[i] / e.M;
-    double p1[3] = {p[0] + e.DT * v[0], p[1] + e.DT * v[1], p[2] + e.DT * v[2]};
-    double milieu[3] = {(p1[0] + p[0]) / 2, (p1[1] + p[1]) / 2, (p1[2] + p[2]) / 2};
-    force(e, milieu, f, d2);
-    for (int i = 0; i < 3; ++i) {
-        v[i] = v0[i] + (e.M == 1 ? e.DT * f[i] : e.DT * f[i] / e.M);
-        p[i] = p1[i];
-    }
-}
-
 // The revolution of a run ended at the departure point: up to the physical return, found by
 // flying on a copy of the body when the picture stopped the run a little before it.
 std::optional<double> tourJusquAuRetour(const Modele& k, const Vol& vol) {
@@ -161,7 +155,8 @@ std::optional<double> tourJusquAuRetour(const Modele& k, const Vol& vol) {
     long pasMax = 2 + static_cast<long>(2 * MARGE_RETOUR * (vol.t - r.plan.t0) / e.DT);
     double t = vol.t;
     for (long i = 0; i < pasMax; ++i) {
-        pasLibre(e, p, v);
+        double d2;
+        pasDuSecondOrdre(e, p, v, d2, [](double) { return true; });  // no impact test
         t += e.DT;
         if (r.suivre(t, p)) return r.tour;
     }

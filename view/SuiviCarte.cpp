@@ -4,11 +4,42 @@
 
 namespace kestrune {
 
-PointGeo pointSousSatellite(const Etat& e, const double p[3], double t) {
-    const double degres = 180 / e.PI;
-    double lon = std::atan2(p[1], p[0]) - t * e.WW;
+PointGeo pointSousSatellite(double pi, double ww, const double p[3], double t) {
+    const double degres = 180 / pi;
+    double lon = std::atan2(p[1], p[0]) - t * ww;
     double lat = std::atan2(p[2], std::hypot(p[0], p[1]));
     return {longitudeCarte(lon * degres), lat * degres};
+}
+
+PointGeo pointSousSatellite(const Etat& e, const double p[3], double t) {
+    return pointSousSatellite(e.PI, e.WW, p, t);
+}
+
+namespace {
+// Beyond this angle (rad) from the time it was worked out at, the frame's angle is worked out
+// again: within it, the second-order turn below is good to 4·10⁻¹⁰ rad.
+constexpr double TOUR_APPROCHE_MAX = 0.01;
+}  // namespace
+
+void SuiviCarte::angleExact(double t) {
+    cosAngle_ = std::cos(t * ww_);
+    sinAngle_ = std::sin(t * ww_);
+    tAngle_ = t;
+}
+
+void SuiviCarte::directionTerrestre(const double p[3], double t, double u[3]) {
+    double d = (t - tAngle_) * ww_;  // rad, since the angle was worked out
+    if (!(std::abs(d) <= TOUR_APPROCHE_MAX)) {
+        angleExact(t);
+        d = 0;
+    }
+    double cd = 1 - d * d / 2, sd = d - d * d * d / 6;
+    double c = cosAngle_ * cd - sinAngle_ * sd, s = sinAngle_ * cd + cosAngle_ * sd;
+    double inverse = 1 / std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    // The frame turned by the angle a: the position turned back by a.
+    u[0] = (p[0] * c + p[1] * s) * inverse;
+    u[1] = (p[1] * c - p[0] * s) * inverse;
+    u[2] = p[2] * inverse;
 }
 
 void SuiviCarte::debutVol(Modele& k, bool reprise) {
@@ -20,6 +51,8 @@ void SuiviCarte::debutVol(Modele& k, bool reprise) {
         if (anciennes_.size() > ANCIENNES_MAX) anciennes_.erase(anciennes_.begin());
     }
     const Etat& e = k.e;
+    pi_ = e.PI;
+    ww_ = e.WW;
     const double lancement[3] = {e.XI, e.YI, e.ZI};
     courante_ = TraceCarte{};
     courante_.lancement = pointSousSatellite(e, lancement, 0);
@@ -27,19 +60,26 @@ void SuiviCarte::debutVol(Modele& k, bool reprise) {
     aCourante_ = true;
     ecart_ = 0.2;
     dernierGarde_ = true;
+    angleExact(0);
+    directionTerrestre(lancement, 0, repere_);
 }
 
+// A point is kept when its direction in the terrestrial frame has turned by ecart_ degrees or
+// more since the last one kept (the chord between the two unit vectors, that angle to 10⁻⁵).
 void SuiviCarte::apresPas(Modele& k, const Pas& p) {
     if (!aCourante_) return;
     // The display frame's conversion uses the run time at the start of the step.
-    const double position[3] = {p.px, p.py, p.pz};
-    PointGeo q = pointSousSatellite(k.e, position, p.t - k.e.DT);
-    dernier_ = q;
+    dernierePosition_[0] = p.px, dernierePosition_[1] = p.py, dernierePosition_[2] = p.pz;
+    dernierTemps_ = p.t - k.e.DT;
     dernierGarde_ = false;
-    const PointGeo& a = courante_.points.back();
-    double dlon = std::abs(q.lon - a.lon);
-    dlon = std::min(dlon, 360 - dlon);
-    if (std::max(dlon * std::cos(q.lat * k.e.PI / 180), std::abs(q.lat - a.lat)) >= ecart_) garder(q);
+    double u[3];
+    directionTerrestre(dernierePosition_, dernierTemps_, u);
+    double c[3] = {u[0] - repere_[0], u[1] - repere_[1], u[2] - repere_[2]};
+    double degres = 180 / pi_;
+    double corde2 = (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) * degres * degres;
+    if (corde2 < ecart_ * ecart_) return;
+    repere_[0] = u[0], repere_[1] = u[1], repere_[2] = u[2];
+    garder(pointSousSatellite(pi_, ww_, dernierePosition_, dernierTemps_));
 }
 
 void SuiviCarte::garder(const PointGeo& p) {
@@ -70,7 +110,9 @@ ContenuCarte SuiviCarte::contenu(const Cotes* cotes) const {
     c.anciennes = &anciennes_;
     c.courante = courante();
     c.pointActuel = aCourante_;
-    if (aCourante_) c.actuel = dernierGarde_ ? courante_.points.back() : dernier_;
+    if (aCourante_)
+        c.actuel = dernierGarde_ ? courante_.points.back()
+                                 : pointSousSatellite(pi_, ww_, dernierePosition_, dernierTemps_);
     return c;
 }
 

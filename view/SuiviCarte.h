@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the ground tracks of the runs for the map: the sub-satellite point of every step, in the
 // terrestrial frame (the same points the globe's ground track uses), thinned to a point every
-// fifth of a degree or so. The last run's track is the current one; those before it are kept,
+// fifth of a degree or so. A step costs a few products and one square root: the point's
+// latitude and longitude are worked out only for the points kept and the one shown last. The last run's track is the current one; those before it are kept,
 // faded on the map, until a new initial state ("Efface" clears the picture, not the map).
 #include <vector>
 
@@ -31,13 +32,24 @@ public:
 
 private:
     void garder(const PointGeo& p);
+    // The direction of the geocentric position p (m) at run time t (s) in the terrestrial frame,
+    // a unit vector, from the frame's angle kept from a nearby time.
+    void directionTerrestre(const double p[3], double t, double u[3]);
+    void angleExact(double t);
 
     std::vector<TraceCarte> anciennes_;
     TraceCarte courante_;
     bool aCourante_ = false;
-    PointGeo dernier_;      // the last step's point, kept or not
+    // The last step, its sub-satellite point worked out only when the map asks for it.
+    double dernierePosition_[3] = {0, 0, 0};  // m
+    double dernierTemps_ = 0;                 // the run time of its frame, s
+    double pi_ = 0, ww_ = 0;                  // the run's π and Earth's rotation rate, rad/s
     bool dernierGarde_ = true;
     double ecart_ = 0.2;    // degrees between two kept points
+    // The last kept point's direction in the terrestrial frame (unit vector), and the frame's
+    // angle t·WW at a time near the step's: cos, sin and that time (s).
+    double repere_[3] = {1, 0, 0};
+    double cosAngle_ = 1, sinAngle_ = 0, tAngle_ = 0;
     unsigned long version_ = 0;
     unsigned long generation_ = 0;
 };
@@ -45,5 +57,6 @@ private:
 // The sub-satellite point (degrees) of the geocentric position p (m) at run time t (s): the
 // terrestrial frame has turned by t·WW about the polar axis since time 0.
 PointGeo pointSousSatellite(const Etat& e, const double p[3], double t);
+PointGeo pointSousSatellite(double pi, double ww, const double p[3], double t);
 
 }  // namespace kestrune

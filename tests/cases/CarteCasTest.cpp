@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Carte.h"
 #include "FormatSituation.h"
@@ -59,6 +60,47 @@ TEST(CarteDesCas, MissileFromItsLaunchPointToItsImpactEastwards) {
     EXPECT_GT(c.actuel.lat, t.lancement.lat + 60);
     EXPECT_GT(c.actuel.lon, 45);
     EXPECT_LT(c.actuel.lon, 120);
+}
+
+// Great-circle angle between two map points, degrees.
+double angle(const PointGeo& a, const PointGeo& b) {
+    const double r = M_PI / 180;
+    double c = std::sin(a.lat * r) * std::sin(b.lat * r) +
+               std::cos(a.lat * r) * std::cos(b.lat * r) * std::cos((a.lon - b.lon) * r);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / r;
+}
+
+// The track of a low orbit in the terrestrial frame: a point every fifth of a degree, never
+// closer, never much farther (a step of 0.5 s moves it by 0.03°); the point shown last is the
+// last step's sub-satellite point, worked out when the map asks for it.
+TEST(CarteDesCas, PointsGardesTousLesCinquiemesDeDegre) {
+    Situation s;
+    s.altitude = 500;
+    s.vitesseRG = 7.6;
+    s.referentiel = Referentiel::Terrestre;
+    s.duree = 6000;
+    SuiviCarte suivi;
+    struct DernierPas : Observateur {
+        Pas pas;
+        double dt = 0, pi = 0, ww = 0;
+        void apresPas(Modele& k, const Pas& p) override {
+            pas = p, dt = k.e.DT, pi = k.e.PI, ww = k.e.WW;
+        }
+    } dernier;
+    executer(s, nullptr, 1, {}, false, {&suivi, &dernier});
+    ASSERT_NE(suivi.courante(), nullptr);
+    const std::vector<PointGeo>& points = suivi.courante()->points;
+    ASSERT_GT(points.size(), 1000u);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        double a = angle(points[i - 1], points[i]);
+        ASSERT_GE(a, 0.2 * 0.9999) << i;
+        ASSERT_LE(a, 0.2 + 0.04) << i;
+    }
+    const double position[3] = {dernier.pas.px, dernier.pas.py, dernier.pas.pz};
+    PointGeo attendu = pointSousSatellite(dernier.pi, dernier.ww, position, dernier.pas.t - dernier.dt);
+    ContenuCarte c = suivi.contenu(nullptr);
+    EXPECT_EQ(c.actuel.lat, attendu.lat);
+    EXPECT_EQ(c.actuel.lon, attendu.lon);
 }
 
 // The new key of the situation files: written, read back, and absent from older files.

@@ -67,7 +67,9 @@ TEST(CarteEtiquettes, DegreesWithTheirHemisphere) {
     // Every label of the graticule drawn whole: no letter without its strokes.
     for (int degres = -180; degres <= 180; degres += 30) {
         EXPECT_TRUE(lettrable(etiquetteLongitude(degres))) << etiquetteLongitude(degres);
-        if (std::abs(degres) <= 90) EXPECT_TRUE(lettrable(etiquetteLatitude(degres))) << degres;
+        if (std::abs(degres) <= 90) {
+            EXPECT_TRUE(lettrable(etiquetteLatitude(degres))) << degres;
+        }
     }
 }
 

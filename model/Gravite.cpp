@@ -1,0 +1,112 @@
+#include "Gravite.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace kestrune {
+
+namespace {
+
+// Why the fast result is the system's pow's, bit for bit.
+//
+// Y = d2^(-3/2) is worked out without pow, to a few 2^-45 ulp, then rounded to the nearest double
+// y. Let u = ulp(y) and (y0 + c) the estimate of Y.
+//
+//   s   = RN(√d2)                      one correctly rounded square root
+//   ρ   = d2 − s²                      exact: the residual of a correctly rounded root is a
+//                                      double, and the FMA computes it with no rounding
+//   ph  = RN(d2·s), pl = d2·s − ph     exact (the FMA's product with one rounding)
+//   √d2 = s·√(1 + ρ/s²) = s + ρ/(2s) + O(s·(ρ/s²)²),  |ρ/s²| ≤ 2^-52
+//   T   = d2^(3/2) = d2·√d2 = ph + tl,   tl = pl + d2·ρ/(2s),  |error| ≤ 2^-101 T
+//   y0  = RN(1/ph),  e = 1 − y0·ph     exact: the residual of a rounded reciprocal is a double
+//   ε   = e − y0·tl = 1 − y0·T         to 2^-100
+//   Y   = y0 / (1 − ε) = y0 + y0·ε + O(y0·ε²),  |ε| ≤ 2^-50,   c = RN(y0·ε)
+//
+// So |Y − (y0 + c)| ≤ 2^-98·y0 ≤ 2^-45 u (y0 < 2^53 u). A compiler that fuses a product and a sum
+// into one FMA only removes roundings from these bounds. y = RN(y0 + c), and the estimate's
+// distance to y, (y0 + c) − y = c − (y − y0), is computed exactly (y − y0 is a few u at most).
+//
+// The estimate lies at least BANDE − 2^-45 u from the midpoints y ± u/2 whenever the fast path
+// answers: y is then the correctly rounded Y. The system's pow (glibc since 2.28) is not
+// correctly rounded, but its stated worst error is 0.54 ulp (about 0.513 for the radii of a flight):
+// when Y lies more than 0.04 ulp from a midpoint, the only double within 0.54 ulp of it is
+// RN(Y), so pow returns y too. Within BANDE of a midpoint, and where y is a power of two (the
+// spacing below it is u/2), pow answers. The tests check this equality over many millions of
+// values, and the error of pow they assume against a long double reference.
+constexpr double BANDE = 0.05;  // ulp: about 10 % of the values go to pow
+
+// Normal doubles whose results, products and residuals stay normal: 2^-400 to 2^400 m².
+constexpr double D2_MIN = 0x1p-400, D2_MAX = 0x1p+400;
+
+constexpr std::uint64_t EXPOSANT = 0x7ff0000000000000ULL;
+constexpr std::uint64_t MANTISSE = 0x000fffffffffffffULL;
+
+std::uint64_t bits(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// The spacing of the doubles at y (normal, above 2^-969): 2^(exponent − 52).
+double ulp(double y) {
+    std::uint64_t b = (bits(y) & EXPOSANT) - (52ULL << 52);
+    double u;
+    std::memcpy(&u, &b, sizeof u);
+    return u;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define KESTRUNE_FMA __attribute__((target("fma")))
+#else
+#define KESTRUNE_FMA
+#endif
+
+KESTRUNE_FMA bool avecFma(double d2, double& y) {
+    double s = std::sqrt(d2);
+    double rho = __builtin_fma(-s, s, d2);
+    double ph = d2 * s;
+    double pl = __builtin_fma(d2, s, -ph);
+    double tl = pl + d2 * (rho / (2 * s));
+    double y0 = 1 / ph;
+    double e = __builtin_fma(-y0, ph, 1.0);
+    double epsilon = e - y0 * tl;
+    double c = y0 * epsilon;
+    double r = y0 + c;
+    double ecart = c - (r - y0);  // (y0 + c) − r
+    if ((bits(r) & MANTISSE) == 0) return false;
+    double u = ulp(r);
+    if (std::fabs(std::fabs(ecart) - 0.5 * u) < BANDE * u) return false;
+    y = r;
+    return true;
+}
+
+bool fmaDuProcesseur() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma");
+#elif defined(__FP_FAST_FMA)
+    return true;
+#else
+    return false;  // the FMA would be the library's, far slower than pow
+#endif
+}
+
+const bool AVEC_FMA = fmaDuProcesseur();
+
+}  // namespace
+
+bool processeurAvecFma() { return AVEC_FMA; }
+
+bool moinsTroisDemisRapide(double d2, double& y) {
+    if (!AVEC_FMA || !(d2 >= D2_MIN && d2 <= D2_MAX)) return false;
+    return avecFma(d2, y);
+}
+
+double puissanceMoinsTroisDemis(double d2) {
+    double y;
+    if (moinsTroisDemisRapide(d2, y)) return y;
+    return std::pow(d2, -1.5);
+}
+
+}  // namespace kestrune
