@@ -18,10 +18,12 @@ namespace {
 //                                      double, and the FMA computes it with no rounding
 //   ph  = RN(d2·s), pl = d2·s − ph     exact (the FMA's product with one rounding)
 //   √d2 = s·√(1 + ρ/s²) = s + ρ/(2s) + O(s·(ρ/s²)²),  |ρ/s²| ≤ 2^-52
-//   T   = d2^(3/2) = d2·√d2 = ph + tl,   tl = pl + d2·ρ/(2s),  |error| ≤ 2^-101 T
-//   y0  = RN(1/ph),  e = 1 − y0·ph     exact: the residual of a rounded reciprocal is a double
+//   T   = d2^(3/2) = d2·√d2 = ph + tl,   tl = pl + s·ρ/2   (d2·ρ/(2s) = s·ρ/2 + ρ²/(2s), the
+//                                      last term and the roundings of tl ≤ 2^-101 T)
+//   y0  = RN(RN(1/d2)/s)               within 2^-51.4 of 1/T; its division starts with the root
+//   e   = RN(1 − y0·ph)                one FMA, ≤ 2^-104 off
 //   ε   = e − y0·tl = 1 − y0·T         to 2^-100
-//   Y   = y0 / (1 − ε) = y0 + y0·ε + O(y0·ε²),  |ε| ≤ 2^-50,   c = RN(y0·ε)
+//   Y   = y0 / (1 − ε) = y0 + y0·ε + O(y0·ε²),  |ε| ≤ 2^-51,   c = RN(y0·ε)
 //
 // So |Y − (y0 + c)| ≤ 2^-98·y0 ≤ 2^-45 u (y0 < 2^53 u). A compiler that fuses a product and a sum
 // into one FMA only removes roundings from these bounds. y = RN(y0 + c), and the estimate's
@@ -29,12 +31,13 @@ namespace {
 //
 // The estimate lies at least BANDE − 2^-45 u from the midpoints y ± u/2 whenever the fast path
 // answers: y is then the correctly rounded Y. The system's pow (glibc since 2.28) is not
-// correctly rounded, but its stated worst error is 0.54 ulp (about 0.513 for the radii of a flight):
-// when Y lies more than 0.04 ulp from a midpoint, the only double within 0.54 ulp of it is
-// RN(Y), so pow returns y too. Within BANDE of a midpoint, and where y is a power of two (the
-// spacing below it is u/2), pow answers. The tests check this equality over many millions of
-// values, and the error of pow they assume against a long double reference.
-constexpr double BANDE = 0.05;  // ulp: about 10 % of the values go to pow
+// correctly rounded: its stated error is ulperr_exp + |log(d2^-1.5)|·relerr_log·2^53, with
+// ulperr_exp = 0.509 ulp and relerr_log = 1.3·2^-68, that is at most 0.5255 ulp over the range
+// below (|log| ≤ 416) and 0.512 over the radii of a flight (the tests measure it). When Y lies
+// more than 0.0255 ulp from a midpoint, the only double within 0.5255 ulp of it is RN(Y), so pow
+// returns y too. Within BANDE of a midpoint, and where y is a power of two (the spacing below it
+// is u/2), pow answers.
+constexpr double BANDE = 0.03;  // ulp: about 6 % of the values go to pow
 
 // Normal doubles whose results, products and residuals stay normal: 2^-400 to 2^400 m².
 constexpr double D2_MIN = 0x1p-400, D2_MAX = 0x1p+400;
@@ -62,13 +65,13 @@ double ulp(double y) {
 #define KESTRUNE_FMA
 #endif
 
-KESTRUNE_FMA bool avecFma(double d2, double& y) {
+KESTRUNE_FMA __attribute__((always_inline)) inline bool noyau(double d2, double& y) {
     double s = std::sqrt(d2);
     double rho = __builtin_fma(-s, s, d2);
     double ph = d2 * s;
     double pl = __builtin_fma(d2, s, -ph);
-    double tl = pl + d2 * (rho / (2 * s));
-    double y0 = 1 / ph;
+    double tl = pl + 0.5 * s * rho;
+    double y0 = (1 / d2) / s;
     double e = __builtin_fma(-y0, ph, 1.0);
     double epsilon = e - y0 * tl;
     double c = y0 * epsilon;
@@ -92,21 +95,33 @@ bool fmaDuProcesseur() {
 #endif
 }
 
-const bool AVEC_FMA = fmaDuProcesseur();
+KESTRUNE_FMA bool rapideSeul(double d2, double& y) { return noyau(d2, y); }
+
+// The flight's own: the fast path and its fallback in one function (the result in a register).
+KESTRUNE_FMA double avecFma(double d2) {
+    double y;
+    if (d2 >= D2_MIN && d2 <= D2_MAX && noyau(d2, y)) return y;
+    return std::pow(d2, -1.5);
+}
+
+double sansFma(double d2) { return std::pow(d2, -1.5); }
 
 }  // namespace
 
-bool processeurAvecFma() { return AVEC_FMA; }
+bool processeurAvecFma() {
+    static const bool avec = fmaDuProcesseur();
+    return avec;
+}
 
 bool moinsTroisDemisRapide(double d2, double& y) {
-    if (!AVEC_FMA || !(d2 >= D2_MIN && d2 <= D2_MAX)) return false;
-    return avecFma(d2, y);
+    if (!processeurAvecFma() || !(d2 >= D2_MIN && d2 <= D2_MAX)) return false;
+    return rapideSeul(d2, y);
 }
 
 double puissanceMoinsTroisDemis(double d2) {
-    double y;
-    if (moinsTroisDemisRapide(d2, y)) return y;
-    return std::pow(d2, -1.5);
+    // Chosen once, at the first call.
+    static double (*const choix)(double) = processeurAvecFma() ? avecFma : sansFma;
+    return choix(d2);
 }
 
 }  // namespace kestrune

@@ -1,6 +1,6 @@
 #pragma once
 // The factor r⁻³ of the force of gravity, G0·RT²·r⁻³·r: the same double as the system's
-// std::pow(r², -1.5), bit for bit, in a third of its time where the processor has FMA.
+// std::pow(r², -1.5), bit for bit, faster where the processor has FMA.
 
 namespace kestrune {
 

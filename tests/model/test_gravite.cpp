@@ -24,8 +24,9 @@ std::uint64_t bits(double x) {
 void egalAPow(double d2) {
     double attendu = std::pow(d2, -1.5);
     double y = 0;
-    if (moinsTroisDemisRapide(d2, y))
+    if (moinsTroisDemisRapide(d2, y)) {
         ASSERT_EQ(bits(y), bits(attendu)) << std::hexfloat << d2 << " fast " << y << " pow " << attendu;
+    }
     ASSERT_EQ(bits(puissanceMoinsTroisDemis(d2)), bits(attendu)) << std::hexfloat << d2;
 }
 
@@ -59,7 +60,7 @@ TEST(Gravite, EgaleAPowAuxPuissancesDeDeuxEtAutour) {
 
 // The values whose exact result lies nearest a midpoint of two doubles, found among many: the
 // fast path leaves them to pow; and pow's error, against a long double reference, within the
-// 0.54 ulp the proof takes from the system's documentation.
+// bound the proof takes from the system's documentation.
 TEST(Gravite, PresDesMilieuxEtErreurDePow) {
     std::mt19937_64 hasard(7);
     std::uniform_real_distribution<double> logFlight(std::log(4e13), std::log(1e19));
@@ -80,9 +81,12 @@ TEST(Gravite, PresDesMilieuxEtErreurDePow) {
             ++presDUnMilieu;
             EXPECT_FALSE(rapide) << std::hexfloat << d2;
         }
-        if (rapide) ASSERT_EQ(bits(y), bits(p)) << std::hexfloat << d2;
+        if (rapide) {
+            ASSERT_EQ(bits(y), bits(p)) << std::hexfloat << d2;
+        }
     }
-    EXPECT_LE(pireErreur, 0.54 + 0.001) << "the system's pow is less accurate than the proof assumes";
+    // 0.512 ulp over these radii by the system's own bound; a thousandth for the reference.
+    EXPECT_LE(pireErreur, 0.512 + 0.001) << "the system's pow is less accurate than the proof assumes";
     EXPECT_GT(presDUnMilieu, 100);  // the hard values were met
     if (!processeurAvecFma()) GTEST_SKIP() << "no FMA here: pow alone";
     EXPECT_GT(rapides, N / 2);  // the fast path does answer: its equality above means something
