@@ -3,6 +3,10 @@
 // one scene drawing (Dessin) with and without "Continents sur le globe".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "Carte.h"
 #include "Cotes.h"
 #include "Dessin.h"
@@ -49,6 +53,42 @@ void BM_CarteTracesSurFondGarde(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CarteTracesSurFondGarde)->Unit(benchmark::kMillisecond);
+
+// What the dock does at a full redraw: the kept background copied into the picture's own
+// memory, then every track over it.
+void BM_CarteRedessinee(benchmark::State& state) {
+    QtSurface surface(1920, 1080, 96, RGB(255, 255, 255));
+    CadreCarte cadre = cadreCarte(1920 * 15, 1080 * 15);
+    ContenuCarte contenu = journeeHeliosynchrone().contenu(&cotesTerrestres());
+    contenu.pointActuel = false;  // painted over by the widget
+    dessinerFondCarte(surface, cadre, contenu.cotes);
+    const QImage fond = surface.image().copy();
+    for (auto _ : state) {
+        std::memcpy(surface.image().bits(), fond.constBits(), std::size_t(fond.sizeInBytes()));
+        dessinerTraces(surface, cadre, contenu);
+    }
+}
+BENCHMARK(BM_CarteRedessinee)->Unit(benchmark::kMillisecond);
+
+// What the dock does during a run, ten times a second: the track's new points (those of a
+// tenth of a second of a fast run: 60) drawn into the kept picture.
+void BM_CarteNouveauxPoints(benchmark::State& state) {
+    QtSurface surface(1920, 1080, 96, RGB(255, 255, 255));
+    CadreCarte cadre = cadreCarte(1920 * 15, 1080 * 15);
+    const std::vector<PointGeo>& points = journeeHeliosynchrone().courante()->points;
+    dessinerFondCarte(surface, cadre, &cotesTerrestres());
+    // The track cut into runs of 60 new points, each after the last point drawn before it.
+    std::vector<std::vector<PointGeo>> suites;
+    for (std::size_t i = 1; i < points.size(); i += 60)
+        suites.emplace_back(points.begin() + std::ptrdiff_t(i - 1),
+                            points.begin() + std::ptrdiff_t(std::min(points.size(), i + 60)));
+    std::size_t n = 0;
+    for (auto _ : state) {
+        dessinerSuiteTrace(surface, cadre, suites[n], 1);
+        n = (n + 1) % suites.size();
+    }
+}
+BENCHMARK(BM_CarteNouveauxPoints)->Unit(benchmark::kMicrosecond);
 
 // One scene drawing on a 1920 x 1080 image, coastlines on the globe (arg 1) or not (arg 0).
 void BM_DessinContinents(benchmark::State& state) {

@@ -140,6 +140,19 @@ void ajouterTrace(Chemins& ch, const CadreCarte& c, const std::vector<PointGeo>&
     }
 }
 
+// The last piece of a track goes on from its last point to the point shown last (split where it
+// crosses the antimeridian, as the track is).
+void prolongerTrace(Chemins& ch, const CadreCarte& c, const PointGeo& dernier, const PointGeo& actuel) {
+    std::vector<std::vector<PointGeo>> morceaux = couperTrace({dernier, actuel});
+    for (std::size_t m = 0; m < morceaux.size(); ++m) {
+        if (m > 0) ch.commencer();
+        for (std::size_t i = m == 0 ? 1 : 0; i < morceaux[m].size(); ++i) {
+            PointEcran e = versCarte(c, morceaux[m][i].lon, morceaux[m][i].lat);
+            ch.ajouter(e.x, e.y);
+        }
+    }
+}
+
 // A small arrowhead every so often along the track, pointing the way the body goes.
 void fleches(Surface& s, const CadreCarte& c, const Chemins& trace) {
     const double intervalle = c.largeur / 10, taille = hauteurLettres(c.hauteur) * 0.9;  // twips
@@ -148,7 +161,7 @@ void fleches(Surface& s, const CadreCarte& c, const Chemins& trace) {
     for (std::size_t i = 0; i < trace.nombre(); ++i) {
         for (std::size_t j = trace.debuts[i] + 1; j < trace.fin(i); ++j) {
             double dx = trace.x[j] - trace.x[j - 1], dy = trace.y[j] - trace.y[j - 1];
-            double l = std::hypot(dx, dy);
+            double l = std::sqrt(dx * dx + dy * dy);  // twips: far from overflowing
             parcouru += l;
             if (parcouru < intervalle || l == 0) continue;
             parcouru = 0;
@@ -173,13 +186,8 @@ void traces(Surface& s, const CadreCarte& c, const ContenuCarte& contenu) {
     if (!contenu.courante) return;
     const TraceCarte& t = *contenu.courante;
     Chemins courante;
-    if (contenu.pointActuel) {
-        std::vector<PointGeo> jusquIci = t.points;
-        jusquIci.push_back(contenu.actuel);
-        ajouterTrace(courante, c, jusquIci);
-    } else {
-        ajouterTrace(courante, c, t.points);
-    }
+    ajouterTrace(courante, c, t.points);
+    if (contenu.pointActuel && !t.points.empty()) prolongerTrace(courante, c, t.points.back(), contenu.actuel);
     s.largeurPlume(2);
     s.tracer(courante, cc::TRACE);
     fleches(s, c, courante);

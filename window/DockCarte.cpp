@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstring>
 
 #include "BandeauLegende.h"
 #include "ControleVue.h"
@@ -46,6 +47,7 @@ CadreCarte VueCarte::cadre() const { return cadreCarte(width() * 15.0, height() 
 
 void VueCarte::resizeEvent(QResizeEvent*) {
     fond_ = QImage();
+    surface_.reset();
     if (isVisible()) actualiser(true);  // else when shown
 }
 
@@ -53,28 +55,33 @@ void VueCarte::resizeEvent(QResizeEvent*) {
 // again, arrows included, for a new size, a new run, "Efface", a thinning of the track, and
 // when asked (the end of a run).
 void VueCarte::actualiser(bool toujours) {
-    if (!toujours && version_ == suivi_.version() && !image_.isNull()) return;
+    if (!toujours && version_ == suivi_.version() && surface_) return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    QtSurface surface(pixels.width(), pixels.height(), DPI * ratio, couleurs_carte::FOND);
     const TraceCarte* courante = suivi_.courante();
-    bool toutRefaire = toujours || image_.isNull() || image_.size() != pixels ||
+    bool toutRefaire = toujours || !surface_ || surface_->image().size() != pixels ||
                        generation_ != suivi_.generation();
+    if (!surface_ || surface_->image().size() != pixels) {
+        surface_ = std::make_unique<QtSurface>(pixels.width(), pixels.height(), DPI * ratio,
+                                               couleurs_carte::FOND);
+        fond_ = QImage();
+    }
     if (toutRefaire) {
-        if (fond_.isNull() || fond_.size() != pixels) {
-            dessinerFondCarte(surface, cadre(), &cotes());
-            fond_ = surface.image();
+        if (fond_.isNull()) {
+            dessinerFondCarte(*surface_, cadre(), &cotes());
+            fond_ = surface_->image().copy();
+        } else {
+            // The kept background copied into the picture's own memory: no new picture.
+            QImage& image = surface_->image();
+            std::memcpy(image.bits(), fond_.constBits(), static_cast<size_t>(image.sizeInBytes()));
         }
-        surface.image() = fond_;
         ContenuCarte contenu = suivi_.contenu(&cotes());
         contenu.pointActuel = false;  // painted over the picture
-        dessinerTraces(surface, cadre(), contenu);
-    } else {
-        surface.image() = image_;
-        if (courante) dessinerSuiteTrace(surface, cadre(), courante->points, dessines_);
+        dessinerTraces(*surface_, cadre(), contenu);
+    } else if (courante) {
+        dessinerSuiteTrace(*surface_, cadre(), courante->points, dessines_);
     }
-    image_ = surface.image();
-    image_.setDevicePixelRatio(ratio);
+    surface_->image().setDevicePixelRatio(ratio);
     dessines_ = courante ? courante->points.size() : 0;
     version_ = suivi_.version();
     generation_ = suivi_.generation();
@@ -90,11 +97,11 @@ QImage VueCarte::image(QSize taille) const {
 
 void VueCarte::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    if (image_.isNull()) {
+    if (!surface_) {
         peintre.fillRect(rect(), Qt::white);
         return;
     }
-    peintre.drawImage(0, 0, image_);
+    peintre.drawImage(0, 0, surface_->image());
     ContenuCarte contenu = suivi_.contenu(nullptr);
     if (!contenu.pointActuel) return;
     // The current sub-satellite point, as the map draws it: a square of 7 pixels.

@@ -7,8 +7,10 @@
 #include <QDockWidget>
 #include <QImage>
 #include <chrono>
+#include <memory>
 
 #include "Carte.h"
+#include "QtSurface.h"
 #include "Contexte.h"
 #include "SuiviCarte.h"
 
@@ -51,7 +53,9 @@ class VueCarte : public QWidget {
     const SuiviCarte& suivi_;
     const Cotes* cotes_;
     QImage fond_;   // sea, land and graticule for the widget's size
-    QImage image_;  // the background and the tracks, without the current point (painted over)
+    // The background and the tracks, without the current point (painted over): one picture
+    // kept for the widget's size, drawn into in place (no copy of it at a redraw).
+    std::unique_ptr<QtSurface> surface_;
     unsigned long version_ = ~0ul, generation_ = ~0ul;
     std::size_t dessines_ = 0;  // points of the current track in image_
 };

@@ -165,11 +165,14 @@ void QtSurface::tracer(const Chemins& c, Couleur couleur) {
     }
     const double depart = -(passes / 2);  // as the dots: width 2 is the point and the one before
     chemins(c, fin, Qt::NoBrush, [passes, depart](QPainter& p, const QPolygonF& points) {
+        // The same points drawn again moved by the painter (no copy of them).
         for (int i = 0; i < passes; ++i) {
             for (int j = 0; j < passes; ++j) {
-                p.drawPolyline(points.translated(depart + i, depart + j));
+                p.setTransform(QTransform::fromTranslate(depart + i, depart + j));
+                p.drawPolyline(points);
             }
         }
+        p.resetTransform();
     });
 }
 
