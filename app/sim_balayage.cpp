@@ -30,8 +30,9 @@ extern "C" void noterInterruption(int signal) {
     interruption = true;
 }
 
-// SIGINT and SIGTERM stop the sweep instead of ending the program at once; a signal ignored when
-// the program started (a background job's SIGINT) stays ignored.
+// SIGINT and SIGTERM stop the sweep instead of ending the program at once; a second one ends it
+// at once (an output that no longer drains, a paused pager, cannot hold it). A signal ignored
+// when the program started (a background job's SIGINT) stays ignored.
 void suivreInterruptions() {
     for (int s : {SIGINT, SIGTERM}) {
         struct sigaction avant {}, nouvelle {};
@@ -39,7 +40,7 @@ void suivreInterruptions() {
         if (avant.sa_handler == SIG_IGN) continue;
         nouvelle.sa_handler = noterInterruption;
         sigemptyset(&nouvelle.sa_mask);
-        nouvelle.sa_flags = SA_RESTART;
+        nouvelle.sa_flags = SA_RESTART | SA_RESETHAND;  // a row is written whole or not at all
         ::sigaction(s, &nouvelle, nullptr);
     }
 }

@@ -183,12 +183,14 @@ std::vector<Situation> combinaisons(const Situation& base, const std::vector<Ser
 
 namespace {
 
-// Stops the run at the first step after the sweep was stopped.
+// Stops the run at the first step after the sweep was stopped or interrupted.
 class ArretDuBalayage : public Observateur {
   public:
-    explicit ArretDuBalayage(const std::atomic<bool>* arret) : arret_(arret) {}
+    ArretDuBalayage(const std::atomic<bool>* arret, const std::atomic<bool>* interruption)
+        : arret_(arret), interruption_(interruption) {}
     void apresPas(Modele& k, const Pas&) override {
-        if (arret_->load(std::memory_order_relaxed)) {
+        if (arret_->load(std::memory_order_relaxed) ||
+            (interruption_ && interruption_->load(std::memory_order_relaxed))) {
             k.e.STP = 1;
             arrete_ = true;
         }
@@ -197,14 +199,33 @@ class ArretDuBalayage : public Observateur {
 
   private:
     const std::atomic<bool>* arret_;
+    const std::atomic<bool>* interruption_;
     bool arrete_ = false;
+};
+
+// The threads of a sweep stopped and joined however balayer leaves (an exception included).
+class Fils {
+  public:
+    explicit Fils(std::atomic<bool>& arret) : arret_(arret) {}
+    ~Fils() {
+        arret_ = true;
+        for (std::thread& f : fils_)
+            if (f.joinable()) f.join();
+    }
+    template <class F>
+    void lancer(F f) { fils_.emplace_back(f); }
+
+  private:
+    std::atomic<bool>& arret_;
+    std::vector<std::thread> fils_;
 };
 
 constexpr double DT_DEMARRAGE = 0.5;  // s, the time step at start-up
 
 }  // namespace
 
-LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atomic<bool>* arret) {
+LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atomic<bool>* arret,
+                            const std::atomic<bool>* interruption) {
     SansFenetre programme;
     Contexte& k = programme.k;
     programme.demarrer();
@@ -213,7 +234,7 @@ LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atom
     SuiviVol duree(s.duree, 1, nullptr);
     TableResultats table;
     std::atomic<bool> jamais{false};
-    ArretDuBalayage arretDuBalayage(arret ? arret : &jamais);
+    ArretDuBalayage arretDuBalayage(arret ? arret : &jamais, interruption);
     k.ajouterObservateur(&duree);
     k.ajouterObservateur(&table);
     if (arret) k.ajouterObservateur(&arretDuBalayage);
@@ -237,10 +258,11 @@ int balayer(const std::vector<Situation>& situations, bool circulaire, int trava
     std::mutex verrou;
     std::condition_variable fini;
     int faites = 0;
+    auto interrompu = [&] { return suivi.interruption && suivi.interruption->load(); };
     auto travailler = [&] {
-        for (int i = suivant++; i < total && !arret.load(); i = suivant++) {
-            LigneResultat l = volerUneLigne(situations[i], circulaire, &arret);
-            if (l.numero == 0 && arret.load()) break;  // stopped in flight: no row
+        for (int i = suivant++; i < total && !arret.load() && !interrompu(); i = suivant++) {
+            LigneResultat l = volerUneLigne(situations[i], circulaire, &arret, suivi.interruption);
+            if (l.numero == 0 && (arret.load() || interrompu())) break;  // stopped in flight
             l.numero = i + 1;
             std::lock_guard<std::mutex> garde(verrou);
             lignes[i] = std::move(l);
@@ -249,11 +271,10 @@ int balayer(const std::vector<Situation>& situations, bool circulaire, int trava
             fini.notify_one();
         }
     };
-    auto interrompu = [&] { return suivi.interruption && suivi.interruption->load(); };
     int n = std::clamp(travaux, 1, std::max(total, 1));
-    std::vector<std::thread> fils;
-    for (int i = 0; i < n; ++i) fils.emplace_back(travailler);
     int donnees = 0, signalees = -1;
+    Fils fils(arret);  // declared after what the threads use: joined before it goes
+    for (int i = 0; i < n; ++i) fils.lancer(travailler);
     {
         std::unique_lock<std::mutex> garde(verrou);
         while (donnees < total && !arret.load()) {
@@ -280,7 +301,6 @@ int balayer(const std::vector<Situation>& situations, bool circulaire, int trava
         }
         arret = true;
     }
-    for (std::thread& f : fils) f.join();
     return donnees;
 }
 

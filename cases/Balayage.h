@@ -42,10 +42,12 @@ std::vector<Situation> combinaisons(const Situation& base, const std::vector<Ser
 
 // Flies one situation as kestrune-sim does (stopped after its duration) and returns its row;
 // with `circulaire`, "Orbite circulaire à cette altitude" is chosen before "Lance". Each call
-// builds its own program: calls on several threads share nothing. With `arret`, the run also
-// stops at the first step after it became true, and its row is then empty (numero 0).
+// builds its own program: calls on several threads share nothing. With `arret` (or
+// `interruption`), the run also stops at the first step after it became true, and its row is
+// then empty (numero 0).
 LigneResultat volerUneLigne(const Situation& s, bool circulaire,
-                            const std::atomic<bool>* arret = nullptr);
+                            const std::atomic<bool>* arret = nullptr,
+                            const std::atomic<bool>* interruption = nullptr);
 
 // What the caller of a sweep follows, every call on its own thread.
 struct SuiviBalayage {

@@ -49,7 +49,8 @@ std::string guillemets(const std::string& t) {
 // its key as 1e308 is.
 double horsDesDoubles(const std::string& texte) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));  // a decimal point
-    double x = strtod_l(texte.c_str(), nullptr, c);
+    double x = c ? strtod_l(texte.c_str(), nullptr, c) : std::strtod(texte.c_str(), nullptr);
+    if (x == 0) return 0;  // -1e-400 as 0, not written back as "-0"
     return std::isinf(x) ? std::copysign(DBL_MAX, x) : x;
 }
 

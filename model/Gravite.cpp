@@ -32,12 +32,13 @@ namespace {
 // The estimate lies at least BANDE − 2^-45 u from the midpoints y ± u/2 whenever the fast path
 // answers: y is then the correctly rounded Y. The system's pow (glibc since 2.28) is not
 // correctly rounded: its stated error is ulperr_exp + |log(d2^-1.5)|·relerr_log·2^53, with
-// ulperr_exp = 0.509 ulp and relerr_log = 1.3·2^-68, that is at most 0.5255 ulp over the range
-// below (|log| ≤ 416) and 0.512 over the radii of a flight (the tests measure it). When Y lies
-// more than 0.0255 ulp from a midpoint, the only double within 0.5255 ulp of it is RN(Y), so pow
-// returns y too. Within BANDE of a midpoint, and where y is a power of two (the spacing below it
-// is u/2), pow answers.
-constexpr double BANDE = 0.03;  // ulp: about 6 % of the values go to pow
+// ulperr_exp = 0.509 ulp and relerr_log = 1.3·2^-68 in its FMA build, 0.511 and 1.5·2^-68 in the
+// one it runs on processors without FMA and AVX2: at most 0.530 ulp over the range below
+// (|log| ≤ 416), 0.512 over the radii of a flight (the tests measure it). When Y lies more than
+// 0.030 ulp from a midpoint, the only double within 0.530 ulp of it is RN(Y), so pow returns y
+// too. Within BANDE of a midpoint, and where y is a power of two (the spacing below it is u/2),
+// pow answers.
+constexpr double BANDE = 0.04;  // ulp: about 8 % of the values go to pow
 
 // Normal doubles whose results, products and residuals stay normal: 2^-400 to 2^400 m².
 constexpr double D2_MIN = 0x1p-400, D2_MAX = 0x1p+400;

@@ -87,11 +87,15 @@ void SuiviCarte::garder(const PointGeo& p) {
     dernierGarde_ = true;
     ++version_;
     if (courante_.points.size() < POINTS_MAX) return;
-    // Too many points: every other one goes, and the kept points are twice as far apart.
+    // Too many points: every other one goes, and the kept points are twice as far apart; the
+    // first and the one just kept stay (the next is measured from it).
     std::vector<PointGeo>& v = courante_.points;
+    const PointGeo dernier = v.back();
+    const bool dernierPair = (v.size() - 1) % 2 == 0;
     std::size_t n = 0;
     for (std::size_t i = 0; i < v.size(); i += 2) v[n++] = v[i];
     v.resize(n);
+    if (!dernierPair) v.push_back(dernier);
     ecart_ *= 2;
     ++generation_;
 }

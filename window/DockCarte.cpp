@@ -81,7 +81,6 @@ void VueCarte::actualiser(bool toujours) {
     } else if (courante) {
         dessinerSuiteTrace(*surface_, cadre(), courante->points, dessines_);
     }
-    surface_->image().setDevicePixelRatio(ratio);
     dessines_ = courante ? courante->points.size() : 0;
     version_ = suivi_.version();
     generation_ = suivi_.generation();
@@ -101,7 +100,10 @@ void VueCarte::paintEvent(QPaintEvent*) {
         peintre.fillRect(rect(), Qt::white);
         return;
     }
-    peintre.drawImage(0, 0, surface_->image());
+    // The picture is in device pixels (ratio 1, so that the surface draws into it 1:1): shown
+    // over the widget's logical size, pixel for pixel on the screen.
+    const QImage& image = surface_->image();
+    peintre.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
     ContenuCarte contenu = suivi_.contenu(nullptr);
     if (!contenu.pointActuel) return;
     // The current sub-satellite point, as the map draws it: a square of 7 pixels.

@@ -10,7 +10,9 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Cas.h"
+#include "Programme.h"
 #include "Demarrage.h"
+#include "DockCarte.h"
 #include "ZoneDessin.h"
 #endif
 
@@ -65,6 +67,29 @@ class TestHauteResolution : public QObject {
         QImage attendu = s.image().copy(QRect(logique.topLeft() * 2, logique.size() * 2));
         QCOMPARE(vue.size(), attendu.size());
         QVERIFY(vue == attendu);
+    }
+
+    // The map at 200 %: the missile's track drawn where it was the first time at every redraw
+    // (the kept picture at the device's resolution, never scaled again by the painter).
+    void carteRedessineeAuMemeEndroit() {
+        auto* dock = fenetre->findChild<DockCarte*>(QStringLiteral("dockCarte"));
+        QVERIFY(dock);
+        dock->show();
+        QTRY_VERIFY(dock->vue()->isVisible());
+        evenement(k, Ctl::MenuMissile);
+        evenement(k, Ctl::Cmd_MA);
+        QCOMPARE(k.fin, FinVol::Impact);
+        // A new size: the picture made anew, then at the widget's size again.
+        VueCarte* vue = dock->vue();
+        const QSize taille = vue->size();
+        vue->resize(taille + QSize(1, 0));
+        vue->resize(taille);
+        QImage premiere = vue->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        dock->vue()->actualiser(true);  // the kept background copied in, the tracks over it
+        QImage seconde = dock->vue()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(premiere.size(), dock->vue()->size() * 2);
+        QVERIFY(premiere == seconde);
+        dock->hide();
     }
 
     // Moved to the screen at 100 %, the window draws its picture at that screen's resolution.

@@ -77,10 +77,10 @@ TEST(Gravite, PresDesMilieuxEtErreurDePow) {
         double y;
         bool rapide = moinsTroisDemisRapide(d2, y);
         rapides += rapide;
-        if (std::fabs(erreur - 0.5) < 0.001) {  // within a thousandth of an ulp of a midpoint
-            ++presDUnMilieu;
+        if (std::fabs(erreur - 0.5) < 0.035) {
             EXPECT_FALSE(rapide) << std::hexfloat << d2;
         }
+        presDUnMilieu += std::fabs(erreur - 0.5) < 0.001;  // within a thousandth of an ulp
         if (rapide) {
             ASSERT_EQ(bits(y), bits(p)) << std::hexfloat << d2;
         }
@@ -88,6 +88,18 @@ TEST(Gravite, PresDesMilieuxEtErreurDePow) {
     // 0.512 ulp over these radii by the system's own bound; a thousandth for the reference.
     EXPECT_LE(pireErreur, 0.512 + 0.001) << "the system's pow is less accurate than the proof assumes";
     EXPECT_GT(presDUnMilieu, 100);  // the hard values were met
+    // Over the whole range the fast path takes, the bound of the system's pow without FMA.
+    std::uniform_int_distribution<std::uint64_t> motifs(bits(0x1p-400), bits(0x1p+400));
+    for (int i = 0; i < N / 4; ++i) {
+        std::uint64_t b = motifs(hasard);
+        double d2;
+        std::memcpy(&d2, &b, sizeof d2);
+        long double exact = std::pow(static_cast<long double>(d2), -1.5L);
+        double p = std::pow(d2, -1.5);
+        // The spacing of the doubles on the side of p where the exact value lies.
+        double ulp = exact > p ? std::nextafter(p, DBL_MAX) - p : p - std::nextafter(p, 0.0);
+        EXPECT_LE(static_cast<double>(std::fabs(exact - p)) / ulp, 0.530 + 0.001) << std::hexfloat << d2;
+    }
     if (!processeurAvecFma()) GTEST_SKIP() << "no FMA here: pow alone";
     EXPECT_GT(rapides, N / 2);  // the fast path does answer: its equality above means something
 }

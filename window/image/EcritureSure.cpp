@@ -81,7 +81,9 @@ class NouveauFichier {
   public:
     // Creates the new file from the model "…/kestrune.XXXXXX" (its X replaced): the descriptor,
     // or -1 with errno. The signals that end the program are held while the name is recorded.
+    // The handlers are in place before the file exists, whichever thread a signal reaches.
     explicit NouveauFichier(QByteArray& modele) : verrou_(uneEcritureALaFois) {
+        suivre();
         sigset_t fin, avant;
         sigemptyset(&fin);
         for (int s : SIGNAUX_DE_FIN) sigaddset(&fin, s);
@@ -91,16 +93,20 @@ class NouveauFichier {
         if (fd_ >= 0 && static_cast<std::size_t>(modele.size()) < sizeof nomEnCours) {
             std::memcpy(nomEnCours, modele.constData(), modele.size() + 1);
             fichierEnCours = 1;
-            suivre();
         }
         pthread_sigmask(SIG_SETMASK, &avant, nullptr);
         errno = erreur;
     }
-    // The file has replaced the target, or was removed: no more to remove.
+    // The file has replaced the target, or was removed: no more to remove. A handler the program
+    // put in place meanwhile stays.
     ~NouveauFichier() {
         fichierEnCours = 0;
-        for (int s : SIGNAUX_DE_FIN)
-            if (suivis_[s]) ::sigaction(s, &reponsesDuProgramme[s], nullptr);
+        for (int s : SIGNAUX_DE_FIN) {
+            struct sigaction maintenant {};
+            if (!suivis_[s] || ::sigaction(s, nullptr, &maintenant) != 0) continue;
+            if (!(maintenant.sa_flags & SA_SIGINFO) && maintenant.sa_handler == retirerLeNouveauFichier)
+                ::sigaction(s, &reponsesDuProgramme[s], nullptr);
+        }
     }
     NouveauFichier(const NouveauFichier&) = delete;
     NouveauFichier& operator=(const NouveauFichier&) = delete;
