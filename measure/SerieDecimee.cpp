@@ -13,19 +13,15 @@ void SerieDecimee::effacer() {
     pleins_.clear();
     nEnCours_ = 0;
     largeur_ = 1;
-    min_ = max_ = 0;
 }
 
+// A step costs a few comparisons: the lowest and highest values are those of the buckets, found
+// when asked for.
 void SerieDecimee::ajouter(double t, double v) {
     PointSerie p{t, v};
-    if (vide()) {
-        min_ = max_ = v;
-        premier_ = p;
-    }
     dernier_ = p;
-    min_ = std::min(min_, v);
-    max_ = std::max(max_, v);
     if (nEnCours_ == 0) {
+        if (pleins_.empty()) premier_ = p;
         enCours_ = {p, p};
     } else {
         if (v < enCours_.bas.v) enCours_.bas = p;
@@ -41,6 +37,20 @@ void SerieDecimee::ajouter(double t, double v) {
         pleins_[n++] = i + 1 < pleins_.size() ? fusion(pleins_[i], pleins_[i + 1]) : pleins_[i];
     pleins_.resize(n);
     largeur_ *= 2;
+}
+
+double SerieDecimee::minimum() const {
+    if (vide()) return 0;
+    double m = nEnCours_ > 0 ? enCours_.bas.v : pleins_.front().bas.v;
+    for (const Seau& s : pleins_) m = std::min(m, s.bas.v);
+    return m;
+}
+
+double SerieDecimee::maximum() const {
+    if (vide()) return 0;
+    double m = nEnCours_ > 0 ? enCours_.haut.v : pleins_.front().haut.v;
+    for (const Seau& s : pleins_) m = std::max(m, s.haut.v);
+    return m;
 }
 
 SerieDecimee::Seau SerieDecimee::fusion(const Seau& a, const Seau& b) {

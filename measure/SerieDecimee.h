@@ -28,9 +28,10 @@ class SerieDecimee {
     std::size_t taille() const;  // number of points that points() gives
     bool vide() const { return pleins_.empty() && nEnCours_ == 0; }
     long pasParSeau() const { return largeur_; }
-    // Lowest and highest value ever added since the last clearing.
-    double minimum() const { return min_; }
-    double maximum() const { return max_; }
+    // Lowest and highest value ever added since the last clearing (0 when empty): those of the
+    // buckets, which keep every extreme.
+    double minimum() const;
+    double maximum() const;
 
   private:
     struct Seau {
@@ -47,7 +48,6 @@ class SerieDecimee {
     long nEnCours_ = 0;         // steps in it
     long largeur_ = 1;          // steps per bucket
     PointSerie premier_, dernier_;
-    double min_ = 0, max_ = 0;
 };
 
 // At most `maximum` points (at least 4) of a list in the order of time, for a graph narrower

@@ -70,6 +70,22 @@ TEST(SerieDecimee, CourteEtEffacee) {
     EXPECT_EQ(s.maximum(), -1);
 }
 
+// The lowest and highest values, found in the buckets, are those of every point added, across
+// many merges and with the bucket being filled holding them or not.
+TEST(SerieDecimee, ExtremesDeTousLesPoints) {
+    for (int n : {1, 7, 99, 1000, 123457}) {
+        SerieDecimee s(60);
+        double bas = 1e300, haut = -1e300;
+        for (int i = 0; i < n; ++i) {
+            double v = std::sin(i * 0.37) * (1 + i % 17) + (i == n / 3 ? 500 : 0);
+            s.ajouter(i, v);
+            bas = std::min(bas, v), haut = std::max(haut, v);
+        }
+        EXPECT_EQ(s.minimum(), bas) << n;
+        EXPECT_EQ(s.maximum(), haut) << n;
+    }
+}
+
 // The recorder fed 10 million steps of a body going up and down along a radius, with one
 // sharp climb: every series stays bounded, the altitude series keeps the true extremes.
 TEST(Enregistreur, DixMillionsDePas) {
