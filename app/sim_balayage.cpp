@@ -169,12 +169,12 @@ int executerBalayage(const DemandeBalayage& d, const Situation& base, FormeCSV f
     int travaux = d.travaux;
     if (travaux == 0) travaux = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const bool terminal = isatty(STDERR_FILENO);
-    double secondes = pasDuBalayage(situations) / PAS_PAR_SECONDE /
-                      filsUtiles(travaux, situations.size());
+    const double pas = pasDuBalayage(situations);
+    const int fils = filsUtiles(travaux, situations.size());
+    const double secondes = pas / PAS_PAR_SECONDE / fils;
     if (terminal && secondes > SECONDES_LONGUES)
         std::fprintf(stderr, "kestrune-sim: %zu runs, up to %.3g steps: about %s on %d threads\n",
-                     situations.size(), pasDuBalayage(situations), duree(secondes).c_str(),
-                     filsUtiles(travaux, situations.size()));
+                     situations.size(), pas, duree(secondes).c_str(), fils);
     suivreInterruptions();
     auto debut = std::chrono::steady_clock::now();
     SuiviBalayage suivi;

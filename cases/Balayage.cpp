@@ -186,11 +186,13 @@ namespace {
 // Stops the run at the first step after the sweep was stopped or interrupted.
 class ArretDuBalayage : public Observateur {
   public:
+    // Either may be null.
     ArretDuBalayage(const std::atomic<bool>* arret, const std::atomic<bool>* interruption)
         : arret_(arret), interruption_(interruption) {}
+    bool utile() const { return arret_ || interruption_; }
     void apresPas(Modele& k, const Pas&) override {
-        if (arret_->load(std::memory_order_relaxed) ||
-            (interruption_ && interruption_->load(std::memory_order_relaxed))) {
+        auto vrai = [](const std::atomic<bool>* a) { return a && a->load(std::memory_order_relaxed); };
+        if (vrai(arret_) || vrai(interruption_)) {
             k.e.STP = 1;
             arrete_ = true;
         }
@@ -220,8 +222,6 @@ class Fils {
     std::vector<std::thread> fils_;
 };
 
-constexpr double DT_DEMARRAGE = 0.5;  // s, the time step at start-up
-
 }  // namespace
 
 LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atomic<bool>* arret,
@@ -233,13 +233,12 @@ LigneResultat volerUneLigne(const Situation& s, bool circulaire, const std::atom
     if (circulaire) MenuOrbCircAlt_Click(k);
     SuiviVol duree(s.duree, 1, nullptr);
     TableResultats table;
-    std::atomic<bool> jamais{false};
-    ArretDuBalayage arretDuBalayage(arret ? arret : &jamais, interruption);
+    ArretDuBalayage arretDuBalayage(arret, interruption);
     k.ajouterObservateur(&duree);
     k.ajouterObservateur(&table);
-    if (arret) k.ajouterObservateur(&arretDuBalayage);
+    if (arretDuBalayage.utile()) k.ajouterObservateur(&arretDuBalayage);
     lancer(k);
-    if (arret) k.retirerObservateur(&arretDuBalayage);
+    if (arretDuBalayage.utile()) k.retirerObservateur(&arretDuBalayage);
     k.retirerObservateur(&table);
     k.retirerObservateur(&duree);
     if (arretDuBalayage.arrete() || table.lignes().empty()) return LigneResultat{};
@@ -320,8 +319,8 @@ std::vector<LigneResultat> balayer(const std::vector<Situation>& situations, boo
 double pasDuVol(const Situation& s) {
     if (s.dt) return *s.dt;
     const CasNomme* cas = s.cas.empty() ? nullptr : trouverCas(s.cas);
-    if (cas && cas->dixiemesPas > 0) return cas->dixiemesPas / 10.0;
-    return DT_DEMARRAGE;
+    if (cas && cas->dixiemesPas > 0) return pasEcrit(cas->dixiemesPas);
+    return pasEcrit(DIXIEMES_PAS_DEPART);
 }
 
 double pasDuBalayage(const std::vector<Situation>& situations) {

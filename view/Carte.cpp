@@ -142,7 +142,8 @@ void ajouterTrace(Chemins& ch, const CadreCarte& c, const std::vector<PointGeo>&
 
 // The last piece of a track goes on from its last point to the point shown last (split where it
 // crosses the antimeridian, as the track is).
-void prolongerTrace(Chemins& ch, const CadreCarte& c, const PointGeo& dernier, const PointGeo& actuel) {
+void prolongerTrace(Chemins& ch, const CadreCarte& c, const PointGeo& dernier,
+                    const PointGeo& actuel) {
     std::vector<std::vector<PointGeo>> morceaux = couperTrace({dernier, actuel});
     for (std::size_t m = 0; m < morceaux.size(); ++m) {
         if (m > 0) ch.commencer();
@@ -187,7 +188,8 @@ void traces(Surface& s, const CadreCarte& c, const ContenuCarte& contenu) {
     const TraceCarte& t = *contenu.courante;
     Chemins courante;
     ajouterTrace(courante, c, t.points);
-    if (contenu.pointActuel && !t.points.empty()) prolongerTrace(courante, c, t.points.back(), contenu.actuel);
+    if (contenu.pointActuel && !t.points.empty())
+        prolongerTrace(courante, c, t.points.back(), contenu.actuel);
     s.largeurPlume(2);
     s.tracer(courante, cc::TRACE);
     fleches(s, c, courante);

@@ -11,10 +11,6 @@ PointGeo pointSousSatellite(double pi, double ww, const double p[3], double t) {
     return {longitudeCarte(lon * degres), lat * degres};
 }
 
-PointGeo pointSousSatellite(const Etat& e, const double p[3], double t) {
-    return pointSousSatellite(e.PI, e.WW, p, t);
-}
-
 namespace {
 // Beyond this angle (rad) from the time it was worked out at, the frame's angle is worked out
 // again: within it, the second-order turn below is good to 4·10⁻¹⁰ rad.
@@ -55,7 +51,7 @@ void SuiviCarte::debutVol(Modele& k, bool reprise) {
     ww_ = e.WW;
     const double lancement[3] = {e.XI, e.YI, e.ZI};
     courante_ = TraceCarte{};
-    courante_.lancement = pointSousSatellite(e, lancement, 0);
+    courante_.lancement = pointSousSatellite(pi_, ww_, lancement, 0);
     courante_.points.push_back(courante_.lancement);
     aCourante_ = true;
     ecart_ = 0.2;

@@ -1,9 +1,10 @@
 #pragma once
 // Keeps the ground tracks of the runs for the map: the sub-satellite point of every step, in the
 // terrestrial frame (the same points the globe's ground track uses), thinned to a point every
-// fifth of a degree or so. A step costs a few products and one square root: the point's
-// latitude and longitude are worked out only for the points kept and the one shown last. The last run's track is the current one; those before it are kept,
-// faded on the map, until a new initial state ("Efface" clears the picture, not the map).
+// fifth of a degree or so. The last run's track is the current one; those before it are kept,
+// faded on the map, until a new initial state ("Efface" clears the picture, not the map). A step
+// costs a few products and one square root: latitude and longitude are worked out only for the
+// points kept and the one shown last.
 #include <vector>
 
 #include "Carte.h"
@@ -56,7 +57,6 @@ private:
 
 // The sub-satellite point (degrees) of the geocentric position p (m) at run time t (s): the
 // terrestrial frame has turned by t·WW about the polar axis since time 0.
-PointGeo pointSousSatellite(const Etat& e, const double p[3], double t);
 PointGeo pointSousSatellite(double pi, double ww, const double p[3], double t);
 
 }  // namespace kestrune

@@ -46,8 +46,7 @@ VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent)
 CadreCarte VueCarte::cadre() const { return cadreCarte(width() * 15.0, height() * 15.0); }
 
 void VueCarte::resizeEvent(QResizeEvent*) {
-    fond_ = QImage();
-    surface_.reset();
+    surface_.reset();  // made again at the new size, its background with it
     if (isVisible()) actualiser(true);  // else when shown
 }
 

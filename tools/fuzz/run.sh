@@ -12,28 +12,31 @@ secondes=${1:-60}
 cible=${2:-nombres}
 sortie=build-fuzz
 options=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+# A target over the program's own readers: every library below the window is free of Qt, so the
+# reader is fuzzed with all of them. $1 the target, $2 the longest input, then libFuzzer's options.
+sans_qt() {
+    local nom=$1 longueur=$2
+    shift 2
+    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases "tools/fuzz/fuzz_$nom.cpp" \
+        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
+        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_$nom"
+    "$sortie/fuzz_$nom" -max_total_time="$secondes" -max_len="$longueur" "$@" "$sortie/corpus-$nom" 2>&1 |
+        tail -5
+}
 if [ "$cible" = situation ]; then
     corpus="$sortie/corpus-situation"
     mkdir -p "$corpus"
     printf '[Kestrune]\nversion=1\ncommentaire="Tir vertical, 2nde B"\n[Conditions]\ncas=missile\naltitude_km=400\n' >"$corpus/lecon"
     printf '[Kestrune]\nversion=1\n[Vue]\nzoom=@Variant(\\0\\0\\0\\x41)\n' >"$corpus/variant"
     printf '[Affichage]\nreferentiel=terr\narret_depart=1\nprojection=seule\n[Kestrune]\nversion=1\n' >"$corpus/affichage"
-    # Every library below the window is free of Qt: the reader is fuzzed with the program's own.
-    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_situation.cpp \
-        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
-        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_situation"
-    "$sortie/fuzz_situation" -max_total_time="$secondes" -max_len=70000 -timeout=10 "$corpus" 2>&1 |
-        tail -5
+    sans_qt situation 70000 -timeout=10
     exit
 fi
 if [ "$cible" = table ]; then
     corpus="$sortie/corpus-table"
     mkdir -p "$corpus"
     printf 'kestrune-resultats 1 3\n2\tGéostationnaire\t35785\t3.07\t0\t0\t90\t0\t0\t10\t3\t0\t86164\t1\t42165000\t0.0002\t35780000\t35790000\t86160\t1\t0\t86163.5\t\n' >"$corpus/ligne"
-    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_table.cpp \
-        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
-        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_table"
-    "$sortie/fuzz_table" -max_total_time="$secondes" -max_len=8192 "$corpus" 2>&1 | tail -5
+    sans_qt table 8192
     exit
 fi
 if [ "$cible" = balayage ]; then
@@ -41,10 +44,7 @@ if [ "$cible" = balayage ]; then
     mkdir -p "$corpus"
     printf '\x00altitude=200:36000:8' >"$corpus/lineaire"
     printf '\x01dt=0.1:10:5' >"$corpus/geometrique"
-    clang++ "${options[@]}" -Imodel -Imeasure -Icotes -Iview -Ipanel -Icases tools/fuzz/fuzz_balayage.cpp \
-        model/*.cpp measure/*.cpp cotes/*.cpp view/*.cpp panel/*.cpp cases/*.cpp \
-        $(pkg-config --cflags --libs netcdf) -o "$sortie/fuzz_balayage"
-    "$sortie/fuzz_balayage" -max_total_time="$secondes" -max_len=256 "$corpus" 2>&1 | tail -5
+    sans_qt balayage 256
     exit
 fi
 mkdir -p "$sortie/corpus" "$sortie/corpus-cotes"

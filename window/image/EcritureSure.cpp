@@ -104,8 +104,9 @@ class NouveauFichier {
         for (int s : SIGNAUX_DE_FIN) {
             struct sigaction maintenant {};
             if (!suivis_[s] || ::sigaction(s, nullptr, &maintenant) != 0) continue;
-            if (!(maintenant.sa_flags & SA_SIGINFO) && maintenant.sa_handler == retirerLeNouveauFichier)
-                ::sigaction(s, &reponsesDuProgramme[s], nullptr);
+            bool notre = !(maintenant.sa_flags & SA_SIGINFO) &&
+                         maintenant.sa_handler == retirerLeNouveauFichier;
+            if (notre) ::sigaction(s, &reponsesDuProgramme[s], nullptr);
         }
     }
     NouveauFichier(const NouveauFichier&) = delete;
