@@ -34,7 +34,6 @@
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
 #include "BandeauLegende.h"
-#include "Chronologie.h"
 #include "FormeCSV.h"
 #include "SuiviCarte.h"
 
@@ -571,19 +570,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<QtSurface> surface;
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
     SuiviVol::Sortie sortie;
-    if (o.csv) sortie = ecrireLigne;
-    bool entete = true;
-    if (o.tableur)
-        sortie = [&entete](const std::string& ligne) {
-            ecrireLigne(entete ? debutCSV(CSV_TABLEUR) + enteteTableur(ligne) : ligneAuTableur(ligne));
-            entete = false;
-        };
+    if (o.csv || o.tableur) sortie = ecrireLigne;
     SuiviCarte suiviCarte;
     std::vector<Observateur*> suivis;
     if (!o.carte.empty()) suivis.push_back(&suiviCarte);
     // A reader gone (| head) stops the rows, and the run when no picture or map waits for it.
     auto sortieFermee = [] { return std::ferror(stdout) != 0; };
-    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis, sortieFermee);
+    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis, sortieFermee,
+                       o.tableur ? CSV_TABLEUR : CSV_POINT);
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();

@@ -7,6 +7,7 @@
 #include "Legende.h"
 #include "OrbiteCirculaire.h"
 #include "Programme.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -70,9 +71,6 @@ const CasNomme* casDeInfo(int info) {
 
 namespace {
 
-// Checking a box runs its handler when its state changes.
-void cocher(Contexte& k, Ctl c) { k.ui->definirValeur(c, 1); }
-
 void changerReferentiel(Contexte& k, int referentiel) {
     if (referentiel == 0) RefGeoc(k);
     if (referentiel == 1) RefTerre(k);
@@ -111,9 +109,9 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     e.MPSG = c.mpsg;
     e.MDVI = c.mdvi;
     e.INFO = c.info;
-    if (c.trajectoire) cocher(k, Ctl::CheckTrajectoire);
+    if (c.trajectoire) choisir(k, Option::Trajectoire, true);
     changerReferentiel(k, c.referentiel);
-    if (c.traceSol) cocher(k, Ctl::Checktrace);  // available once in the terrestrial frame
+    if (c.traceSol) choisir(k, Option::TraceSol, true);
     poserConditions(e, c.valeurs);
     memoriserVue(e, c);
     if (c.dixiemesPas > 0) poserPas(k, c.dixiemesPas);

@@ -2,57 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 #include "ColonnesOrbite.h"
-#include "FormeCSV.h"
+#include "LigneCSV.h"
+#include "Nombres.h"
 
 namespace kestrune {
-
-std::string enteteChronologie() { return enteteCSV() + ',' + enteteOrbite(); }
-
-std::string ligneChronologie(const Releve& r, bool avecMessage) { return ligneCSV(r, avecMessage); }
-
-std::string enteteTableur(const std::string& entete) {
-    static const std::map<std::string, std::string> francais = {
-        {"t_s", "t (s)"},
-        {"x_m", "x (m)"},
-        {"y_m", "y (m)"},
-        {"z_m", "z (m)"},
-        {"vx_ms", "vx (m/s)"},
-        {"vy_ms", "vy (m/s)"},
-        {"vz_ms", "vz (m/s)"},
-        {"altitude", "Altitude (km)"},
-        {"speed_rg", "Vitesse géocentrique (km/s)"},
-        {"speed_rt", "Vitesse terrestre (km/s)"},
-        {"message", "Message"},
-        {"a_km", "Demi-grand axe (km)"},
-        {"e", "Excentricité"},
-        {"perigee_km", "Altitude du périgée (km)"},
-        {"apogee_km", "Altitude de l'apogée (km)"},
-        {"period_s", "Période (s)"},
-        {"inclination_deg", "Inclinaison (°)"},
-        {"ek_mj_kg", "Énergie cinétique (MJ/kg)"},
-        {"ep_mj_kg", "Énergie potentielle (MJ/kg)"},
-        {"em_mj_kg", "Énergie totale (MJ/kg)"},
-    };
-    std::string resultat, nom;
-    auto ajouter = [&] {
-        auto f = francais.find(nom);
-        resultat += champCSV(f != francais.end() ? f->second : nom, CSV_TABLEUR);
-        nom.clear();
-    };
-    for (char c : entete) {
-        if (c == ',') {
-            ajouter();
-            resultat += CSV_TABLEUR.separateur;
-        } else {
-            nom += c;
-        }
-    }
-    ajouter();
-    return resultat;
-}
 
 Chronologie::Chronologie(long lignesMax) : lignesMax_(std::max(1L, lignesMax)) {}
 
@@ -134,26 +89,20 @@ void Chronologie::espacer() {
     }
 }
 
-std::string Chronologie::csvTableur() const {
-    std::string international = csv(), texte = debutCSV(CSV_TABLEUR);
-    std::size_t debut = 0;
-    for (bool entete = true; debut < international.size(); entete = false) {
-        std::size_t fin = international.find('\n', debut);
-        std::string ligne = international.substr(debut, fin - debut);
-        texte += (entete ? enteteTableur(ligne) : ligneAuTableur(ligne)) + '\n';
-        debut = fin + 1;
-    }
-    return texte;
-}
-
-std::string Chronologie::csv() const {
-    std::string texte = enteteChronologie() + '\n';
+std::string Chronologie::csv(FormeCSV forme) const {
+    LigneCSV ligne(forme);
+    ecrireEnteteVol(ligne, true);
+    std::string texte = debutCSV(forme) + ligne.str() + '\n';
+    if (!contexte_) return texte;
+    const Constantes c = constantes(contexte_->e);
+    const char decimale = separateurLocal();  // of the readouts as the window showed them
     std::string message;  // of the row before
     // The orbit's columns are worked out from each row's position and velocity only now, so
     // that the run does not pay for them at every row it keeps.
-    auto ecrire = [&](Releve r) {
-        r.suite = colonnesOrbite(*contexte_, r.pas);
-        texte += ligneChronologie(r, r.message != message) + '\n';
+    auto ecrire = [&](const Releve& r) {
+        ecrireLigneCSV(ligne, r, r.message != message, decimale);
+        ajouterColonnesOrbite(ligne, c, r.pas);
+        texte += ligne.str() + '\n';
         message = r.message;
     };
     for (const Ligne& l : lignes_) ecrire(l.releve);

@@ -30,10 +30,9 @@ class Chronologie : public Observateur {
     std::size_t lignes() const { return lignes_.size() + (dernierGarde_ ? 0 : 1); }
 
     // The header and the rows, as kestrune-sim --csv --orbit --every N writes them for the same run
-    // (the message column filled where it changed since the row before), one line each.
-    std::string csv() const;
-    // The same in the French spreadsheet's form, with French headers and their units.
-    std::string csvTableur() const;
+    // (the message column filled where it changed since the row before), one line each; in the
+    // French spreadsheet's form, as --csv-fr writes them (French headers with their units).
+    std::string csv(FormeCSV forme = CSV_POINT) const;
 
   private:
     // The message line as the program shows it now ("" outside a program).
@@ -60,13 +59,5 @@ class Chronologie : public Observateur {
     unsigned long ecrituresMessage_ = 0;  // the tableau's count of its writes, then
     const Modele* contexte_ = nullptr;  // the program's constants, for the orbit columns
 };
-
-// The header and one row of the timeline: the columns of kestrune-sim --csv, then those of the
-// orbit (--orbit), so that the window's export and the runner's stay the same.
-std::string enteteChronologie();
-// A header line of kestrune-sim's columns (enteteCSV, enteteOrbite), in French with the units, in
-// the French spreadsheet's form: "t (s);x (m);…;Altitude (km);…".
-std::string enteteTableur(const std::string& entete);
-std::string ligneChronologie(const Releve& r, bool avecMessage);
 
 }  // namespace kestrune

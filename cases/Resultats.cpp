@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FormeFrancaise.h"
+#include "LigneCSV.h"
 #include "Legende.h"
 #include "Nombres.h"
 
@@ -89,33 +90,46 @@ using FormeNombre = std::function<std::string(double x, int chiffres)>;
 constexpr int CHIFFRES = 6;         // the figures of a run: six significant digits
 constexpr int CHIFFRES_PETITS = 4;  // e and T²/a³, written with a power of ten
 
-std::vector<std::string> champs(const LigneResultat& l, const FormeNombre& forme) {
+// A field of a row: a number as `forme` wrote it, or a text.
+struct ChampResultat {
+    std::string ecrit;
+    bool texte = false;
+};
+
+std::vector<ChampResultat> champsTypes(const LigneResultat& l, const FormeNombre& forme) {
     const Orbite& o = l.orbite;
-    auto nombre = [&](double x) { return forme(x, CHIFFRES); };
-    auto fermee = [&](double x) { return o.fermee ? nombre(x) : std::string(); };
+    auto nombre = [&](double x) { return ChampResultat{forme(x, CHIFFRES)}; };
+    auto texte = [](std::string t) { return ChampResultat{std::move(t), true}; };
+    auto fermee = [&](double x) { return o.fermee ? nombre(x) : ChampResultat{}; };
     auto optionnel = [&](const std::optional<double>& x, int chiffres) {
-        return x ? forme(*x, chiffres) : std::string();
+        return x ? ChampResultat{forme(*x, chiffres)} : ChampResultat{};
     };
-    return {std::to_string(l.numero),
-            l.cas,
+    return {{std::to_string(l.numero)},
+            texte(l.cas),
             nombre(l.altitude),
             nombre(l.vitesseRG),
             nombre(l.vitesseRT),
             nombre(l.latitude),
             nombre(l.azimut),
             nombre(l.angle),
-            l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc.",
+            texte(l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc."),
             nombre(l.dt),
-            texteFin(l.fin, l.finParDuree),
+            texte(texteFin(l.fin, l.finParDuree)),
             nombre(l.duree),
             fermee(o.a / 1000),
-            forme(o.e, CHIFFRES_PETITS),
+            {forme(o.e, CHIFFRES_PETITS)},
             nombre(o.perigee / 1000),
             fermee(o.apogee / 1000),
             fermee(o.periode),
             optionnel(l.periodeMesuree, CHIFFRES),
             optionnel(rapportKepler(l), CHIFFRES_PETITS),
             optionnel(l.portee, CHIFFRES)};
+}
+
+std::vector<std::string> champs(const LigneResultat& l, const FormeNombre& forme) {
+    std::vector<std::string> r;
+    for (ChampResultat& c : champsTypes(l, forme)) r.push_back(std::move(c.ecrit));
+    return r;
 }
 
 }  // namespace
@@ -197,15 +211,17 @@ void TableResultats::vider() {
 }
 
 std::string enteteCsvResultats(FormeCSV forme) {
-    std::vector<std::string> champs;
-    for (const std::string& c : colonnesResultats()) champs.push_back(champCSV(c, forme));
-    return joindre(champs, forme.separateur);
+    LigneCSV ligne(forme);
+    for (const std::string& c : colonnesResultats()) ligne.texte(c);
+    return ligne.str();
 }
 
 std::string ligneCsvResultat(const LigneResultat& l, FormeCSV forme) {
-    std::vector<std::string> champs = champsResultat(l, forme.decimale);
-    for (std::string& c : champs) c = champCSV(c, forme);
-    return joindre(champs, forme.separateur);
+    LigneCSV ligne(forme);
+    auto point = [](double x, int) { return formePlain(x, '.'); };
+    for (const ChampResultat& c : champsTypes(l, point))
+        c.texte ? ligne.texte(c.ecrit) : ligne.nombreEcrit(c.ecrit);
+    return ligne.str();
 }
 
 std::string csvResultats(const std::vector<LigneResultat>& lignes, FormeCSV forme) {

@@ -6,6 +6,7 @@
 
 #include "Cas.h"
 #include "ColonnesOrbite.h"
+#include "NombreCsv.h"
 #include "ControleVue.h"
 #include "Editeur.h"
 #include "Enregistreur.h"
@@ -83,11 +84,8 @@ void poserTraceSol(Contexte& k, TraceSol t) {
     }
 }
 
-// The box is unticked first: after Raz it may stay ticked while the rotation is not shown.
-void poserRotation(Contexte& k, bool rotation) {
-    choisir(k, Option::RotationTerre, false);
-    choisir(k, Option::RotationTerre, rotation);
-}
+// After Raz the box may stay ticked while the rotation is not shown: choisir shows the setting.
+void poserRotation(Contexte& k, bool rotation) { choisir(k, Option::RotationTerre, rotation); }
 
 void poserVue(Contexte& k, const Situation& s) {
     if (s.centrage) centrerImage(k, *s.centrage);
@@ -115,71 +113,49 @@ void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation
 
 Releve relever(const Modele& k, const Pas& p) {
     const Tableau& t = k.tableau;
-    return {p,
-            t[Indicateur::Altitude],
-            t[Indicateur::Vitesse],
-            t[Indicateur::VitesseTerrestre],
-            t[Indicateur::Message],
-            {}};
+    return {p, t[Indicateur::Altitude], t[Indicateur::Vitesse], t[Indicateur::VitesseTerrestre],
+            t[Indicateur::Message]};
 }
 
-std::string enteteCSV() {
-    return "t_s,x_m,y_m,z_m,vx_ms,vy_ms,vz_ms,altitude,speed_rg,speed_rt,message";
+const std::vector<Colonne>& colonnesVol() {
+    static const std::vector<Colonne> colonnes = {
+        {"t_s", "t (s)"},
+        {"x_m", "x (m)"},
+        {"y_m", "y (m)"},
+        {"z_m", "z (m)"},
+        {"vx_ms", "vx (m/s)"},
+        {"vy_ms", "vy (m/s)"},
+        {"vz_ms", "vz (m/s)"},
+        {"altitude", "Altitude (km)"},
+        {"speed_rg", "Vitesse géocentrique (km/s)"},
+        {"speed_rt", "Vitesse terrestre (km/s)"},
+        {"message", "Message"},
+    };
+    return colonnes;
 }
 
-namespace {
-
-// Characters that make a text field quoted.
-bool speciale(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
-
-// A text field, quoted when it holds a separator, a quote or a line break (quotes doubled);
-// `separateur` becomes a point on the way (the readouts' decimal separator, '.' for none).
-void ajouterChamp(std::string& ligne, const std::string& texte, char separateur = '.') {
-    auto sortie = [separateur](char c) { return c == separateur ? '.' : c; };
-    bool citer = false, separe = false;
-    for (char c : texte) {
-        citer = citer || speciale(sortie(c));
-        separe = separe || (c == separateur && separateur != '.');
-    }
-    if (!citer && !separe) {
-        ligne += texte;  // the usual case, copied whole
-        return;
-    }
-    if (citer) ligne += '"';
-    for (char c : texte) {
-        if (c == '"') ligne += '"';
-        ligne += sortie(c);
-    }
-    if (citer) ligne += '"';
+void ecrireEnteteVol(LigneCSV& ligne, bool orbite) {
+    ligne.commencer().entete(colonnesVol());
+    if (orbite) ligne.entete(colonnesOrbite());
 }
 
-}  // namespace
-
-// The readouts as the panel shows them ("3,08" under a French locale), with a point as the
-// decimal separator, as kestrune-sim writes them in the C locale.
-void ecrireLigneCSV(std::string& ligne, const Releve& r, bool avecMessage, char separateur) {
+void ecrireLigneCSV(LigneCSV& ligne, const Releve& r, bool avecMessage, char decimale) {
     const Pas& p = r.pas;
-    ligne.clear();
-    for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) {
-        ajouterNombreCsv(ligne, x);
-        ligne += ',';
-    }
-    for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT}) {
-        ajouterChamp(ligne, *lecture, separateur);
-        ligne += ',';
-    }
-    if (avecMessage) ajouterChamp(ligne, r.message);
+    ligne.commencer();
+    for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne.nombre(x);
+    for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT})
+        ligne.lecture(*lecture, decimale);
+    avecMessage ? ligne.texte(r.message) : ligne.vide();
 }
 
 std::string ligneCSV(const Releve& r, bool avecMessage) {
-    std::string ligne;
+    LigneCSV ligne;
     ecrireLigneCSV(ligne, r, avecMessage, separateurLocal());
-    if (!r.suite.empty()) ligne += ',' + r.suite;
-    return ligne;
+    return ligne.str();
 }
 
-SuiviVol::SuiviVol(double duree, long tous, Sortie sortie)
-    : duree_(duree), tous_(tous < 1 ? 1 : tous), sortie_(std::move(sortie)) {}
+SuiviVol::SuiviVol(double duree, long tous, Sortie sortie, FormeCSV forme)
+    : duree_(duree), tous_(tous < 1 ? 1 : tous), sortie_(std::move(sortie)), ligne_(forme) {}
 
 void SuiviVol::debutVol(Modele& k, bool) {
     pasMax_ = pasDeLaDuree(duree_, k.e.DT);  // the step cannot change during a run
@@ -238,7 +214,7 @@ void SuiviVol::ecrire(const Pas& p) {
     releve_.message = t[Indicateur::Message];
     ecrireLigneCSV(ligne_, releve_, releve_.message != messagePrecedent_, separateur_);
     if (orbite_) ajouterColonnesOrbite(ligne_, constantes_, p);
-    sortie_(ligne_);
+    sortie_(ligne_.str());
     messagePrecedent_.swap(releve_.message);
     dernierEcrit_ = true;
     if (fermee_ && fermee_()) {  // the reader is gone: no more rows
@@ -330,12 +306,16 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
 
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
                bool orbite, const std::vector<Observateur*>& suivis,
-               const std::function<bool()>& sortieFermee) {
+               const std::function<bool()>& sortieFermee, FormeCSV forme) {
     SansFenetre programme(surface);
     programme.demarrer();
     poserSituation(programme, s);
-    if (sortie) sortie(orbite ? enteteCSV() + ',' + enteteOrbite() : enteteCSV());
-    SuiviVol suivi(s.duree, tous, sortie);
+    if (sortie) {
+        LigneCSV entete(forme);
+        ecrireEnteteVol(entete, orbite);
+        sortie(debutCSV(forme) + entete.str());
+    }
+    SuiviVol suivi(s.duree, tous, sortie, forme);
     if (orbite) suivi.ajouterOrbite();
     if (sortieFermee) suivi.surveillerSortie(sortieFermee, !surface && suivis.empty());
     programme.k.ajouterObservateur(&suivi);

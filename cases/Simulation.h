@@ -9,6 +9,7 @@
 
 #include "Cas.h"
 #include "Contexte.h"
+#include "LigneCSV.h"
 #include "Orbite.h"
 
 namespace kestrune {
@@ -68,17 +69,20 @@ struct Releve {
     std::string vitesseRG;  // TextVit, km/s
     std::string vitesseRT;  // TextVit2, km/s
     std::string message;    // TextMAP
-    std::string suite;      // more columns for the end of the row ("" for none)
 };
 Releve relever(const Modele& k, const Pas& p);
 
-std::string enteteCSV();
-// One CSV row (numbers in full precision); the message column is filled only when asked; the
-// further columns of r.suite, when any, after it.
+// The columns of a run's rows: t_s, x_m, y_m, z_m, vx_ms, vy_ms, vz_ms, altitude, speed_rg,
+// speed_rt, message, with their French titles.
+const std::vector<Colonne>& colonnesVol();
+// The header of a run's rows in the form of `ligne`, with the orbit's columns when asked.
+void ecrireEnteteVol(LigneCSV& ligne, bool orbite);
+// One row of a run begun in `ligne` (emptied first, its memory reused): the position and velocity
+// in full precision, the readouts written with `decimale` (the decimal sign they were shown
+// with), the message column filled only when asked.
+void ecrireLigneCSV(LigneCSV& ligne, const Releve& r, bool avecMessage, char decimale);
+// The same row in the international form, the readouts as shown under the current locale.
 std::string ligneCSV(const Releve& r, bool avecMessage);
-// The same row, r.suite left out, written into `ligne` (emptied first, its memory reused): the
-// readouts with `separateur`, the decimal separator they were written with, turned into a point.
-void ecrireLigneCSV(std::string& ligne, const Releve& r, bool avecMessage, char separateur);
 
 // Steps a run of `duree` seconds makes with steps of `dt` seconds: round(duree / dt), at least 1.
 long pasDeLaDuree(double duree, double dt);
@@ -91,7 +95,8 @@ long pasDeLaDuree(double duree, double dt);
 class SuiviVol : public Observateur {
   public:
     using Sortie = std::function<void(const std::string&)>;
-    SuiviVol(double duree, long tous, Sortie sortie);
+    // The rows in the international form unless `forme` says the French spreadsheet's.
+    SuiviVol(double duree, long tous, Sortie sortie, FormeCSV forme = CSV_POINT);
 
     void debutVol(Modele& k, bool reprise) override;
     void apresPas(Modele& k, const Pas& p) override;
@@ -139,7 +144,7 @@ class SuiviVol : public Observateur {
     bool dernierEcrit_ = true;
     Releve releve_;  // the readouts of the row being written, their memory reused
     std::string messagePrecedent_;
-    std::string ligne_;
+    LigneCSV ligne_;
 };
 
 // How a run went, read from the program at its end.
@@ -174,8 +179,9 @@ std::string resume(const Bilan& b);
 // `suivis`: more observers of the run (the map's ground track), added after the runner's own.
 // `sortieFermee`: whether the output has stopped taking rows (a reader gone): then no more
 // rows, and the run stops when nothing else follows it (no surface, no more observers).
+// `forme`: the rows' form, the French spreadsheet's starting with its mark (debutCSV).
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
                bool orbite = false, const std::vector<Observateur*>& suivis = {},
-               const std::function<bool()>& sortieFermee = {});
+               const std::function<bool()>& sortieFermee = {}, FormeCSV forme = CSV_POINT);
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include "PasDeTemps.h"
 #include "Programme.h"
 #include "SansFenetre.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -73,8 +74,8 @@ void remettreAuDepart(Contexte& k) {
     Controles& ui = *k.ui;
     evenement(k, Ctl::mnuRaz);
     poserPas(k, DIXIEMES_PAS_DEPART);
-    ui.definirValeur(Ctl::CheckTrajectoire, 0);
-    ui.definirValeur(Ctl::CheckRot_Terre, 0);
+    choisir(k, Option::Trajectoire, false);
+    choisir(k, Option::RotationTerre, false);
     k.e.VALVAR[2] = Emplacement{};  // the speed relative to the Earth has no value at start-up
     centrerImage(k, 1);
     tournerVue(k, -15, 30);

@@ -2,17 +2,25 @@
 
 namespace kestrune {
 
-std::string enteteOrbite() {
-    return "a_km,e,perigee_km,apogee_km,period_s,inclination_deg,ek_mj_kg,ep_mj_kg,em_mj_kg";
+const std::vector<Colonne>& colonnesOrbite() {
+    static const std::vector<Colonne> colonnes = {
+        {"a_km", "Demi-grand axe (km)"},
+        {"e", "Excentricité"},
+        {"perigee_km", "Altitude du périgée (km)"},
+        {"apogee_km", "Altitude de l'apogée (km)"},
+        {"period_s", "Période (s)"},
+        {"inclination_deg", "Inclinaison (°)"},
+        {"ek_mj_kg", "Énergie cinétique (MJ/kg)"},
+        {"ep_mj_kg", "Énergie potentielle (MJ/kg)"},
+        {"em_mj_kg", "Énergie totale (MJ/kg)"},
+    };
+    return colonnes;
 }
 
-void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p) {
+void ajouterColonnesOrbite(LigneCSV& ligne, const Constantes& c, const Pas& p) {
     const double pos[3] = {p.px, p.py, p.pz}, vit[3] = {p.vx, p.vy, p.vz};
     Orbite o = orbite(c, pos, vit);
-    auto colonne = [&ligne](bool remplie, double x) {
-        ligne += ',';
-        if (remplie) ajouterNombreCsv(ligne, x);
-    };
+    auto colonne = [&ligne](bool remplie, double x) { remplie ? ligne.nombre(x) : ligne.vide(); };
     colonne(true, o.a / 1000);
     colonne(true, o.e);
     colonne(true, o.perigee / 1000);
@@ -21,12 +29,6 @@ void ajouterColonnesOrbite(std::string& ligne, const Constantes& c, const Pas& p
     colonne(o.plan, o.inclinaison);
     for (double w : {o.energies.cinetique, o.energies.potentielle, o.energies.totale})
         colonne(true, w / 1e6);
-}
-
-std::string colonnesOrbite(const Modele& k, const Pas& p) {
-    std::string c;
-    ajouterColonnesOrbite(c, constantes(k.e), p);
-    return c.substr(1);  // without the comma before the first column
 }
 
 }  // namespace kestrune

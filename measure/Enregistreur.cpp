@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LigneCSV.h"
 #include "Nombres.h"
 
 namespace kestrune {
@@ -146,29 +147,31 @@ std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
         "Énergie potentielle (MJ/kg)",
         "Énergie totale (MJ/kg)",
     };
-    const char sep = forme.separateur;
     std::vector<PointSerie> points[NB_GRANDEURS];
     std::vector<double> temps;
-    std::string csv = debutCSV(forme) + champCSV("t (s)", forme);
+    LigneCSV ligne(forme);
+    ligne.texte("t (s)");
     for (int i = 0; i < NB_GRANDEURS; ++i) {
         points[i] = r.serie(static_cast<Grandeur>(i)).points();
         for (const PointSerie& p : points[i]) temps.push_back(p.t);
-        csv += sep + champCSV(noms[i], forme);
+        ligne.texte(noms[i]);
     }
-    csv += sep + champCSV("Événement", forme) + '\n';
+    std::string csv = debutCSV(forme) + ligne.texte("Événement").str() + '\n';
     for (const Marque& m : r.marques()) temps.push_back(m.t);
     std::sort(temps.begin(), temps.end());
     temps.erase(std::unique(temps.begin(), temps.end()), temps.end());
     std::size_t suivant[NB_GRANDEURS] = {};  // next point of each series
     std::size_t marque = 0;
     for (double t : temps) {
-        csv += nombreCSV(t, forme);
+        ligne.commencer().nombreEcrit(formePlain(t, '.'));
         for (int i = 0; i < NB_GRANDEURS; ++i) {
-            csv += sep;
             const std::vector<PointSerie>& s = points[i];
             std::size_t& n = suivant[i];
             while (n < s.size() && s[n].t < t) ++n;  // s[n] is the first point at t or after
-            if (s.empty()) continue;
+            if (s.empty()) {
+                ligne.vide();
+                continue;
+            }
             // Every row has every series: its own point at that time, else the value between
             // its two points around it (a series decimated apart keeps other times), else its
             // first or last value before its first or after its last point.
@@ -181,12 +184,12 @@ std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
                 v = s.back().v;
             else
                 v = s[n - 1].v + (s[n].v - s[n - 1].v) * (t - s[n - 1].t) / (s[n].t - s[n - 1].t);
-            csv += nombreCSV(v, forme);
+            ligne.nombreEcrit(formePlain(v, '.'));
         }
         std::string libelles;
         for (; marque < r.marques().size() && r.marques()[marque].t <= t; ++marque)
             libelles += (libelles.empty() ? "" : " ; ") + r.marques()[marque].libelle;
-        csv += sep + (libelles.empty() ? std::string() : champCSV(libelles, forme)) + '\n';
+        csv += ligne.texte(libelles).str() + '\n';
     }
     return csv;
 }

@@ -1,6 +1,7 @@
 #include "Commandes.h"
 
 #include "ControleVue.h"
+#include "Verbes.h"
 #include "Couleur.h"
 #include "Editeur.h"
 #include "Initialisations.h"
@@ -32,7 +33,7 @@ void boutonsEnVol(Controles& ui) {
 // stop at the departure point is dropped.
 void changerVitesse(Contexte& k, double facteur) {
     Etat& e = k.e;
-    k.ui->definirValeur(Ctl::CheckAPD, 0);
+    choisir(k, Option::ArretDepart, false);
     e.VX = facteur * e.VX;
     e.VY = facteur * e.VY;
     e.VZ = facteur * e.VZ;
@@ -127,10 +128,14 @@ void CMVI(Contexte& k) {
     ui.definirFond(Ctl::CommandVplus, RGB(200, 200, 200));
 }
 
-void CheckAPD_Click(Contexte& k) { k.e.AR1T = k.ui->valeur(Ctl::CheckAPD); }
+void CheckAPD_Click(Contexte& k) {
+    choisir(k, Option::ArretDepart, k.ui->valeur(Ctl::CheckAPD) != 0);
+}
 
+// MDR 0: the rotation shown; 2: not shown. "Raz" sets 2 and leaves the box as it was, so the
+// next click sets whatever state the box then shows.
 void CheckRot_Terre_Click(Contexte& k) {
-    k.e.MDR = 2 * (1 - k.ui->valeur(Ctl::CheckRot_Terre));  // 2: rotation not shown, 0: shown
+    choisir(k, Option::RotationTerre, k.ui->valeur(Ctl::CheckRot_Terre) != 0);
 }
 
 void mnuRaz_Click(Contexte& k) {
@@ -157,9 +162,9 @@ void Raz(Contexte& k) {
     e.VALVAR[3] = 0.0;
     for (int i = 0; i < 6; ++i) ui.definirFond(CmdVar(i), QBColor(15));
     ui.definirFond(CmdVar(1), QBColor(14));
-    ui.definirValeur(Ctl::CheckAPD, 0);
-    ui.definirValeur(Ctl::Checktrace, 0);
-    ui.definirValeur(Ctl::ChecktraceSeule, 0);
+    choisir(k, Option::ArretDepart, false);
+    choisir(k, Option::TraceSol, false);
+    choisir(k, Option::TraceSeule, false);
     e.NVAR = 1;
     ChoixVar(k);
     Initialisations(k);

@@ -7,6 +7,7 @@
 #include "Projection.h"
 #include "Surface.h"
 #include "Trace.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -101,7 +102,7 @@ void RefTerre(Contexte& k) {
     ui.definirFond(Ctl::CommandRef, RGB(250, 200, 200));
     ui.activer(Ctl::Checktrace, true);
     ui.activer(Ctl::ChecktraceSeule, true);
-    ui.definirValeur(Ctl::CheckAPD, 0);
+    choisir(k, Option::ArretDepart, false);
     ui.activer(Ctl::CheckAPD, false);
     e.CLT = QBColor(14);
     ui.definirFond(Ctl::Form1, QBColor(1));  // a new background clears the drawing
@@ -119,8 +120,8 @@ void RefGeoc(Contexte& k) {
     e.NPT = 0;
     e.PST = 0;
     ui.activer(Ctl::CheckRot_Terre, true);
-    ui.definirValeur(Ctl::Checktrace, 0);
-    ui.definirValeur(Ctl::ChecktraceSeule, 0);
+    choisir(k, Option::TraceSol, false);
+    choisir(k, Option::TraceSeule, false);
     ui.activer(Ctl::Checktrace, false);
     ui.activer(Ctl::ChecktraceSeule, false);
     ui.activer(Ctl::CheckAPD, true);
@@ -131,19 +132,17 @@ void RefGeoc(Contexte& k) {
     afficher(k, Indicateur::VitesseTerrestre, "");
 }
 
+// A click on a check box: the state the user gave it is the option's new setting.
 void Checktrace_Click(Contexte& k) {
-    k.e.ATR = k.ui->valeur(Ctl::Checktrace);
-    if (k.e.ATR == 1) k.ui->definirValeur(Ctl::ChecktraceSeule, 0);
+    choisir(k, Option::TraceSol, k.ui->valeur(Ctl::Checktrace) != 0);
 }
 
 void ChecktraceSeule_Click(Contexte& k) {
-    k.e.PST = k.ui->valeur(Ctl::ChecktraceSeule);
-    if (k.e.PST == 1) k.ui->definirValeur(Ctl::Checktrace, 0);
+    choisir(k, Option::TraceSeule, k.ui->valeur(Ctl::ChecktraceSeule) != 0);
 }
 
 void CheckTrajectoire_Click(Contexte& k) {
-    k.e.MODAF = k.ui->valeur(Ctl::CheckTrajectoire);
-    if (k.e.MODAF == 1 && k.surface) k.surface->largeurPlume(1);
+    choisir(k, Option::Trajectoire, k.ui->valeur(Ctl::CheckTrajectoire) != 0);
 }
 
 void continentsSurGlobe(Contexte& k, int coche) {

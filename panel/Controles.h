@@ -64,6 +64,9 @@ public:
     // Value of a check box (0/1) or position of a scroll bar. A new value runs the control's
     // click or change handler before returning; the same value runs nothing.
     virtual void definirValeur(Ctl c, int valeur) = 0;
+    // Shows a value the program has set already (a check box reflecting its option): no
+    // handler runs.
+    virtual void refleterValeur(Ctl c, int valeur) = 0;
     virtual int valeur(Ctl c) const = 0;
     virtual void placer(Ctl c, const Geometrie& g) = 0;
     virtual Geometrie geometrie(Ctl c) const = 0;

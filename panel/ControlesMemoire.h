@@ -20,6 +20,7 @@ public:
     void definirFond(Ctl c, Couleur couleur) override;
     Couleur fond(Ctl c) const override { return etat(c).fond; }
     void definirValeur(Ctl c, int valeur) override;
+    void refleterValeur(Ctl c, int valeur) override { etat(c).valeur = valeur; }
     int valeur(Ctl c) const override { return etat(c).valeur; }
     void placer(Ctl c, const Geometrie& g) override { etat(c).geometrie = g; }
     Geometrie geometrie(Ctl c) const override { return etat(c).geometrie; }

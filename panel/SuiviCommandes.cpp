@@ -1,4 +1,5 @@
 #include "Contexte.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -28,7 +29,7 @@ void SuiviCommandes::debutVol(Modele&, bool) {
 void SuiviCommandes::finVol(Modele&) {
     if (!k_.ui) return;
     Controles& ui = *k_.ui;
-    if (k_.fin == FinVol::Impact) ui.definirValeur(Ctl::CheckAPD, 0);
+    if (k_.fin == FinVol::Impact) choisir(k_, Option::ArretDepart, false);
     if (k_.fin == FinVol::Depart) {  // back at the departure point: no resume
         ui.definirFond(Ctl::CmdReprise, QBColor(15));
         ui.activer(Ctl::CmdReprise, false);

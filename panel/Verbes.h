@@ -36,7 +36,10 @@ inline void choisirPas(Contexte& k, int dixiemes) { poserPas(k, dixiemes); }
 // The program's default situation ("Raz"), refused during a run.
 inline void remettreAZero(Contexte& k) { mnuRaz_Click(k); }
 
-// An option turned on or off, with its effects (nothing when it is already so).
+// An option turned on or off in the settings, with its effects, and its check box showing it.
+// The two ground-track options exclude each other.
 void choisir(Contexte& k, Option o, bool actif);
+// Whether an option is on in the settings.
+bool option(const Etat& e, Option o);
 
 }  // namespace kestrune

@@ -21,7 +21,7 @@ struct Projection {
 };
 
 // Normalised image coordinates (y upwards) to the drawing window, twips (y downwards).
-inline PointEcran versEcran(const Etat& e, double sx, double sy) {
+inline PointEcran versEcran(const EtatVue& e, double sx, double sy) {
     PointEcran p;
     p.x = e.XX0 + (sx - e.X0) * (e.XXM - e.XX0) / (e.XM - e.X0);
     p.y = e.YYM + (sy - e.Y0) * (e.YY0 - e.YYM) / (e.YM - e.Y0);
@@ -30,7 +30,7 @@ inline PointEcran versEcran(const Etat& e, double sx, double sy) {
 
 // Projects (x + o, y, z), metres in the display frame; o is DX for the scene, 0 for the flight.
 // Inline: it runs for every point of every step and of every scene drawing.
-inline Projection projeter(const Etat& e, double x, double y, double z, double o) {
+inline Projection projeter(const EtatVue& e, double x, double y, double z, double o) {
     // Into the observer's axes: the observer stands at RR·(CS2·CS, CS2·SN, SN2).
     double a = (x + o) - e.RR * e.CS;
     double b = y - e.RR * e.SN;

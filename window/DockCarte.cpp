@@ -168,15 +168,14 @@ DockCarte::~DockCarte() {
 }
 
 void DockCarte::apresPas(Modele&, const Pas& p) {
-    // The clock is read once every 16 steps, and only while the map is shown.
-    if ((p.numero & 15) != 0 || !isVisible()) return;
-    if (std::chrono::steady_clock::now() - dernier_ < PERIODE) return;
+    // Only while the map is shown.
+    if (!Cadence::pasDeLecture(p.numero) || !isVisible() || !cadence_.echue()) return;
     actualiser();
 }
 
 void DockCarte::actualiser() {
     if (!isVisible()) return;  // drawn when shown
-    dernier_ = std::chrono::steady_clock::now();
+    cadence_.noter();
     ++rafraichissements_;
     vue_->actualiser();
 }
@@ -221,11 +220,6 @@ DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k) {
     return dock;
 }
 
-QMenu* menuVue(Fenetre& fenetre) {
-    if (auto* menu = fenetre.findChild<QMenu*>(QString::fromLatin1(NOM_MENU_VUE))) return menu;
-    return fenetre.ajouterMenu(QStringLiteral("&Vue"), QString::fromLatin1(NOM_MENU_VUE));
-}
-
 void installerCarte(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuVue(fenetre);
     menu->addSeparator();
@@ -238,7 +232,7 @@ void installerCarte(Fenetre& fenetre, Contexte& k) {
     // A situation file may have changed it: the tick follows CONT when the menu opens.
     QObject::connect(menu, &QMenu::aboutToShow, continents,
                      [&k, continents] { continents->setChecked(k.e.CONT == 1); });
-    DockCarte* dock = attacherCarte(fenetre, k);
+    DockCarte* dock = fenetre.panneaux.carte = attacherCarte(fenetre, k);
     QAction* carte = dock->toggleViewAction();
     carte->setText(QStringLiteral("&Carte"));
     carte->setObjectName(QStringLiteral("mnuCarte"));

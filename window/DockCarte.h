@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "Cadence.h"
 #include "Carte.h"
 #include "QtSurface.h"
 #include "Contexte.h"
@@ -94,7 +95,7 @@ class DockCarte : public QDockWidget, public Observateur {
     VueCarte* vue_ = nullptr;
     QLabel* coordonnees_ = nullptr;
     QLabel* avertissement_ = nullptr;
-    std::chrono::steady_clock::time_point dernier_{};
+    Cadence cadence_{PERIODE};
     long rafraichissements_ = 0;
     QString erreurEcriture_;  // of the last picture refused
 };
@@ -102,10 +103,6 @@ class DockCarte : public QDockWidget, public Observateur {
 // Creates the dock on the main window (right side, hidden until asked for) and returns it; its
 // toggleViewAction() shows and hides it.
 DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k);
-
-// The menu "&Vue" of the window (objectName "mnuVue"), created after the others if it is not
-// there yet.
-QMenu* menuVue(Fenetre& fenetre);
 
 // The menu "Vue" gets "Continents sur le globe" (checkable, CONT, kept in situation files) and
 // "Carte" (the dock, created and attached here).

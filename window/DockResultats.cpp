@@ -200,8 +200,9 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
     auto* dock = new DockResultats(k, &fenetre);
     fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
-    QMenu* menu = fenetre.findChild<QMenu*>(QStringLiteral("mnuMesures"));
+    QMenu*& menu = fenetre.panneaux.mesures;
     if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+    fenetre.panneaux.resultats = dock;
     QAction* entree = dock->toggleViewAction();
     entree->setText(QStringLiteral("&Résultats"));
     entree->setObjectName(QStringLiteral("mnuResultats"));
@@ -215,7 +216,7 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
 }
 
 void conserverResultats(Fenetre& fenetre) {
-    auto* dock = fenetre.findChild<DockResultats*>(QStringLiteral("dockResultats"));
+    DockResultats* dock = fenetre.panneaux.resultats;
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!dock || dossier.isEmpty() || !QDir().mkpath(dossier)) return;
     dock->conserverDans(QDir(dossier).filePath(QStringLiteral("resultats.txt")));

@@ -17,10 +17,27 @@ class QMenu;
 
 namespace kestrune {
 
+class DockCarte;
+class DockResultats;
+class MenuFichier;
+class SuiviMesures;
 class ZoneDessin;
+
+// The menus and panels after the designed ones, each set by its installer (construireFenetre);
+// nullptr until then. The main window owns them.
+struct Panneaux {
+    MenuFichier* fichier = nullptr;        // "&Fichier"
+    QMenu* mesures = nullptr;              // "Me&sures"
+    SuiviMesures* mesuresVol = nullptr;    // the record and the panel "Mesures"
+    DockResultats* resultats = nullptr;    // "Résultats"
+    QMenu* vue = nullptr;                  // "&Vue"
+    DockCarte* carte = nullptr;            // "Carte"
+};
 
 class Fenetre : public QMainWindow {
   public:
+    Panneaux panneaux;
+
     explicit Fenetre(Contexte& k);
     ~Fenetre() override;
 

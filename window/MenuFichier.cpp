@@ -174,9 +174,7 @@ bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV form
                                "chronologie à exporter."));
         return false;
     }
-    std::string csv = forme.separateur == CSV_TABLEUR.separateur ? chronologie_.csvTableur()
-                                                                 : chronologie_.csv();
-    QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(csv));
+    QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv(forme)));
     if (!erreur.isEmpty()) message(TITRE_CHRONOLOGIE, erreur);
     return erreur.isEmpty();
 }
@@ -186,12 +184,11 @@ void MenuFichier::debutVol(Modele&, bool) { ouvrir_->setEnabled(false); }
 void MenuFichier::finVol(Modele&) { ouvrir_->setEnabled(true); }
 
 MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k) {
-    return new MenuFichier(fenetre, k);
+    return fenetre.panneaux.fichier = new MenuFichier(fenetre, k);
 }
 
 void ouvrirAuLancement(Fenetre& fenetre, const CheminFichier& chemin) {
-    if (auto* menu = fenetre.findChild<MenuFichier*>(QStringLiteral("MenuFichier")))
-        menu->ouvrir(chemin);
+    if (MenuFichier* menu = fenetre.panneaux.fichier) menu->ouvrir(chemin);
 }
 
 }  // namespace kestrune

@@ -25,8 +25,14 @@ QAction* entree(QMenu& menu, const char* texte, const char* touche, const char* 
 
 }  // namespace
 
+QMenu* menuVue(Fenetre& fenetre) {
+    QMenu*& menu = fenetre.panneaux.vue;
+    if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("&Vue"), QString::fromLatin1(NOM_MENU_VUE));
+    return menu;
+}
+
 QMenu* installerMenuVue(Fenetre& fenetre, Contexte& k) {
-    QMenu* menu = fenetre.ajouterMenu(QStringLiteral("&Vue"), QString::fromLatin1(NOM_MENU_VUE));
+    QMenu* menu = menuVue(fenetre);
     Contexte* c = &k;
     entree(*menu, "Zoom &avant", "+", "MnuZoomAvant",
            [c] { toucheVue(*c, ToucheVue::Plus, false); });

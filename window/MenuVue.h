@@ -2,7 +2,7 @@
 // The menu "&Vue" of the window, after the designed menus: the zoom and the views that the keys of
 // the drawing area give (+, -, Fin, Origine), each through the same view-control code as its key,
 // so they work during a run as a drag does. Entries of later display options go into the same
-// menu: find it by its object name "MnuVue" (or keep the pointer returned).
+// menu (menuVue).
 #include <QString>
 
 class QMenu;
@@ -16,5 +16,7 @@ constexpr const char* NOM_MENU_VUE = "MnuVue";
 
 // Builds the menu, once, while the window is built; it belongs to the window.
 QMenu* installerMenuVue(Fenetre& fenetre, Contexte& k);
+// The window's menu "&Vue" (fenetre.panneaux.vue), created after the others if not there yet.
+QMenu* menuVue(Fenetre& fenetre);
 
 }  // namespace kestrune

@@ -42,8 +42,9 @@ const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
 
 }  // namespace
 
-void installerMesures(Fenetre& fenetre, Contexte& k) {
-    QMenu* menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k) {
+    QMenu*& menu = fenetre.panneaux.mesures;
+    if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
     QAction* entree = menu->addAction(QStringLiteral("&Mesures et graphiques"));
     entree->setObjectName(QStringLiteral("mnuFenetreMesures"));
     entree->setCheckable(true);
@@ -51,11 +52,11 @@ void installerMesures(Fenetre& fenetre, Contexte& k) {
     QObject::connect(entree, &QAction::triggered, suivi, [suivi](bool coche) {
         coche ? suivi->ouvrir() : suivi->fermer();
     });
+    return fenetre.panneaux.mesuresVol = suivi;
 }
 
 void retenirMesures(Fenetre& fenetre) {
-    if (auto* suivi = fenetre.findChild<SuiviMesures*>(QStringLiteral("suiviMesures")))
-        suivi->retenir();
+    if (SuiviMesures* suivi = fenetre.panneaux.mesuresVol) suivi->retenir();
 }
 
 SuiviMesures::SuiviMesures(Fenetre& fenetre, Contexte& k, QAction* entree)
@@ -72,17 +73,18 @@ SuiviMesures::~SuiviMesures() {
 }
 
 void SuiviMesures::apresPas(Modele&, const Pas& p) {
-    // The clock is read once every 16 steps, and only while the panel is shown.
-    if ((p.numero & 15) != 0 || !fenetre_ || !fenetre_->isVisible()) return;
-    auto maintenant = std::chrono::steady_clock::now();
-    if (maintenant - lectures_ < PERIODE_LECTURES) return;
-    rafraichir(maintenant - graphiques_ >= PERIODE_GRAPHIQUES);
+    // Only while the panel is shown.
+    if (!Cadence::pasDeLecture(p.numero) || !fenetre_ || !fenetre_->isVisible()) return;
+    auto maintenant = Cadence::Horloge::now();
+    if (!lectures_.echue(maintenant)) return;
+    rafraichir(graphiques_.echue(maintenant));
 }
 
 void SuiviMesures::rafraichir(bool graphiques) {
     if (!fenetre_ || !fenetre_->isVisible()) return;
-    lectures_ = std::chrono::steady_clock::now();
-    if (graphiques) graphiques_ = lectures_;
+    auto maintenant = Cadence::Horloge::now();
+    lectures_.noter(maintenant);
+    if (graphiques) graphiques_.noter(maintenant);
     fenetre_->rafraichir(graphiques);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <chrono>
 
+#include "Cadence.h"
 #include "Contexte.h"
 #include "Enregistreur.h"
 #include "FenetreMesures.h"
@@ -17,9 +18,10 @@ class QAction;
 namespace kestrune {
 
 class Fenetre;
+class SuiviMesures;
 
 // Installs the menu on the main window; the record and the panel live as long as it does.
-void installerMesures(Fenetre& fenetre, Contexte& k);
+SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k);
 
 // The panel's state (shown, docked or floating) is kept in the user's settings from now on, and
 // the state of the last session is put back.
@@ -64,7 +66,7 @@ class SuiviMesures : public QObject, public Observateur {
     QPointer<QDockWidget> dock_;
     QPointer<FenetreMesures> fenetre_;
     bool retenu_ = false;  // the state goes to the settings
-    std::chrono::steady_clock::time_point lectures_{}, graphiques_{};  // last refreshes
+    Cadence lectures_{PERIODE_LECTURES}, graphiques_{PERIODE_GRAPHIQUES};
 };
 
 }  // namespace kestrune

@@ -8,12 +8,6 @@
 
 namespace kestrune {
 
-namespace {
-
-const char* const PANNEAUX[] = {"dockMesures", "dockResultats", "dockCarte"};
-
-}  // namespace
-
 // At its first showing, docked, a panel joins the tabs of a panel shown in its area, and comes in
 // front. Tabbed only once shown: a tab bar of hidden panels would still take the keyboard focus.
 // Later showings keep it where the user put it.
@@ -29,9 +23,9 @@ void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
             int voulue = panneau->widget() ? panneau->widget()->sizeHint().width() : 0;
             if (panneau->width() < voulue) fenetre.resizeDocks({panneau}, {voulue}, Qt::Horizontal);
             Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
-            for (const char* nom : PANNEAUX) {
-                auto* autre = fenetre.findChild<QDockWidget*>(QString::fromLatin1(nom));
-                if (!autre || autre == panneau || autre->isHidden() || autre->isFloating()) continue;
+            const auto panneaux = fenetre.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+            for (QDockWidget* autre : panneaux) {
+                if (autre == panneau || autre->isHidden() || autre->isFloating()) continue;
                 if (fenetre.dockWidgetArea(autre) != zone) continue;
                 fenetre.tabifyDockWidget(autre, panneau);
                 panneau->raise();

@@ -211,6 +211,16 @@ void QtControles::definirValeur(Ctl c, int valeur) {
     }
 }
 
+void QtControles::refleterValeur(Ctl c, int valeur) {
+    QWidget* w = widget(c);
+    if (auto* caseACocher = qobject_cast<QCheckBox*>(w)) {
+        caseACocher->setChecked(valeur != 0);  // its handler follows clicks only
+    } else if (auto* barre = qobject_cast<QScrollBar*>(w)) {
+        QSignalBlocker muette(barre);
+        barre->setValue(valeur);
+    }
+}
+
 int QtControles::valeur(Ctl c) const {
     QWidget* w = widget(c);
     if (auto* caseACocher = qobject_cast<QCheckBox*>(w)) return caseACocher->isChecked() ? 1 : 0;

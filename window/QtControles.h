@@ -56,6 +56,7 @@ class QtControles : public Controles {
     void definirFond(Ctl c, Couleur couleur) override;
     Couleur fond(Ctl c) const override;
     void definirValeur(Ctl c, int valeur) override;
+    void refleterValeur(Ctl c, int valeur) override;
     int valeur(Ctl c) const override;
     void placer(Ctl c, const Geometrie& g) override;
     Geometrie geometrie(Ctl c) const override;

@@ -228,8 +228,14 @@ class TestFichier : public QObject {
         QVERIFY(menu->exporterChronologie(reponse, CSV_TABLEUR));
         QStringList tableur = lignes(reponse);
         QVERIFY(tableur.front().startsWith(QStringLiteral("t (s);x (m);y (m);z (m);")));
-        QCOMPARE(tableur.size(), coeur.size());
-        QCOMPARE(tableur.at(1), QString::fromStdString(ligneAuTableur(coeur.at(1).toStdString())));
+        // The same rows as kestrune-sim --csv-fr writes for the same run.
+        QStringList coeurTableur;
+        executer(
+            s, nullptr, menu->chronologie().tous(),
+            [&](const std::string& l) { coeurTableur << QString::fromStdString(l); }, true, {}, {},
+            CSV_TABLEUR);
+        QCOMPARE(tableur, coeurTableur);
+        QVERIFY(tableur.at(1).contains(QLatin1Char(',')));
     }
 
     void imageEnregistreeEtCopiee() {

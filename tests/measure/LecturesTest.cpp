@@ -183,21 +183,5 @@ TEST(Durees, JoursHeuresMinutesALaMinuteLaPlusProche) {
     EXPECT_EQ(texteDuree(29), "29 s (0 h 0 min)");
 }
 
-TEST(FormesCSV, ChampsEntreGuillemetsSeulementQuandIlLeFaut) {
-    EXPECT_EQ(champCSV("V + (+5 %)", CSV_TABLEUR), "V + (+5 %)");
-    EXPECT_EQ(champCSV("a;b", CSV_TABLEUR), "\"a;b\"");
-    EXPECT_EQ(champCSV("a;b", CSV_POINT), "a;b");
-    EXPECT_EQ(champCSV("dit \"oui\", non", CSV_POINT), "\"dit \"\"oui\"\", non\"");
-    EXPECT_EQ(nombreCSV(-0.645, CSV_TABLEUR), "-0,645");
-    EXPECT_EQ(nombreCSV(86163.25, CSV_POINT), "86163.25");
-}
-
-// A kestrune-sim row for a French spreadsheet: numbers with a comma, texts kept whole.
-TEST(FormesCSV, LigneAuTableur) {
-    EXPECT_EQ(ligneAuTableur("10,4980272.28,-2.5e-07,100,\"Orbite basse, 200 km\",,Missile"),
-              "10;4980272,28;-2,5e-07;100;Orbite basse, 200 km;;Missile");
-    EXPECT_EQ(ligneAuTableur("\"a;b\",\"dit \"\"oui\"\"\""), "\"a;b\";\"dit \"\"oui\"\"\"");
-}
-
 }  // namespace
 }  // namespace kestrune

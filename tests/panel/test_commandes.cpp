@@ -1,5 +1,6 @@
 // The run controls: launches and their colours, stop and resume, speed commands, the reset.
 #include "Commandes.h"
+#include "Verbes.h"
 #include "panel/Panneau.h"
 
 namespace kestrune {
@@ -303,6 +304,50 @@ TEST_F(Commandes, RazAvecRotationTerreCochee) {
     EXPECT_EQ(k.e.MDR, 2);
     ui.cliquer(Ctl::CheckRot_Terre);
     EXPECT_EQ(k.e.MDR, 0);
+}
+
+// Each option lives in the settings: a verb sets it and its box shows it without running the
+// box's handler; a click on the box sets it; the two ground-track options exclude each other.
+TEST_F(Commandes, UneOptionVitDansLesReglagesEtSaCaseLaMontre) {
+    struct Cas {
+        Option option;
+        Ctl caseACocher;
+        int Etat::*champ;
+        int actif, inactif;
+    };
+    const Cas cas[] = {
+        {Option::Trajectoire, Ctl::CheckTrajectoire, &Etat::MODAF, 1, 0},
+        {Option::RotationTerre, Ctl::CheckRot_Terre, &Etat::MDR, 0, 2},
+        {Option::ArretDepart, Ctl::CheckAPD, &Etat::AR1T, 1, 0},
+        {Option::TraceSol, Ctl::Checktrace, &Etat::ATR, 1, 0},
+        {Option::TraceSeule, Ctl::ChecktraceSeule, &Etat::PST, 1, 0},
+    };
+    long evenements = 0;
+    auto gestionnaire = ui.gestionnaire;
+    ui.gestionnaire = [&](Ctl c) {
+        ++evenements;
+        gestionnaire(c);
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(nomControle(c.caseACocher));
+        if (c.option == Option::TraceSol) changerReferentiel(k);  // terrestrial frame only
+        evenements = 0;
+        kestrune::choisir(k, c.option, true);
+        EXPECT_EQ(k.e.*c.champ, c.actif);
+        EXPECT_TRUE(option(k.e, c.option));
+        EXPECT_EQ(ui.valeur(c.caseACocher), 1);
+        EXPECT_EQ(evenements, 0);  // no handler ran
+        ui.cliquer(c.caseACocher);
+        EXPECT_EQ(k.e.*c.champ, c.inactif);
+        EXPECT_EQ(ui.valeur(c.caseACocher), 0);
+        ui.cliquer(c.caseACocher);
+        EXPECT_EQ(k.e.*c.champ, c.actif);
+    }
+    // The ground track alone is on: the track with the trajectory turns it off, box included.
+    ui.cliquer(Ctl::Checktrace);
+    EXPECT_EQ(k.e.ATR, 1);
+    EXPECT_EQ(k.e.PST, 0);
+    EXPECT_EQ(ui.valeur(Ctl::ChecktraceSeule), 0);
 }
 
 TEST_F(Commandes, QuitterPendantUnVol) {
