@@ -38,75 +38,40 @@ int mdviVoulu(const Situation& s) {
     return -1;
 }
 
-// The slots given that differ from those in force, and the speed's frame (MDVI); then the
-// initial state and the picture are recomputed as after an edit. A slot given with the value it
-// already holds is no edit: the case's message stays.
-void poserConditions(Contexte& k, const Situation& s) {
-    bool change = false;
-    auto poser = [&](int slot, const std::optional<double>& valeur) {
-        Emplacement& v = k.e.VALVAR[slot];
-        if (!valeur || (!v.vide && v.v == *valeur)) return;
-        v = *valeur;
-        change = true;
-    };
-    poser(0, s.altitude);
-    poser(1, s.vitesseRG);
-    poser(2, s.vitesseRT);
-    poser(3, s.latitude);
-    poser(4, s.azimut);
-    poser(5, s.angle);
-    int mdvi = mdviVoulu(s);
-    if (mdvi >= 0 && mdvi != k.e.MDVI) {
-        k.e.MDVI = mdvi;
-        change = true;
+TraceVoulue traceVoulue(TraceSol t) {
+    switch (t) {
+        case TraceSol::Aucune: return TraceVoulue::Aucune;
+        case TraceSol::AvecTrajectoire: return TraceVoulue::AvecTrajectoire;
+        case TraceSol::Seule: return TraceVoulue::Seule;
+        case TraceSol::DuCas: break;
     }
-    // The editor's bar shows where the selected slot's value lies (the value stays exact).
-    placerBarre(k, positionGrille(k.e, k.e.VALVAR[k.e.NVAR]));
-    montrerValeurChoisie(k);
-    if (!change) return;
-    Initialisations(k);
-    Efface(k);
-}
-
-void poserAffichage(Contexte& k, Affichage a) {
-    if (a == Affichage::DuCas) return;  // the case's mode, or the start-up marker mode
-    choisir(k, Option::Trajectoire, a == Affichage::Trace);
-}
-
-// The two projection boxes are available in the terrestrial frame only.
-void poserTraceSol(Contexte& k, TraceSol t) {
-    if (t == TraceSol::DuCas || k.e.REF != 1) return;
-    if (t == TraceSol::AvecTrajectoire) choisir(k, Option::TraceSol, true);
-    if (t == TraceSol::Seule) choisir(k, Option::TraceSeule, true);
-    if (t == TraceSol::Aucune) {
-        choisir(k, Option::TraceSol, false);
-        choisir(k, Option::TraceSeule, false);
-    }
-}
-
-// After Raz the box may stay ticked while the rotation is not shown: choisir shows the setting.
-void poserRotation(Contexte& k, bool rotation) { choisir(k, Option::RotationTerre, rotation); }
-
-void poserVue(Contexte& k, const Situation& s) {
-    if (s.centrage) centrerImage(k, *s.centrage);
-    if (s.azimutVue || s.elevationVue)
-        tournerVue(k, s.azimutVue.value_or(k.e.AD), s.elevationVue.value_or(k.e.AE));
-    if (s.zoom) zoomerVue(k, 200 * *s.zoom);  // F = HSF / 200
+    return TraceVoulue::Inchangee;
 }
 
 }  // namespace
 
+ReglagesVoulus reglagesDe(const Situation& s) {
+    ReglagesVoulus r;
+    if (s.dt) r.dixiemesPas = dixiemesDuPas(*s.dt);
+    r.rotation = s.rotation;
+    r.referentiel = referentielDuVol(s);
+    r.conditions = {s.altitude, s.vitesseRG, s.vitesseRT, s.latitude, s.azimut, s.angle};
+    r.mdvi = mdviVoulu(s);
+    // The case's mode, or the start-up marker mode, when not chosen.
+    if (s.affichage != Affichage::DuCas) r.trajectoire = s.affichage == Affichage::Trace;
+    r.trace = traceVoulue(s.traceSol);
+    r.arretDepart = s.arretDepart;
+    r.continents = s.continents;
+    r.centrage = s.centrage;
+    r.azimutVue = s.azimutVue;
+    r.elevationVue = s.elevationVue;
+    r.zoom = s.zoom;
+    return r;
+}
+
 void poserSituation(Contexte& k, const Situation& s) {
     if (const CasNomme* c = trouverCas(s.cas)) appliquerCas(k, *c);
-    if (s.dt) poserPas(k, dixiemesDuPas(*s.dt));
-    poserRotation(k, s.rotation);
-    if (k.e.REF != referentielDuVol(s)) changerReferentiel(k);
-    poserConditions(k, s);
-    poserAffichage(k, s.affichage);
-    poserTraceSol(k, s.traceSol);
-    choisir(k, Option::ArretDepart, s.arretDepart && k.e.REF == 0);  // geocentric frame only
-    continentsSurGlobe(k, s.continents ? 1 : 0);
-    poserVue(k, s);
+    appliquerReglages(k, reglagesDe(s));
 }
 
 void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation(programme.k, s); }

@@ -11,6 +11,7 @@
 #include "Contexte.h"
 #include "LigneCSV.h"
 #include "Orbite.h"
+#include "Reglages.h"
 
 namespace kestrune {
 
@@ -53,6 +54,8 @@ struct Situation {
 
 // Frame of the run: 0 geocentric, 1 terrestrial (the case's when not chosen, else geocentric).
 int referentielDuVol(const Situation& s);
+// The settings the situation asks for beyond its case (appliquerReglages sets them).
+ReglagesVoulus reglagesDe(const Situation& s);
 
 // Sets the situation on a started program, in the order a user would in the window: the case's
 // menu entry (its values exact, as in the window), the time step, the Earth's rotation, the
