@@ -70,8 +70,9 @@ ReglagesVoulus reglagesDe(const Situation& s) {
 }
 
 void poserSituation(Contexte& k, const Situation& s) {
+    const ReglagesVoulus reglages = reglagesDe(s);
     if (const CasNomme* c = trouverCas(s.cas)) appliquerCas(k, *c);
-    appliquerReglages(k, reglagesDe(s));
+    appliquerReglages(k, reglages);
 }
 
 void poserSituation(SansFenetre& programme, const Situation& s) { poserSituation(programme.k, s); }

@@ -110,7 +110,7 @@ class SuiviVol : public Observateur {
     // did not write it (its window closed during the run), while the program still stands.
     void terminer();
 
-    // The columns of enteteOrbite() added at the end of every row (kestrune-sim --orbit).
+    // The columns of colonnesOrbite() added at the end of every row (kestrune-sim --orbit).
     void ajouterOrbite() { orbite_ = true; }
     // After each row, `fermee()` says whether the output still takes rows: once it does not, no
     // more rows are made, and with `arreterLeVol` the run stops at that step (nothing else waits
@@ -178,7 +178,7 @@ std::string resume(const Bilan& b);
 
 // Sets the situation on a new program drawing on `surface` (nullptr: nowhere), flies it and
 // returns how it went. With an output, the CSV header and rows go there, line by line. With
-// `orbite`, the rows end with the columns of enteteOrbite() and the run is measured.
+// `orbite`, the rows end with the columns of colonnesOrbite() and the run is measured.
 // `suivis`: more observers of the run (the map's ground track), added after the runner's own.
 // `sortieFermee`: whether the output has stopped taking rows (a reader gone): then no more
 // rows, and the run stops when nothing else follows it (no surface, no more observers).

@@ -71,7 +71,6 @@ Situation capturerSituation(const Contexte& k) {
 }
 
 void remettreAuDepart(Contexte& k) {
-    Controles& ui = *k.ui;
     evenement(k, Ctl::mnuRaz);
     poserPas(k, DIXIEMES_PAS_DEPART);
     choisir(k, Option::Trajectoire, false);

@@ -212,7 +212,7 @@ void DockCarte::demanderImage() {
     avertirEchecEcriture(this, QStringLiteral("Carte"), erreurEcriture_);
 }
 
-DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k) {
+DockCarte* attacherCarte(Fenetre& fenetre, Contexte& k) {
     auto* dock = new DockCarte(k, &fenetre);
     fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();

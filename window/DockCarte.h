@@ -102,7 +102,7 @@ class DockCarte : public QDockWidget, public Observateur {
 
 // Creates the dock on the main window (right side, hidden until asked for) and returns it; its
 // toggleViewAction() shows and hides it.
-DockCarte* attacherCarte(QMainWindow& fenetre, Contexte& k);
+DockCarte* attacherCarte(Fenetre& fenetre, Contexte& k);
 
 // The menu "Vue" gets "Continents sur le globe" (checkable, CONT, kept in situation files) and
 // "Carte" (the dock, created and attached here).

@@ -6,12 +6,17 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "DockCarte.h"
+#include "DockResultats.h"
+#include "Fenetre.h"
+#include "Mesures.h"
+
 namespace kestrune {
 
 // At its first showing, docked, a panel joins the tabs of a panel shown in its area, and comes in
 // front. Tabbed only once shown: a tab bar of hidden panels would still take the keyboard focus.
 // Later showings keep it where the user put it.
-void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
+void rangerEnOnglets(Fenetre& fenetre, QDockWidget* panneau) {
     auto connexion = std::make_shared<QMetaObject::Connection>();
     *connexion = QObject::connect(
         panneau, &QDockWidget::visibilityChanged, panneau, [&fenetre, panneau, connexion](bool vu) {
@@ -23,9 +28,11 @@ void rangerEnOnglets(QMainWindow& fenetre, QDockWidget* panneau) {
             int voulue = panneau->widget() ? panneau->widget()->sizeHint().width() : 0;
             if (panneau->width() < voulue) fenetre.resizeDocks({panneau}, {voulue}, Qt::Horizontal);
             Qt::DockWidgetArea zone = fenetre.dockWidgetArea(panneau);
-            const auto panneaux = fenetre.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+            const Panneaux& p = fenetre.panneaux;
+            QDockWidget* panneaux[] = {p.mesuresVol ? p.mesuresVol->dock() : nullptr, p.resultats,
+                                       p.carte};
             for (QDockWidget* autre : panneaux) {
-                if (autre == panneau || autre->isHidden() || autre->isFloating()) continue;
+                if (!autre || autre == panneau || autre->isHidden() || autre->isFloating()) continue;
                 if (fenetre.dockWidgetArea(autre) != zone) continue;
                 fenetre.tabifyDockWidget(autre, panneau);
                 panneau->raise();
