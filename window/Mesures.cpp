@@ -22,8 +22,8 @@ namespace {
 
 // The panel's width when first docked, pixels: the strip that the designed client area leaves
 // beside it at the scale its height allows, at least a third of the window and what its content
-// needs (`contenu`), and never so much that the client area would go below its smallest scale
-// (the content then scrolls).
+// needs (`contenu`), and never so much that the designed window would go below its readable
+// scale (placePourPanneaux; the content then scrolls).
 int largeurDuPanneau(Fenetre& fenetre, int contenu) {
     QSize zone = fenetre.zone()->size();
     double dpi = fenetre.surface().echelle().dpi;
@@ -31,7 +31,7 @@ int largeurDuPanneau(Fenetre& fenetre, int contenu) {
                                            PLACE_FENETRE.hauteur);
     int libre = zone.width() - parLaHauteur.pixelsEntiers(PLACE_FENETRE.largeur);
     int voulue = std::max(std::clamp(std::max(libre, zone.width() / 3), 320, 640), contenu);
-    return std::min(voulue, zone.width() - fenetre.zone()->minimumWidth());
+    return std::min(voulue, placePourPanneaux(fenetre));
 }
 
 QSettings reglages() { return QSettings(QStringLiteral("Kestrune"), QStringLiteral("kestrune")); }

@@ -9,8 +9,23 @@ namespace kestrune {
 
 class Fenetre;
 
-// Puts a new panel, when first shown, in the tabs of a panel shown in its area (the first of
-// "Mesures", "Résultats", "Carte", in the menus' order).
+// The designed window's readable scale: a panel docked beside the picture never takes it below
+// this, nor below the scale the window has alone on a screen too small for this one.
+constexpr double FACTEUR_LISIBLE = 0.8;
+// Pixels: a panel narrower than this is of no use beside the picture.
+constexpr int LARGEUR_PANNEAU_MIN = 320;
+// What a panel shown over the picture says.
+extern const char* const AIDE_SUR_IMAGE;
+
+// The width, pixels, that panels docked beside the picture may take in all without the designed
+// window going below FACTEUR_LISIBLE (or its scale alone, when that is lower).
+int placePourPanneaux(Fenetre& fenetre);
+
+// Places a panel when first shown: where a panel fits beside the picture, docked at the width its
+// content asks for as far as that room allows, in the tabs of a panel shown in its area (the first
+// of "Mesures", "Résultats", "Carte", in the menus' order); where none fits (1024 × 768 and
+// smaller), floating over the right part of the picture, below the designed controls, and saying
+// how to get the whole picture back. Later showings keep it where the user put it.
 void rangerEnOnglets(Fenetre& fenetre, QDockWidget* panneau);
 
 // `contenu` inside a frameless scroll area that follows the panel's size; for QDockWidget::setWidget.

@@ -1,12 +1,16 @@
-// The panel "Mesures" docked beside the picture on the classroom's screens: with it open after a
-// flight, every control of the designed window lies whole on the screen, clear of the panel, and
-// every graph is high enough for its axis titles to read in full. The screen is given by
+// The panel "Mesures" on the classroom's screens: with it open after a flight, every control of
+// the designed window lies whole on the screen, clear of the panel, at the readable scale (or at
+// the scale the window has alone, when the screen is too small for it), and every graph is high
+// enough for its axis titles to read in full. Beside the picture where it fits (1280 logical
+// pixels wide and more), else over the picture's right part, saying how to get the picture back. The screen is given by
 // KESTRUNE_ECRAN=WIDTHxHEIGHTxRATIO (device pixels; 1366x768x1 when unset). With
 // KESTRUNE_CAPTURES=<folder> the window is also saved there as a picture, for a look by eye.
 #include <QChartView>
 #include <QDir>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QValueAxis>
@@ -19,6 +23,7 @@
 #include "Demarrage.h"
 #include "Disposition.h"
 #include "Mesures.h"
+#include "OngletsPanneaux.h"
 #include "SuiviPas.h"
 #include "ZoneDessin.h"
 #endif
@@ -31,13 +36,18 @@ class TestPanneaux : public QObject {
     std::unique_ptr<Contexte> k;
     std::unique_ptr<Fenetre> fenetre;
     std::unique_ptr<test::SuiviPas> fin;
+    double facteurSeul = 0;  // the designed window's scale with no panel shown
 
     SuiviMesures* suivi() {
         return dynamic_cast<SuiviMesures*>(
             fenetre->findChild<QObject*>(QStringLiteral("suiviMesures")));
     }
-    QRect dansLaFenetre(const QWidget* w) {
-        return QRect(w->mapTo(fenetre.get(), QPoint(0, 0)), w->size());
+    static QRect surLEcran(const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    // Screens narrower than this (logical pixels) have no room for a panel beside the picture.
+    bool surImageAttendu() const {
+        return fenetre->screen()->availableGeometry().width() < 1280;
     }
     // A fresh window, shown.
     void nouvelleFenetre() {
@@ -47,6 +57,7 @@ class TestPanneaux : public QObject {
         fenetre = construireFenetre(*k);
         ouvrirFenetre(*fenetre, *k);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        facteurSeul = fenetre->surface().echelle().facteur;
     }
     // A fresh window with the panel open, the case chosen by its menu and flown `duree` seconds.
     void voler(Ctl cas, double duree, const std::function<void()>& preparer = {}) {
@@ -69,28 +80,47 @@ class TestPanneaux : public QObject {
         QTest::mouseClick(fenetre->widget(Ctl::CmdValidation), Qt::LeftButton);
     }
 
+    // A panel shown: clear of every designed control, which keep their readable scale; docked
+    // beside the client area, or floating over its right part below the controls.
+    void verifierPanneau(QDockWidget* dock) {
+        QVERIFY(dock && dock->isVisible());
+        QCOMPARE(dock->isFloating(), surImageAttendu());
+        QRect panneau = surLEcran(dock);
+        QRect zone = surLEcran(fenetre->zone());
+        if (dock->isFloating()) {
+            QVERIFY(zone.contains(panneau));
+            QVERIFY(panneau.right() >= zone.right() - 1);  // its right part
+            auto* aide = dock->findChild<QLabel*>(QStringLiteral("aideSurImage"));
+            QVERIFY(aide && aide->isVisible());
+            QCOMPARE(aide->text(), QString::fromUtf8(AIDE_SUR_IMAGE));
+        } else {
+            QVERIFY(!zone.intersects(panneau));
+        }
+        // Every control of the designed window: whole, inside the client area, clear of the panel.
+        for (const DescriptionControle& d : controlesDessines()) {
+            QWidget* w = fenetre->widget(d.ctl);
+            if (!w || !w->isVisible()) continue;
+            QRect r = surLEcran(w);
+            QVERIFY2(zone.contains(r) && !r.intersects(panneau), nomControle(d.ctl));
+        }
+        QVERIFY(fenetre->surface().echelle().facteur >= std::min(FACTEUR_LISIBLE, facteurSeul) - 1e-9);
+    }
+
     void verifier() {
         QRect ecran(QPoint(0, 0), fenetre->screen()->availableGeometry().size());
         QRect fenetreSurEcran(fenetre->mapToGlobal(QPoint(0, 0)), fenetre->size());
         QVERIFY2(ecran.contains(fenetreSurEcran), "the window lies on the screen");
         QDockWidget* dock = suivi()->dock();
-        QVERIFY(dock && dock->isVisible() && !dock->isFloating());
-        QRect panneau = dansLaFenetre(dock);
-        QRect zone = dansLaFenetre(fenetre->zone());
-        QVERIFY(!zone.intersects(panneau));
-        // Every control of the designed window: whole, inside the client area, clear of the panel.
-        for (const DescriptionControle& d : controlesDessines()) {
-            QWidget* w = fenetre->widget(d.ctl);
-            if (!w || !w->isVisible()) continue;
-            QRect r = dansLaFenetre(w);
-            QVERIFY2(zone.contains(r) && !r.intersects(panneau), nomControle(d.ctl));
-        }
-        QVERIFY(fenetre->surface().echelle().facteur >= FACTEUR_MINIMAL);
+        verifierPanneau(dock);
+        QRect panneau = surLEcran(dock);
         // Every graph: inside the panel (on a screen narrower than 1024 pixels, the panel's
         // content scrolls sideways), its value axis's title no longer than its plot's height.
         bool etroit = fenetre->screen()->availableGeometry().width() < 1024;
         for (QChartView* vue : suivi()->fenetre()->vues()) {
-            QVERIFY(etroit || panneau.contains(dansLaFenetre(vue)));
+            // Over the picture, below the controls, the panel is shorter: it scrolls downwards.
+            QRect r = surLEcran(vue);
+            if (dock->isFloating()) r = QRect(r.left(), panneau.top(), r.width(), 1);
+            QVERIFY(etroit || panneau.contains(r));
             auto* axe = qobject_cast<QValueAxis*>(vue->chart()->axes(Qt::Vertical).front());
             QFontMetrics mesure(axe->titleFont());
             QVERIFY2(mesure.horizontalAdvance(axe->titleText()) <= vue->chart()->plotArea().height(),
@@ -106,7 +136,15 @@ class TestPanneaux : public QObject {
                               .arg(QString::fromUtf8(nom))
                               .arg(ecran.isEmpty() ? QStringLiteral("1366x768x1")
                                                    : QString::fromLatin1(ecran));
-        QVERIFY(fenetre->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(fichier)));
+        // The window with the panels floating over it, where they are.
+        QPixmap image = fenetre->grab();
+        QPainter peintre(&image);
+        for (QDockWidget* dock : fenetre->findChildren<QDockWidget*>())
+            if (dock->isVisible() && dock->isFloating())
+                peintre.drawPixmap(fenetre->mapFromGlobal(dock->mapToGlobal(QPoint(0, 0))),
+                                   dock->grab());
+        peintre.end();
+        QVERIFY(image.save(QDir(QString::fromLocal8Bit(dossier)).filePath(fichier)));
     }
 
   private slots:
@@ -148,13 +186,16 @@ class TestPanneaux : public QObject {
         auto* resultats = fenetre->findChild<QDockWidget*>(QStringLiteral("dockResultats"));
         auto* carte = fenetre->findChild<QDockWidget*>(QStringLiteral("dockCarte"));
         QVERIFY(mesures && resultats && carte);
-        QList<QDockWidget*> onglets = fenetre->tabifiedDockWidgets(carte);
-        QVERIFY(onglets.contains(mesures) && onglets.contains(resultats));
-        QVERIFY(!carte->visibleRegion().isEmpty());  // the last opened, in front
-        QVERIFY(mesures->visibleRegion().isEmpty());
+        for (QDockWidget* dock : {mesures, resultats, carte}) verifierPanneau(dock);
+        if (!surImageAttendu()) {
+            QList<QDockWidget*> onglets = fenetre->tabifiedDockWidgets(carte);
+            QVERIFY(onglets.contains(mesures) && onglets.contains(resultats));
+            QVERIFY(!carte->visibleRegion().isEmpty());  // the last opened, in front
+            QVERIFY(mesures->visibleRegion().isEmpty());
+        }
         fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"))->trigger();  // closed
         dansLEcran();
-        QVERIFY(fenetre->surface().echelle().facteur >= FACTEUR_MINIMAL);
+        QVERIFY(fenetre->surface().echelle().facteur >= std::min(FACTEUR_LISIBLE, facteurSeul) - 1e-9);
         sauver("panneaux-en-onglets");
     }
     void cleanupTestCase() {
