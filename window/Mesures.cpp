@@ -125,7 +125,9 @@ void SuiviMesures::ouvrir() {
 void SuiviMesures::fermer() {
     if (dock_) dock_->hide();
     entree_->setChecked(false);
-    // The keyboard goes back to the run's button: "Stop" during a run, else "Lance".
+    // The keyboard goes back to the run's button: "Stop" during a run, else "Lance", in the main
+    // window (the panel may have been a window of its own, over the picture).
+    principale_.activateWindow();
     if (QWidget* bouton = principale_.widget(k_.volEnCours ? Ctl::Cmdstop : Ctl::Cmd_MA))
         bouton->setFocus(Qt::OtherFocusReason);
 }

@@ -164,6 +164,19 @@ class TestPanneaux : public QObject {
         verifier();
         sauver("mesures-tir-11-2");
     }
+    // Over the picture as beside it, Échap inside "Mesures" closes it and gives the whole
+    // picture back; the keyboard goes back to "Lance".
+    void echapRefermeLePanneau() {
+        nouvelleFenetre();
+        fenetre->findChild<QAction*>(QStringLiteral("mnuFenetreMesures"))->trigger();
+        QCoreApplication::processEvents();
+        QDockWidget* dock = suivi()->dock();
+        QVERIFY(dock && dock->isVisible());
+        QCOMPARE(dock->isFloating(), surImageAttendu());
+        QTest::keyClick(suivi()->fenetre(), Qt::Key_Escape);
+        QVERIFY(!dock->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), fenetre->widget(Ctl::Cmd_MA));
+    }
     // "Résultats", "Mesures" and "Carte" opened one after the other: one tab area, the last one
     // in front, and the window never larger than the screen, panels open or closed.
     void lesPanneauxEnOngletsDansLEcran() {
