@@ -6,12 +6,9 @@
 
 #include "Cas.h"
 #include "ColonnesOrbite.h"
-#include "NombreCsv.h"
-#include "ControleVue.h"
-#include "Editeur.h"
 #include "Enregistreur.h"
 #include "Legende.h"
-#include "Initialisations.h"
+#include "NombreCsv.h"
 #include "Nombres.h"
 #include "PasDeTemps.h"
 #include "Programme.h"

@@ -29,7 +29,7 @@ struct ReglagesVoulus {
     std::optional<double> zoom;                     // F
 };
 
-// Refused during a run by the verbs it calls (nothing is set behind a run).
+// Refused during a run: nothing is set behind a run.
 void appliquerReglages(Contexte& k, const ReglagesVoulus& r);
 
 }  // namespace kestrune

@@ -18,6 +18,7 @@
 
 #include "DialogueCSV.h"
 #include "Fenetre.h"
+#include "Mesures.h"
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "OngletsPanneaux.h"
@@ -200,8 +201,7 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
     auto* dock = new DockResultats(k, &fenetre);
     fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
-    QMenu*& menu = fenetre.panneaux.mesures;
-    if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+    QMenu* menu = menuMesures(fenetre);
     fenetre.panneaux.resultats = dock;
     QAction* entree = dock->toggleViewAction();
     entree->setText(QStringLiteral("&Résultats"));

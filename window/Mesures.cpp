@@ -42,9 +42,14 @@ const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
 
 }  // namespace
 
-SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k) {
+QMenu* menuMesures(Fenetre& fenetre) {
     QMenu*& menu = fenetre.panneaux.mesures;
     if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+    return menu;
+}
+
+SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k) {
+    QMenu* menu = menuMesures(fenetre);
     QAction* entree = menu->addAction(QStringLiteral("&Mesures et graphiques"));
     entree->setObjectName(QStringLiteral("mnuFenetreMesures"));
     entree->setCheckable(true);

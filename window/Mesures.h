@@ -23,6 +23,10 @@ class SuiviMesures;
 // Installs the menu on the main window; the record and the panel live as long as it does.
 SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k);
 
+// The window's menu "Me&sures" (fenetre.panneaux.mesures), created after the others if not
+// there yet.
+QMenu* menuMesures(Fenetre& fenetre);
+
 // The panel's state (shown, docked or floating) is kept in the user's settings from now on, and
 // the state of the last session is put back.
 void retenirMesures(Fenetre& fenetre);

@@ -2,22 +2,21 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <QMainWindow>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <memory>
 
+#include "Disposition.h"
 #include "DockCarte.h"
 #include "DockResultats.h"
+#include "Echelle.h"
 #include "Fenetre.h"
 #include "Mesures.h"
 #include "ZoneDessin.h"
-#include "Disposition.h"
-#include "Echelle.h"
 
 namespace kestrune {
 
