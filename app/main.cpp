@@ -10,6 +10,7 @@
 #include "IconeProgramme.h"
 #include "MenuFichier.h"
 #include "Mesures.h"
+#include "ModeProjecteur.h"
 #include "Traduction.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     auto fenetre = kestrune::construireFenetre(k);
     kestrune::ouvrirFenetre(*fenetre, k);
     kestrune::retenirMesures(*fenetre);
+    kestrune::retenirModeProjecteur(*fenetre, k);
     kestrune::conserverResultats(*fenetre);
     // The name's bytes as given (Qt has taken its own options out of argv), even when not UTF-8.
     if (argc > 1) kestrune::ouvrirAuLancement(*fenetre, kestrune::CheminFichier(argv[1]));

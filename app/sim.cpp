@@ -34,6 +34,7 @@
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
 #include "BandeauLegende.h"
+#include "Encre.h"
 #include "FormeCSV.h"
 #include "SuiviCarte.h"
 
@@ -61,6 +62,7 @@ struct Options {
     bool situationLue = false;    // --situation seen
     std::vector<std::string> situationsLues;  // the files --situation read
     std::string ecrireSituation;  // --write-situation FILE
+    bool encre = false;           // --ink
 };
 
 // A bad command line: the one line printed on standard error.
@@ -271,6 +273,11 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--continents", "", "draw the coastlines on the globe (\"Continents sur le globe\")",
          [](Options& o, const std::string&, const std::string&) { o.situation.continents = true; }},
+        {"--projector", "",
+         "projector mode (\"Mode projecteur\"): wide lines and projector colours in --png and --map",
+         [](Options& o, const std::string&, const std::string&) { o.situation.projecteur = true; }},
+        {"--ink", "", "the --png picture in ink-saving colours for printing (white background)",
+         [](Options& o, const std::string&, const std::string&) { o.encre = true; }},
         {"--situation", "FILE", "start from the situation of a lesson file (.kestrune)",
          lireSituation},
         {"--write-situation", "FILE", "write the situation described into FILE, without running",
@@ -507,8 +514,9 @@ bool enregistrerPNG(const QImage& image, const std::string& fichier, const char*
 
 // The map of the run's ground track, on a white picture of the given size (15 twips a pixel);
 // without coastline data, one line on standard error and a map without land.
-QImage carteDuVol(const SuiviCarte& suivi, int largeur, int hauteur) {
+QImage carteDuVol(const SuiviCarte& suivi, int largeur, int hauteur, Allure allure) {
     QtSurface surface(largeur, hauteur, DPI, RGB(255, 255, 255));
+    surface.allure(allure);
     const Cotes& cotes = cotesTerrestres();
     if (cotes.vide())
         std::fprintf(stderr, "%s: --map: no coastlines (%s); the map is drawn without land\n",
@@ -516,6 +524,12 @@ QImage carteDuVol(const SuiviCarte& suivi, int largeur, int hauteur) {
     CadreCarte cadre = cadreCarte(largeur * 1440.0 / DPI, hauteur * 1440.0 / DPI);
     dessinerCarte(surface, cadre, suivi.contenu(&cotes));
     return surface.image();
+}
+
+// The --png picture: in ink colours when asked, then with its caption band.
+QImage imageDuVol(const QImage& image, const Options& o, const Bilan& b, Allure allure) {
+    QImage vue = o.encre ? enEncre(image, allure) : image;
+    return o.legende ? avecLegende(vue, b.legende) : vue;
 }
 
 }  // namespace
@@ -581,11 +595,10 @@ int main(int argc, char** argv) {
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();
-    bool imageFaite =
-        !surface || enregistrerPNG(o.legende ? avecLegende(surface->image(), b.legende)
-                                             : surface->image(),
-                                   o.png);
-    bool carteFaite = o.carte.empty() ||
-                      enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur), o.carte, "--map");
+    const Allure allure = o.situation.projecteur.value_or(false) ? Allure::Projecteur : Allure::Document;
+    bool imageFaite = !surface || enregistrerPNG(imageDuVol(surface->image(), o, b, allure), o.png);
+    bool carteFaite =
+        o.carte.empty() ||
+        enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur, allure), o.carte, "--map");
     return sortieFaite && imageFaite && carteFaite ? 0 : 1;
 }

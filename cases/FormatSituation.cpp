@@ -26,6 +26,7 @@ const std::vector<const char*> MOTS_REFERENTIEL = {"geo", "terr"};
 const std::vector<const char*> MOTS_VITESSE = {"rg", "rt"};
 const std::vector<const char*> MOTS_MODE = {"mobile", "trace"};
 const std::vector<const char*> MOTS_PROJECTION = {"aucune", "avec-trajectoire", "seule"};
+const std::vector<const char*> MOTS_IMAGE = {"globe", "carte", "graphiques"};
 
 std::string sansBlancs(const std::string& t) {
     std::string::size_type debut = t.find_first_not_of(" \t\r\n");
@@ -155,6 +156,9 @@ Situation lire(const ClesSituation& c) {
     s.rotation = coche(c, "Affichage/rotation_terre");
     s.arretDepart = coche(c, "Affichage/arret_depart");
     s.continents = coche(c, "Affichage/continents");  // absent from older files: unticked
+    // A look of the room rather than of the situation: absent, the mode in force stays.
+    if (c.count("Affichage/projecteur")) s.projecteur = coche(c, "Affichage/projecteur");
+    s.image = choix<ImageVoulue>(c, "Affichage/image_principale", MOTS_IMAGE);
     s.azimutVue = nombreOptionnel(c, "Vue/azimut_deg");
     s.elevationVue = nombreOptionnel(c, "Vue/elevation_deg");
     s.zoom = nombreOptionnel(c, "Vue/zoom");
@@ -229,6 +233,8 @@ ClesSituation versCles(const Situation& s) {
     c["Affichage/rotation_terre"] = s.rotation ? "1" : "0";
     c["Affichage/arret_depart"] = s.arretDepart ? "1" : "0";
     c["Affichage/continents"] = s.continents ? "1" : "0";
+    if (s.projecteur) c["Affichage/projecteur"] = *s.projecteur ? "1" : "0";
+    ecrireChoix(c, "Affichage/image_principale", s.image, MOTS_IMAGE);
     if (s.azimutVue) c["Vue/azimut_deg"] = texteExact(*s.azimutVue);
     if (s.elevationVue) c["Vue/elevation_deg"] = texteExact(*s.elevationVue);
     if (s.zoom) c["Vue/zoom"] = texteExact(*s.zoom);
@@ -243,7 +249,8 @@ bool cleDesSituations(const std::string& nom) {
         "Conditions/latitude_deg",   "Conditions/azimut_deg",      "Conditions/angle_deg",
         "Conditions/vitesse_donnee", "Conditions/pas_s",           "Affichage/referentiel",
         "Affichage/mode",            "Affichage/projection",       "Affichage/rotation_terre",
-        "Affichage/arret_depart",    "Affichage/continents",       "Vue/azimut_deg",
+        "Affichage/arret_depart",    "Affichage/continents",       "Affichage/projecteur",      "Affichage/image_principale",
+        "Vue/azimut_deg",
         "Vue/elevation_deg",         "Vue/zoom",                   "Vue/centrage"};
     for (const char* cle : CLES)
         if (nom == cle) return true;

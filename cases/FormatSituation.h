@@ -6,7 +6,8 @@
 //                latitude_deg, azimut_deg, angle_deg, vitesse_donnee (rg|rt), pas_s
 //   [Affichage]  referentiel (geo|terr), mode (mobile|trace),
 //                projection (aucune|avec-trajectoire|seule), rotation_terre (0|1),
-//                arret_depart (0|1), continents (0|1)
+//                arret_depart (0|1), continents (0|1), projecteur (0|1),
+//                image_principale (globe|carte|graphiques)
 //   [Vue]        azimut_deg, elevation_deg, zoom, centrage
 //
 // Numbers are written with a point and the fewest digits that read back as the same double.

@@ -59,6 +59,8 @@ ReglagesVoulus reglagesDe(const Situation& s) {
     r.trace = traceVoulue(s.traceSol);
     r.arretDepart = s.arretDepart;
     r.continents = s.continents;
+    r.projecteur = s.projecteur;
+    if (s.image != ImageVoulue::Inchangee) r.imagePrincipale = static_cast<int>(s.image) - 1;
     r.centrage = s.centrage;
     r.azimutVue = s.azimutVue;
     r.elevationVue = s.elevationVue;

@@ -23,6 +23,8 @@ enum class Affichage { DuCas, Mobile, Trace };
 // The ground track on the globe (terrestrial frame only): "Projection sur globe terrestre"
 // (with the trajectory) or "Projection sans trajectoire" (alone).
 enum class TraceSol { DuCas, Aucune, AvecTrajectoire, Seule };
+// What the drawing area below the controls shows (unset: as it is).
+enum class ImageVoulue { Inchangee, Globe, Carte, Graphiques };
 
 constexpr double DUREE_DEFAUT = 2592000;  // 30 days of run time, s
 // Longest run time asked for: 366 days, a year of steps of 0.1 s (316 million steps).
@@ -45,6 +47,8 @@ struct Situation {
     bool rotation = false;     // "Rotation Terre (Ref.Géoc.)" ticked (else unticked)
     bool arretDepart = false;  // "Arrêt au Pt. de Départ (Réf G.)" ticked (else unticked)
     bool continents = false;   // "Continents sur le globe" ticked (else unticked)
+    std::optional<bool> projecteur;  // projector mode on or off (unset: as it is)
+    ImageVoulue image = ImageVoulue::Inchangee;  // the big picture
     std::optional<double> azimutVue, elevationVue;  // view control angles AD, AE, degrees
     std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
     std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)

@@ -63,6 +63,8 @@ Situation capturerSituation(const Contexte& k) {
     s.rotation = e.MDR == 0;
     s.arretDepart = e.AR1T == 1;
     s.continents = e.CONT == 1;
+    s.projecteur = e.PROJ == 1;
+    s.image = static_cast<ImageVoulue>(e.IMGP + 1);
     s.azimutVue = azimutVueEnUsage(e);
     s.elevationVue = elevationVueEnUsage(e);
     s.zoom = e.F;

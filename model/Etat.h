@@ -53,6 +53,8 @@ struct Reglages {
     int PST = 0;    // 1: the ground track alone
     int AR1T = 0;   // 1: stop at the departure point
     int CONT = 0;   // 1: the coastlines drawn on the globe ("Continents sur le globe")
+    int PROJ = 0;   // 1: projector mode (wide pens, colours and text for a projector)
+    int IMGP = 0;   // the big picture below the controls: 0 the globe, 1 the map, 2 the graphs
     int INFO = 0;   // the case whose information text "Informations" shows
     int MPSG = 0;   // 1: the automatic positioning case
 };

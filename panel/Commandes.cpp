@@ -3,6 +3,7 @@
 #include "ControleVue.h"
 #include "Verbes.h"
 #include "Couleur.h"
+#include "Dessin.h"
 #include "Editeur.h"
 #include "Initialisations.h"
 #include "Trajectoire.h"
@@ -10,9 +11,6 @@
 namespace kestrune {
 
 namespace {
-
-constexpr Couleur MAGENTA_VIF = RGB(250, 0, 150);  // the two trajectory colours of a run
-constexpr Couleur ORANGE_CLAIR = RGB(255, 210, 100);
 
 void preparerMiseAPoste(Contexte& k) {
     if (k.MAPSG) k.MAPSG(k);

@@ -1,5 +1,6 @@
 #include "ControleVue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dessin.h"
@@ -144,6 +145,26 @@ void ChecktraceSeule_Click(Contexte& k) {
 void CheckTrajectoire_Click(Contexte& k) {
     choisir(k, Option::Trajectoire, k.ui->valeur(Ctl::CheckTrajectoire) != 0);
 }
+
+Allure allureDe(const Reglages& r) { return r.PROJ == 1 ? Allure::Projecteur : Allure::Document; }
+
+void modeProjecteur(Contexte& k, int coche) {
+    if (k.e.PROJ == coche) return;
+    k.e.PROJ = coche;
+    if (k.surface) k.surface->allure(allureDe(k.e));
+    if (k.ui) k.ui->allure(allureDe(k.e));
+    effacerSurface(k);
+    Dessin(k);
+}
+
+void choisirImagePrincipale(Contexte& k, int image) {
+    image = std::clamp(image, 0, 2);
+    if (k.e.IMGP == image) return;
+    k.e.IMGP = image;
+    if (k.ui) k.ui->imagePrincipale(image);
+}
+
+void imagePrincipaleSuivante(Contexte& k) { choisirImagePrincipale(k, (k.e.IMGP + 1) % 3); }
 
 void continentsSurGlobe(Contexte& k, int coche) {
     if (k.e.CONT == coche) return;

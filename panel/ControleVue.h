@@ -25,5 +25,15 @@ void CheckTrajectoire_Click(Contexte& k);
 // "Continents sur le globe" ticked (1) or not (0): CONT, then the scene cleared and drawn again
 // when it changed, also during a run (as a turn of the view).
 void continentsSurGlobe(Contexte& k, int coche);
+// Projector mode on (1) or off (0): PROJ, the surface's and the controls' look, then the scene
+// cleared and drawn again when it changed, also during a run (as a turn of the view).
+void modeProjecteur(Contexte& k, int coche);
+// The big picture below the controls: 0 the globe, 1 the map, 2 the graphs (other values are
+// brought within 0 to 2). Also during a run: the globe goes on being drawn underneath.
+void choisirImagePrincipale(Contexte& k, int image);
+// The next one, in that order (the key F7).
+void imagePrincipaleSuivante(Contexte& k);
+// The look the settings ask for.
+Allure allureDe(const Reglages& r);
 
 }  // namespace kestrune

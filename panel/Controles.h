@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Allure.h"
 #include "Couleur.h"
 #include "Pupitre.h"
 
@@ -82,6 +83,12 @@ public:
     virtual std::string saisie(const std::string& invite, const std::string& titre,
                                const std::string& defaut) = 0;
     virtual void pointeur(Pointeur p) = 0;
+    // The look of the program changed (projector mode): the controls and panels show their text
+    // as the look asks (larger on a projector), within their designed boxes.
+    virtual void allure(Allure) {}
+    // What the drawing area below the controls shows changed (IMGP: 0 the globe, 1 the map of
+    // the ground track, 2 the graphs of the measurements).
+    virtual void imagePrincipale(int) {}
     // Ends the program at once: the window closes and the next event pass returns false.
     virtual void fermer() = 0;
 

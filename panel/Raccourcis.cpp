@@ -50,6 +50,7 @@ std::string texteRaccourcis(const Controles& ui) {
          "Origine : vue de départ\r"
          "Fin : vue d'ensemble (toute l'orbite, ou toute la trajectoire tracée)\r"
          "Les mêmes commandes sont dans le menu Vue.\r"
+         "\rF7, partout : image principale suivante (globe, carte, graphiques).\r"
          "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.";
     return t;
 }

@@ -65,6 +65,8 @@ void appliquerReglages(Contexte& k, const ReglagesVoulus& r) {
     poserTrace(k, r.trace);
     choisir(k, Option::ArretDepart, r.arretDepart && k.e.REF == 0);  // geocentric frame only
     continentsSurGlobe(k, r.continents ? 1 : 0);
+    if (r.projecteur) modeProjecteur(k, *r.projecteur ? 1 : 0);
+    if (r.imagePrincipale) choisirImagePrincipale(k, *r.imagePrincipale);
     poserVue(k, r);
 }
 

@@ -2,8 +2,8 @@
 // The settings a situation asks for, as one value, and the one verb that sets them on the
 // program in the order a user would in the window: the time step, the Earth's rotation, the
 // frame, the conditions that differ from those in force (then Initialisations and Efface), the
-// display mode, the ground track, the stop at the departure point, the coastlines, then the
-// view. What the value leaves unset stays as it is (a case's choice, the start-up's).
+// display mode, the ground track, the stop at the departure point, the coastlines, the projector mode,
+// the big picture, then the view. What the value leaves unset stays as it is (a case's choice, the start-up's).
 #include <array>
 #include <optional>
 
@@ -24,6 +24,8 @@ struct ReglagesVoulus {
     TraceVoulue trace = TraceVoulue::Inchangee;
     bool arretDepart = false;  // taken in the geocentric frame only
     bool continents = false;
+    std::optional<bool> projecteur;                 // projector mode; unset: as it is
+    std::optional<int> imagePrincipale;             // IMGP; unset: as it is
     std::optional<double> centrage;                 // centring coefficient (XXM = 13500 × it)
     std::optional<double> azimutVue, elevationVue;  // AD, AE, degrees
     std::optional<double> zoom;                     // F

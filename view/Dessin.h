@@ -16,4 +16,8 @@ void brancherVue(Modele& k);
 // Colour of the coastlines on the globe: sand, seen on the black and on the blue background.
 constexpr Couleur COULEUR_CONTINENTS = RGB(226, 186, 112);
 
+// The two trajectory colours of a run (the first run of a pair, then the second).
+constexpr Couleur MAGENTA_VIF = RGB(250, 0, 150);
+constexpr Couleur ORANGE_CLAIR = RGB(255, 210, 100);
+
 }  // namespace kestrune

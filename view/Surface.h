@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Allure.h"
 #include "Couleur.h"
 
 namespace kestrune {
@@ -35,6 +36,11 @@ public:
     // A different background colour clears the surface; the same colour leaves it as it is.
     virtual void fond(Couleur c) = 0;
     virtual Couleur fond() const = 0;
+    // The look the surface draws in (colours and pen widths replaced as the look says); the
+    // program keeps asking for its own colours and widths, fond() included. A change clears
+    // the surface: the caller draws the scene again. A surface without looks ignores it.
+    virtual void allure(Allure) {}
+    virtual Allure allure() const { return Allure::Document; }
 
     // Each path as a polyline with the pen width in force (a path of one point draws nothing).
     // The current position may be anywhere after it. A surface may draw them all at once.

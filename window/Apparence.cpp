@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QVariant>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace kestrune {
 
@@ -108,12 +110,47 @@ void habiller(QWidget& widget, const Apparence& a, Couleur systeme) {
     widget.setStyleSheet(feuilleDeStyle(a, systeme));
 }
 
-void ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte, double facteur) {
+namespace {
+
+// The font enlarged by `agrandi` (projector mode), regular face or else narrow, if the text fits
+// the box in width and the line in height; nullopt when neither does.
+std::optional<QFont> policeAgrandie(const QWidget& widget, const Apparence& a, const QString& texte,
+                                    double facteur, double agrandi) {
+    if (agrandi <= 1 || (a.genre != Genre::Texte && a.genre != Genre::Etiquette)) return {};
+    const int hauteur = widget.height() - (a.genre == Genre::Texte && a.bordure ? 4 : 0);
+    for (bool etroite : {false, true}) {
+        QFont f = policeQt(a.police, etroite, facteur * agrandi);
+        QFontMetricsF m(f);
+        if (m.horizontalAdvance(texte) <= placePourTexte(widget, a) && m.height() <= hauteur) return f;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte, double facteur,
+                   double agrandi) {
     if (a.genre == Genre::Defilement) return;
+    if (std::optional<QFont> grande = policeAgrandie(widget, a, texte, facteur, agrandi)) {
+        if (widget.font() != *grande) widget.setFont(*grande);
+        return;
+    }
     QFont ordinaire = policeQt(a.police, false, facteur);
     bool tient = QFontMetricsF(ordinaire).horizontalAdvance(texte) <= placePourTexte(widget, a);
     QFont voulue = tient ? ordinaire : policeQt(a.police, true, facteur);
     if (widget.font() != voulue) widget.setFont(voulue);
+}
+
+void agrandirTexte(QWidget& widget, double facteur) {
+    const char* const BASE = "kestrunePointsDeBase";
+    QVariant base = widget.property(BASE);
+    if (!base.isValid()) {
+        base = widget.font().pointSizeF();
+        widget.setProperty(BASE, base);
+    }
+    QFont f = widget.font();
+    f.setPointSizeF(base.toDouble() * facteur);
+    widget.setFont(f);
 }
 
 }  // namespace kestrune

@@ -31,8 +31,14 @@ QFont policeQt(const Police& police, bool etroite, double facteur = 1);
 void habiller(QWidget& widget, const Apparence& apparence, Couleur systeme);
 
 // Gives the widget the regular face of its font (at the scale facteur) when the text fits its
-// width, the narrow face otherwise.
+// width, the narrow face otherwise. agrandi > 1 (projector mode): text boxes and labels first try
+// their font that much larger, regular then narrow, kept if the text fits the box's width and
+// its line the box's height.
 void ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte,
-                   double facteur = 1);
+                   double facteur = 1, double agrandi = 1);
+
+// The widget's font (and so its children's, unless they have their own) at `facteur` times the
+// size it had the first time it was enlarged: 1 gives it back.
+void agrandirTexte(QWidget& widget, double facteur);
 
 }  // namespace kestrune

@@ -4,7 +4,9 @@
 #include "DockCarte.h"
 #include "DockResultats.h"
 #include "MenuFichier.h"
+#include "ImagePrincipale.h"
 #include "MenuVue.h"
+#include "ModeProjecteur.h"
 #include "Mesures.h"
 #include "Programme.h"
 #include "SansFenetre.h"
@@ -20,6 +22,8 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     installerResultats(*fenetre, k);
     installerMenuVue(*fenetre, k);
     installerCarte(*fenetre, k);
+    installerModeProjecteur(*fenetre, k);
+    installerImagePrincipale(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

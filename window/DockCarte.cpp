@@ -63,6 +63,7 @@ void VueCarte::actualiser(bool toujours) {
     if (!surface_ || surface_->image().size() != pixels) {
         surface_ = std::make_unique<QtSurface>(pixels.width(), pixels.height(), DPI * ratio,
                                                couleurs_carte::FOND);
+        surface_->allure(allure_);
         fond_ = QImage();
     }
     if (toutRefaire) {
@@ -88,9 +89,17 @@ void VueCarte::actualiser(bool toujours) {
 
 QImage VueCarte::image(QSize taille) const {
     QtSurface surface(taille.width(), taille.height(), DPI, couleurs_carte::FOND);
+    surface.allure(allure_);
     dessinerCarte(surface, cadreCarte(taille.width() * 15.0, taille.height() * 15.0),
                   suivi_.contenu(&cotes()));
     return surface.image();
+}
+
+void VueCarte::allure(Allure a) {
+    if (a == allure_) return;
+    allure_ = a;
+    surface_.reset();  // made again in the new look, its kept background with it
+    if (isVisible()) actualiser(true);
 }
 
 void VueCarte::paintEvent(QPaintEvent*) {
@@ -105,11 +114,13 @@ void VueCarte::paintEvent(QPaintEvent*) {
     peintre.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
     ContenuCarte contenu = suivi_.contenu(nullptr);
     if (!contenu.pointActuel) return;
-    // The current sub-satellite point, as the map draws it: a square of 7 pixels.
+    // The current sub-satellite point, as the map draws it: a square of 7 pixels (wider in
+    // projector mode).
     PointEcran a = versCarte(cadre(), longitudeCarte(contenu.actuel.lon), contenu.actuel.lat);
-    peintre.fillRect(QRectF(a.x / 15 - 3.5, a.y / 15 - 3.5, 7, 7),
-                     QColor(rouge(couleurs_carte::ACTUEL), vert(couleurs_carte::ACTUEL),
-                            bleu(couleurs_carte::ACTUEL)));
+    const double cote = plumeAllure(allure_, 7);
+    const Couleur c = couleurAllure(allure_, couleurs_carte::ACTUEL);
+    peintre.fillRect(QRectF(a.x / 15 - cote / 2, a.y / 15 - cote / 2, cote, cote),
+                     QColor(rouge(c), vert(c), bleu(c)));
 }
 
 bool VueCarte::sousLePointeur(QPoint p, PointGeo& geo) const {
@@ -168,22 +179,40 @@ DockCarte::~DockCarte() {
 }
 
 void DockCarte::apresPas(Modele&, const Pas& p) {
-    // Only while the map is shown.
-    if (!Cadence::pasDeLecture(p.numero) || !isVisible() || !cadence_.echue()) return;
+    // Only while the map is shown, in the dock or as the big picture.
+    if (!Cadence::pasDeLecture(p.numero) || (!isVisible() && !grandeMontree()) || !cadence_.echue())
+        return;
     actualiser();
 }
 
 void DockCarte::actualiser() {
-    if (!isVisible()) return;  // drawn when shown
+    if (!isVisible() && !grandeMontree()) return;  // drawn when shown
     cadence_.noter();
     ++rafraichissements_;
-    vue_->actualiser();
+    if (isVisible()) vue_->actualiser();
+    if (grandeMontree()) grande_->actualiser();
 }
 
 void DockCarte::finVol(Modele&) {
-    if (!isVisible()) return;
+    if (!isVisible() && !grandeMontree()) return;
     ++rafraichissements_;
-    vue_->actualiser(true);  // with the arrows along the whole track
+    // With the arrows along the whole track.
+    if (isVisible()) vue_->actualiser(true);
+    if (grandeMontree()) grande_->actualiser(true);
+}
+
+VueCarte* DockCarte::vueEnGrand(QWidget* parent) {
+    if (!grande_) {
+        grande_ = new VueCarte(suivi_, vue_->cotesDonnees(), parent);
+        grande_->setObjectName(QStringLiteral("vueCarteEnGrand"));
+        grande_->allure(vue_->allure());
+    }
+    return grande_;
+}
+
+void DockCarte::allure(Allure a) {
+    vue_->allure(a);
+    if (grande_) grande_->allure(a);
 }
 
 void DockCarte::showEvent(QShowEvent* e) {

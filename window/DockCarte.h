@@ -5,6 +5,7 @@
 // and longitude under the pointer and exports the map as a PNG file. Self-contained: it keeps
 // the tracks itself as an observer of the runs; attacherCarte puts it on a main window.
 #include <QDockWidget>
+#include <QPointer>
 #include <QImage>
 #include <chrono>
 #include <memory>
@@ -29,10 +30,14 @@ class VueCarte : public QWidget {
     // cotes: null for the program's coastlines, read when the map is first drawn (some 70 ms).
     VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent);
     const Cotes& cotes() const { return cotes_ ? *cotes_ : cotesTerrestres(); }
+    const Cotes* cotesDonnees() const { return cotes_; }  // null: the program's
     // Draws the tracks again if they changed since the last time (or always), and repaints.
     void actualiser(bool toujours = false);
-    // The map at the given size in pixels, background and tracks.
+    // The map at the given size in pixels, background and tracks, in the look in force.
     QImage image(QSize taille) const;
+    // The look the map is drawn in (projector mode: wider lines); a change draws it again.
+    void allure(Allure a);
+    Allure allure() const { return allure_; }
     // Latitude and longitude under a point of the widget (logical pixels); false off the map.
     bool sousLePointeur(QPoint p, PointGeo& geo) const;
     // What the label under the map shows for a point of the widget: «12,5° N  3,0° E», or "".
@@ -59,6 +64,7 @@ class VueCarte : public QWidget {
     std::unique_ptr<QtSurface> surface_;
     unsigned long version_ = ~0ul, generation_ = ~0ul;
     std::size_t dessines_ = 0;  // points of the current track in image_
+    Allure allure_ = Allure::Document;
 };
 
 class DockCarte : public QDockWidget, public Observateur {
@@ -82,6 +88,11 @@ class DockCarte : public QDockWidget, public Observateur {
     // false when refused, the writer's message then in erreurEcriture().
     bool enregistrerImage(const QString& fichier);
     const QString& erreurEcriture() const { return erreurEcriture_; }
+    // A second view of the same map, for the big picture below the controls (made once), kept
+    // up to date with the dock's own while it is shown.
+    VueCarte* vueEnGrand(QWidget* parent);
+    // The look of both views.
+    void allure(Allure a);
 
   protected:
     void showEvent(QShowEvent*) override;
@@ -89,10 +100,12 @@ class DockCarte : public QDockWidget, public Observateur {
   private:
     void actualiser();
     void demanderImage();
+    bool grandeMontree() const { return grande_ && grande_->isVisible(); }
 
     Contexte& k_;
     SuiviCarte suivi_;
     VueCarte* vue_ = nullptr;
+    QPointer<VueCarte> grande_;
     QLabel* coordonnees_ = nullptr;
     QLabel* avertissement_ = nullptr;
     Cadence cadence_{PERIODE};

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Apparence.h"
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
 #include "AvertissementEcriture.h"
@@ -257,14 +258,51 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.vue = new QChartView(g.chart, graphiques_);
     g.vue->setRenderHint(QPainter::Antialiasing, false);
     g.marques = new MarquesGraphique(g.chart, g.vue, g.temps, g.valeurs, petite);
-    // The value axis's title stands along the plot's height: the graph is never made lower than
-    // what it needs in full, with the legend, the time axis and its title.
-    QFontMetrics mesure(petite);
-    int legende = courbes.size() > 1 ? mesure.height() * 11 / 5 : 0;
-    int hauteur = mesure.horizontalAdvance(titre) + legende + mesure.height() * 18 / 5 + 24;
-    g.vue->setMinimumSize(280, hauteur);
+    donnerHauteurMinimale(g, petite);
     g.vue->setAccessibleName(nom);
     return g;
+}
+
+// The value axis's title stands along the plot's height: the graph is never made lower than what
+// it needs in full, with the legend, the time axis and its title, in the font `petite`.
+void FenetreMesures::donnerHauteurMinimale(Graphique& g, const QFont& petite) {
+    QFontMetrics mesure(petite);
+    int legende = g.chart->legend()->isVisible() ? mesure.height() * 11 / 5 : 0;
+    int hauteur =
+        mesure.horizontalAdvance(g.valeurs->titleText()) + legende + mesure.height() * 18 / 5 + 24;
+    g.vue->setMinimumSize(280, hauteur);
+    // Room on the right for half the time axis's last label, which the chart would cut.
+    g.chart->setMargins(QMargins(2, 2, 2 + mesure.horizontalAdvance(QStringLiteral("00")), 2));
+}
+
+void FenetreMesures::allure(Allure a) {
+    if (a == allure_) return;
+    allure_ = a;
+    agrandirTexte(*this, a == Allure::Projecteur ? AGRANDISSEMENT_PROJECTEUR : 1);
+    QFont petite = font();
+    petite.setPointSizeF(std::max(7.0, 0.9 * petite.pointSizeF()));
+    for (Graphique& g : graphes_) {
+        g.chart->legend()->setFont(petite);
+        for (QValueAxis* axe : {g.temps, g.valeurs}) {
+            axe->setTitleFont(petite);
+            axe->setLabelsFont(petite);
+        }
+        for (auto& [grandeur, serie] : g.courbes) {
+            QPen crayon = serie->pen();
+            crayon.setWidth(plumeAllure(a, grandeur == Grandeur::Totale ? 2 : 1));
+            serie->setPen(crayon);
+        }
+        if (g.zero) {
+            QPen crayon = g.zero->pen();
+            crayon.setWidth(plumeAllure(a, 1));
+            g.zero->setPen(crayon);
+        }
+        donnerHauteurMinimale(g, petite);
+    }
+    // The readouts' rows are higher now: laid out again for the room they have.
+    disposerLectures(width() >= LARGEUR_DEUX_COLONNES ? 2 : 1);
+    lectures_->setMaximumHeight(lectures_->widget()->sizeHint().height() + 2);
+    updateGeometry();
 }
 
 // The line E = 0, under the curves, across the whole time axis.
@@ -361,7 +399,6 @@ void FenetreMesures::resizeEvent(QResizeEvent* evenement) {
     if (lectures_->maximumHeight() != voulue) lectures_->setMaximumHeight(voulue);
     QWidget::resizeEvent(evenement);
 }
-
 
 void FenetreMesures::showEvent(QShowEvent* evenement) {
     rafraichir();  // nothing is drawn while the panel is closed

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Allure.h"
 #include "Enregistreur.h"
 #include "FormeCSV.h"
 #include "Graduation.h"
@@ -49,6 +50,9 @@ class FenetreMesures : public QWidget {
     bool enregistrerDonnees(const QString& fichier, FormeCSV forme = CSV_TABLEUR);
     const QString& erreurEcriture() const { return erreurEcriture_; }  // of the last one refused
     QImage imageDesGraphiques();
+
+    // Projector mode: the panel's text larger, the curves wider; Document gives them back.
+    void allure(Allure a);
 
     // "Ajuster aux valeurs": each axis zoomed to its data rather than from 0.
     void ajusterAuxValeurs(bool oui);
@@ -91,6 +95,7 @@ class FenetreMesures : public QWidget {
                              const std::vector<std::pair<Grandeur, QString>>& courbes,
                              bool ligneZero = false);
     void tracerZero(Graphique& g);
+    void donnerHauteurMinimale(Graphique& g, const QFont& petite);
     void tracer(Graphique& g, const AxeTemps& temps);
     void demanderImage();
     void demanderDonnees();
@@ -104,6 +109,7 @@ class FenetreMesures : public QWidget {
     QWidget* graphiques_ = nullptr;
     QCheckBox* ajuster_ = nullptr;
     std::array<Graphique, 3> graphes_;
+    Allure allure_ = Allure::Document;
     long rafraichissements_ = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
+#include "Encre.h"
 #include "Fenetre.h"
 #include "Legende.h"
 #include "FichierSituation.h"
@@ -23,6 +24,8 @@ namespace {
 
 const QString FILTRE_SITUATION = QStringLiteral("Situations Kestrune (*.kestrune)");
 const QString FILTRE_PNG = QStringLiteral("Images PNG (*.png)");
+// The same picture in ink-saving colours, for printing.
+const QString FILTRE_PNG_ENCRE = QStringLiteral("Images PNG à imprimer, fond blanc (*.png)");
 
 const QString TITRE_OUVRIR = QStringLiteral("Ouvrir une situation");
 const QString TITRE_SITUATION = QStringLiteral("Enregistrer la situation");
@@ -58,8 +61,10 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     menu->addSeparator();
     ajouter(QStringLiteral("Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
             "MnuEnregistrerImage", [this] {
-                QString f = fichierAEnregistrer(TITRE_IMAGE, FILTRE_PNG, "png");
-                if (!f.isEmpty()) enregistrerImage(f);
+                filtreChoisi.clear();
+                QString f = fichierAEnregistrer(
+                    TITRE_IMAGE, FILTRE_PNG + QStringLiteral(";;") + FILTRE_PNG_ENCRE, "png");
+                if (!f.isEmpty()) enregistrerImage(f, filtreChoisi == FILTRE_PNG_ENCRE);
             });
     ajouter(QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
             "MnuCopierImage", [this] { copierImage(); });
@@ -151,8 +156,8 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
     return true;
 }
 
-bool MenuFichier::enregistrerImage(const CheminFichier& chemin) {
-    QString erreur = ecrireImagePng(chemin, imageLegendee());
+bool MenuFichier::enregistrerImage(const CheminFichier& chemin, bool encre) {
+    QString erreur = ecrireImagePng(chemin, imageLegendee(encre));
     if (!erreur.isEmpty()) message(TITRE_IMAGE, erreur);
     return erreur.isEmpty();
 }
@@ -162,9 +167,11 @@ void MenuFichier::copierImage() {
         pressePapiers->setImage(imageLegendee());
 }
 
-// The picture with the caption a worksheet needs: the case, the conditions, the run time.
-QImage MenuFichier::imageLegendee() const {
-    return avecLegende(fenetre_.surface().image(), legendeDuVol(k_));
+// The picture as shown (or in ink colours) with the caption a worksheet needs: the case, the
+// conditions, the run time.
+QImage MenuFichier::imageLegendee(bool encre) const {
+    const QtSurface& s = fenetre_.surface();
+    return avecLegende(encre ? enEncre(s.image(), s.allure()) : s.image(), legendeDuVol(k_));
 }
 
 bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV forme) {

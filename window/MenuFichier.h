@@ -31,13 +31,14 @@ class MenuFichier : public QObject, private Observateur {
     // Each entry, without its file dialog. false (and the message shown) when it failed.
     bool ouvrir(const CheminFichier& chemin);
     bool enregistrerSituation(const CheminFichier& chemin, const QString& commentaire);
-    bool enregistrerImage(const CheminFichier& chemin);
+    // encre: in ink-saving colours, for printing (white background).
+    bool enregistrerImage(const CheminFichier& chemin, bool encre = false);
     void copierImage();
     // The timeline in the form chosen: international (kestrune-sim --csv's) or for a French
     // spreadsheet (French headers with units).
     bool exporterChronologie(const CheminFichier& chemin, FormeCSV forme = CSV_POINT);
     // The picture of the window with its caption band, as it is saved and copied.
-    QImage imageLegendee() const;
+    QImage imageLegendee(bool encre = false) const;
 
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }

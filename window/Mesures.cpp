@@ -78,19 +78,41 @@ SuiviMesures::~SuiviMesures() {
 }
 
 void SuiviMesures::apresPas(Modele&, const Pas& p) {
-    // Only while the panel is shown.
-    if (!Cadence::pasDeLecture(p.numero) || !fenetre_ || !fenetre_->isVisible()) return;
+    // Only while a panel is shown, beside the picture or as the big picture.
+    if (!Cadence::pasDeLecture(p.numero) || !montree()) return;
     auto maintenant = Cadence::Horloge::now();
     if (!lectures_.echue(maintenant)) return;
     rafraichir(graphiques_.echue(maintenant));
 }
 
+bool SuiviMesures::montree() const {
+    return (fenetre_ && fenetre_->isVisible()) || (grande_ && grande_->isVisible());
+}
+
 void SuiviMesures::rafraichir(bool graphiques) {
-    if (!fenetre_ || !fenetre_->isVisible()) return;
+    if (!montree()) return;
     auto maintenant = Cadence::Horloge::now();
     lectures_.noter(maintenant);
     if (graphiques) graphiques_.noter(maintenant);
-    fenetre_->rafraichir(graphiques);
+    for (FenetreMesures* f : {fenetre_.data(), grande_.data()}) {
+        if (f && f->isVisible()) f->rafraichir(graphiques);
+    }
+}
+
+FenetreMesures* SuiviMesures::enGrand(QWidget* parent) {
+    if (!grande_) {
+        grande_ = new FenetreMesures(enregistreur_, parent);
+        grande_->setObjectName(QStringLiteral("mesuresEnGrand"));
+        grande_->legende = [this] { return legendeDuVol(k_); };
+        grande_->allure(principale_.controles().allureEnForce());
+    }
+    return grande_;
+}
+
+void SuiviMesures::allure(Allure a) {
+    for (FenetreMesures* f : {fenetre_.data(), grande_.data()}) {
+        if (f) f->allure(a);
+    }
 }
 
 void SuiviMesures::creer() {
@@ -101,6 +123,7 @@ void SuiviMesures::creer() {
                        QDockWidget::DockWidgetFloatable);
     fenetre_ = new FenetreMesures(enregistreur_, dock_);
     fenetre_->legende = [this] { return legendeDuVol(k_); };
+    fenetre_->allure(principale_.controles().allureEnForce());
     dock_->setWidget(defilable(fenetre_));
     dock_->hide();
     principale_.addDockWidget(Qt::RightDockWidgetArea, dock_);

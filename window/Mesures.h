@@ -57,9 +57,16 @@ class SuiviMesures : public QObject, public Observateur {
     const Enregistreur& enregistreur() const { return enregistreur_; }
 
     void retenir();  // see retenirMesures
+    // A second panel on the same record, for the big picture below the controls (made once),
+    // refreshed with the dock's own while it is shown.
+    FenetreMesures* enGrand(QWidget* parent);
+    FenetreMesures* grande() const { return grande_; }
+    // The look of both panels.
+    void allure(Allure a);
 
   private:
     void rafraichir(bool graphiques = true);
+    bool montree() const;
     void creer();
     void memoriser();
 
@@ -69,6 +76,7 @@ class SuiviMesures : public QObject, public Observateur {
     Enregistreur enregistreur_;
     QPointer<QDockWidget> dock_;
     QPointer<FenetreMesures> fenetre_;
+    QPointer<FenetreMesures> grande_;
     bool retenu_ = false;  // the state goes to the settings
     Cadence lectures_{PERIODE_LECTURES}, graphiques_{PERIODE_GRAPHIQUES};
 };

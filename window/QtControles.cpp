@@ -135,7 +135,7 @@ void QtControles::ecrire(Ctl c, const std::string& texte) {
     } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (t->text() != q) t->setText(q);
     }
-    ajusterPolice(*w, apparence(c), q, facteur());
+    ajusterPolice(*w, apparence(c), q, facteur(), agrandissement());
     Genre g = apparence(c).genre;
     if (g != Genre::Texte && g != Genre::Defilement) w->setAccessibleName(q);
 }
@@ -237,7 +237,18 @@ void QtControles::placer(Ctl c, const Geometrie& g) {
     int gauche = e.pixelXEntier(g.gauche), haut = e.pixelYEntier(g.haut);
     w->setGeometry(gauche, haut, e.pixelXEntier(g.gauche + g.largeur) - gauche,
                    e.pixelYEntier(g.haut + g.hauteur) - haut);
-    ajusterPolice(*w, apparence(c), texteDuWidget(w), facteur());
+    ajusterPolice(*w, apparence(c), texteDuWidget(w), facteur(), agrandissement());
+}
+
+double QtControles::agrandissement() const {
+    return allure_ == Allure::Projecteur ? AGRANDISSEMENT_PROJECTEUR : 1;
+}
+
+void QtControles::allure(Allure a) {
+    if (a == allure_) return;
+    allure_ = a;
+    reechelonner();
+    if (allureChangee) allureChangee(a);
 }
 
 double QtControles::facteur() const { return surface_.echelle().facteur; }

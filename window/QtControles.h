@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "Apparence.h"
@@ -68,6 +69,16 @@ class QtControles : public Controles {
                        const std::string& defaut) override;
     void pointeur(Pointeur p) override;
     void fermer() override;
+    // Text boxes and labels larger in projector mode (where their text fits); the panels are
+    // told through allureChangee.
+    void allure(Allure a) override;
+    Allure allureEnForce() const { return allure_; }
+    std::function<void(Allure)> allureChangee;
+    // The big picture below the controls (IMGP).
+    void imagePrincipale(int image) override {
+        if (imagePrincipaleChangee) imagePrincipaleChangee(image);
+    }
+    std::function<void(int)> imagePrincipaleChangee;
 
     // The scale of the client area changed (QtSurface::echelle): every control takes its place,
     // size and font again.
@@ -85,6 +96,7 @@ class QtControles : public Controles {
     void passerLeFocus(Ctl c);
     void styler(Ctl c);
     double facteur() const;
+    double agrandissement() const;
     void surfaceChangee(const QRect& zone);
     void demanderRafraichissement();
     QWidget* widget(Ctl c) const { return elements_.widgets[static_cast<int>(c)]; }
@@ -102,6 +114,7 @@ class QtControles : public Controles {
     QTimer minuterie_;
     Couleur couleurSysteme_ = 0;
     bool ferme_ = false;
+    Allure allure_ = Allure::Document;
 };
 
 }  // namespace kestrune

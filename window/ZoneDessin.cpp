@@ -42,7 +42,7 @@ void ZoneDessin::paintEvent(QPaintEvent* evenement) {
         peintre.drawImage(montree, image, source);
     }
     QRegion reste = QRegion(evenement->rect()) - QRegion(imageLogique.toAlignedRect());
-    Couleur fond = surface_.fond();
+    Couleur fond = surface_.fondDessine();
     for (const QRect& bande : reste) {
         peintre.fillRect(bande, QColor(rouge(fond), vert(fond), bleu(fond)));
     }

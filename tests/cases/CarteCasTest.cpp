@@ -116,5 +116,45 @@ TEST(CarteDesCas, ContinentsKeyReadBackAndUncheckedInOlderFiles) {
     EXPECT_FALSE(depuisCles(cles).situation->continents);
 }
 
+// Projector mode in situation files: written as it is, read back; absent (older files, files
+// written by hand), the mode in force stays.
+TEST(CarteDesCas, ProjecteurKeyReadBackAndAbsentLeavesTheModeAsItIs) {
+    for (bool oui : {true, false}) {
+        Situation s;
+        s.projecteur = oui;
+        ClesSituation cles = versCles(s);
+        EXPECT_EQ(cles["Affichage/projecteur"], oui ? "1" : "0");
+        ASSERT_TRUE(depuisCles(cles).situation);
+        EXPECT_EQ(depuisCles(cles).situation->projecteur, std::optional<bool>(oui));
+        cles.erase("Affichage/projecteur");
+        ASSERT_TRUE(depuisCles(cles).situation);
+        EXPECT_FALSE(depuisCles(cles).situation->projecteur.has_value());
+        EXPECT_EQ(reglagesDe(*depuisCles(cles).situation).projecteur, std::nullopt);
+    }
+}
+
+// The big picture in situation files: its words written and read back; absent, it stays as it
+// is; an unknown word refuses the file, as every other choice does.
+TEST(CarteDesCas, ImagePrincipaleKeyByWords) {
+    const std::pair<ImageVoulue, const char*> MOTS[] = {
+        {ImageVoulue::Globe, "globe"}, {ImageVoulue::Carte, "carte"},
+        {ImageVoulue::Graphiques, "graphiques"}};
+    for (auto [image, mot] : MOTS) {
+        Situation s;
+        s.image = image;
+        ClesSituation cles = versCles(s);
+        EXPECT_EQ(cles["Affichage/image_principale"], mot);
+        ASSERT_TRUE(depuisCles(cles).situation);
+        EXPECT_EQ(depuisCles(cles).situation->image, image);
+        EXPECT_EQ(reglagesDe(*depuisCles(cles).situation).imagePrincipale,
+                  std::optional<int>(static_cast<int>(image) - 1));
+    }
+    ClesSituation cles = versCles(Situation{});
+    EXPECT_EQ(cles.count("Affichage/image_principale"), 0u);
+    EXPECT_EQ(reglagesDe(*depuisCles(cles).situation).imagePrincipale, std::nullopt);
+    cles["Affichage/image_principale"] = "lune";
+    EXPECT_FALSE(depuisCles(cles).situation);
+}
+
 }  // namespace
 }  // namespace kestrune

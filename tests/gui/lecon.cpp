@@ -87,7 +87,8 @@ class TestLecon : public QObject {
             if (!a->isSeparator()) textes << a->text();
         QCOMPARE(textes, QStringList({"Zoom &avant\t+", "Zoom a&rrière\t-",
                                       "Vue d'&ensemble\tFin", "Vue de &départ\tOrigine",
-                                      "C&ontinents sur le globe", "&Carte"}));
+                                      "C&ontinents sur le globe", "&Carte", "Mode &projecteur",
+                                      "&Image principale"}));
         for (QAction* a : menuVue()->actions()) QVERIFY(a->shortcut().isEmpty());
     }
 

@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include <set>
+
+#include "ControleVue.h"
 #include "Dessin.h"
+#include "Encre.h"
+#include "Programme.h"
 #include "Projection.h"
 #include "QtSurface.h"
 #include "SansFenetre.h"
@@ -86,6 +91,57 @@ TEST_F(DessinImage, PointsStockesDessinesOuNon) {
         PointEcran p = projeter(e, 0, 2.5 * e.RT, 2 * e.RT, e.DX).ecran;
         EXPECT_EQ(pixel(p.x, p.y) == QBColor(14), c.visible) << c.aftr << c.rtg;
     }
+}
+
+// Projector mode: the white meridian twice as wide, the outline lightened; back to the designed
+// look, the picture is the designed one, pixel for pixel.
+TEST_F(DessinImage, AuProjecteurLesTraitsDoublentEtLeDocumentRevientTelQuel) {
+    effacerSurface(programme.k);
+    Dessin(programme.k);  // drawn again with the offset of 10 m, as every later drawing
+    const QImage depart = surface.image().copy();
+    PointEcran p = meridienZero();
+    modeProjecteur(programme.k, 1);
+    EXPECT_EQ(surface.allure(), Allure::Projecteur);
+    EXPECT_EQ(surface.fond(), QBColor(0));  // the program's own colour, as before
+    int x = surface.echelle().pixelsEntiers(p.x), y = surface.echelle().pixelsEntiers(p.y);
+    int blancs = 0;
+    for (int dx = -4; dx <= 4; ++dx) blancs += (surface.image().pixel(x + dx, y) & 0xffffff) == QBColor(15);
+    EXPECT_EQ(blancs, 4);
+    const Couleur contour = couleurAllure(Allure::Projecteur, QBColor(9));
+    EXPECT_TRUE(autour(7250 + 1701.4, 6000, contour));
+    EXPECT_FALSE(autour(7250 + 1701.4, 6000, QBColor(9)));
+    modeProjecteur(programme.k, 0);
+    EXPECT_EQ(surface.image(), depart);
+}
+
+// Every pixel of a whole run drawn on a projector is a colour of the projector look: no drawing
+// path (scene, marker, wiping, trajectory, impact) goes round the look.
+TEST_F(DessinImage, UnVolAuProjecteurNeLaisseQueDesCouleursDuProjecteur) {
+    modeProjecteur(programme.k, 1);
+    evenement(programme.k, Ctl::MenuMissile);
+    evenement(programme.k, Ctl::Cmd_MA);
+    ASSERT_EQ(programme.k.fin, FinVol::Impact);
+    std::set<Couleur> permises;
+    for (int i = 0; i < 16; ++i) permises.insert(couleurAllure(Allure::Projecteur, QBColor(i)));
+    for (Couleur c : {COULEUR_CONTINENTS, MAGENTA_VIF, ORANGE_CLAIR}) permises.insert(c);
+    std::set<Couleur> vues;
+    const QImage& image = surface.image();
+    for (int j = 0; j < image.height(); ++j)
+        for (int i = 0; i < image.width(); ++i) vues.insert(image.pixel(i, j) & 0xffffff);
+    for (Couleur c : vues) EXPECT_TRUE(permises.count(c)) << std::hex << c;
+    EXPECT_GT(vues.size(), 5u);
+}
+
+// The ink picture of the designed picture is the scene drawn in ink, pixel for pixel.
+TEST_F(DessinImage, LImageAEncreEstLaSceneDessineeAEncre) {
+    e.CONT = 1;  // the coastlines too
+    effacerSurface(programme.k);
+    Dessin(programme.k);
+    const QImage encre = enEncre(surface.image(), Allure::Document);
+    surface.allure(Allure::Encre);
+    Dessin(programme.k);
+    EXPECT_EQ(encre, surface.image());
+    EXPECT_EQ(surface.image().pixel(2, 2) & 0xffffff, RGB(255, 255, 255));
 }
 
 }  // namespace

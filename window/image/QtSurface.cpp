@@ -46,7 +46,14 @@ QtSurface::QtSurface(int largeurPixels, int hauteurPixels, const Echelle& echell
 
 void QtSurface::largeurPlume(int pixels) {
     plume_ = std::max(1, pixels);
-    plumeDessin_ = echelleImage_.plume(plume_);
+    plumeDessin_ = echelleImage_.plume(plumeAllure(allure_, plume_));
+}
+
+void QtSurface::allure(Allure a) {
+    if (a == allure_) return;
+    allure_ = a;
+    plumeDessin_ = echelleImage_.plume(plumeAllure(allure_, plume_));
+    effacer();
 }
 
 void QtSurface::changerEchelle(const Echelle& echelle, double ratio) {
@@ -54,7 +61,7 @@ void QtSurface::changerEchelle(const Echelle& echelle, double ratio) {
     echelle_ = echelle;
     ratio_ = ratio;
     echelleImage_ = echelleDesPixels(echelle, ratio);
-    plumeDessin_ = echelleImage_.plume(plume_);
+    plumeDessin_ = echelleImage_.plume(plumeAllure(allure_, plume_));
     effacer();
 }
 
@@ -66,7 +73,7 @@ void QtSurface::point(double x, double y, Couleur c) {
     QRect tache = QRect(gauche, haut, plumeDessin_, plumeDessin_) & image_.rect();
     if (tache.isEmpty()) return;
     dessinee_ = true;
-    QRgb valeur = pixel(c);
+    QRgb valeur = pixel(couleurAllure(allure_, c));
     for (int j = tache.top(); j <= tache.bottom(); ++j) {
         QRgb* ligneImage = reinterpret_cast<QRgb*>(image_.scanLine(j));
         std::fill(ligneImage + tache.left(), ligneImage + tache.right() + 1, valeur);
@@ -97,7 +104,7 @@ void QtSurface::tracerSegment(double x1, double y1, double x2, double y2, Couleu
     {
         QPainter peintre(&image_);
         peintre.setRenderHint(QPainter::Antialiasing, false);
-        peintre.setPen(plume(c, plumeDessin_));
+        peintre.setPen(plume(couleurAllure(allure_, c), plumeDessin_));
         peintre.drawLine(debut, fin);
     }
     QRect zone = QRectF(debut, fin).normalized().toAlignedRect();
@@ -115,7 +122,7 @@ void QtSurface::cercle(double x, double y, double rayon, Couleur c) {
     {
         QPainter peintre(&image_);
         peintre.setRenderHint(QPainter::Antialiasing, false);
-        peintre.setPen(plume(c, plumeDessin_));
+        peintre.setPen(plume(couleurAllure(allure_, c), plumeDessin_));
         peintre.setBrush(Qt::NoBrush);
         peintre.drawEllipse(QPointF(px, py), r, r);
     }
@@ -151,12 +158,13 @@ void QtSurface::chemins(const Chemins& c, const QPen& plumeQt, const QBrush& bro
              image_.rect());
 }
 
-void QtSurface::tracer(const Chemins& c, Couleur couleur) {
+void QtSurface::tracer(const Chemins& c, Couleur demandee) {
+    const Couleur couleur = couleurAllure(allure_, demandee);
     // One-pixel lines are the rasterizer's fast path; a wider pen would go through its stroker,
     // some ten times slower on long paths: the paths are drawn again shifted by a pixel instead,
     // for widths up to 3 (a square of pen x pen passes).
     QPen fin(couleurQt(couleur), 0);
-    const int passes = plume_ == 1 ? 1 : plumeDessin_;
+    const int passes = plumeAllure(allure_, plume_) == 1 ? 1 : plumeDessin_;
     if (passes > 3) {
         QPen large = plume(couleur, plumeDessin_);
         large.setJoinStyle(Qt::BevelJoin);
@@ -177,12 +185,12 @@ void QtSurface::tracer(const Chemins& c, Couleur couleur) {
 }
 
 void QtSurface::remplir(const Chemins& c, Couleur couleur) {
-    chemins(c, Qt::NoPen, QBrush(couleurQt(couleur)),
+    chemins(c, Qt::NoPen, QBrush(couleurQt(couleurAllure(allure_, couleur))),
             [](QPainter& p, const QPolygonF& points) { p.drawPolygon(points, Qt::OddEvenFill); });
 }
 
 void QtSurface::effacer() {
-    image_.fill(pixel(fond_));
+    image_.fill(pixel(fondDessine()));
     signaler(image_.rect());
 }
 
@@ -196,7 +204,7 @@ void QtSurface::redimensionner(int largeurPixels, int hauteurPixels) {
     QSize taille(std::max(1, largeurPixels), std::max(1, hauteurPixels));
     if (taille == image_.size()) return;
     QImage nouvelle(taille, QImage::Format_RGB32);
-    nouvelle.fill(pixel(fond_));
+    nouvelle.fill(pixel(fondDessine()));
     {
         QPainter peintre(&nouvelle);
         peintre.drawImage(0, 0, image_);

@@ -9,6 +9,7 @@
 // Points: a square dot as wide as the pen, centred on the point (width 1 = one pixel; width 5 =
 // the point and two pixels on each side; width 2 = the point and the pixel before it). The pen
 // widths the program gives are those of scale 1; the surface draws them times the scale.
+// A look (Allure) replaces the colours and widths the program asks for by those it draws.
 // Lines and circles: aliased, drawn with the pen width in force, round caps for wide pens.
 // An operation whose coordinates cannot be represented (NaN, infinite, beyond the range of a
 // 32-bit integer of twips) is skipped: nothing is drawn and the current position stays.
@@ -37,6 +38,10 @@ class QtSurface : public Surface {
     void effacer() override;
     void fond(Couleur c) override;
     Couleur fond() const override { return fond_; }
+    void allure(Allure a) override;
+    Allure allure() const override { return allure_; }
+    // The background colour as drawn in the look in force.
+    Couleur fondDessine() const { return couleurAllure(allure_, fond_); }
     // All the paths with one painter, aliased, each converted to pixels once; paths with a
     // point that cannot be represented are skipped. Paths drawn with the program's pen width 1
     // are hairlines, one device pixel wide at every scale (coastlines, graticule: fine detail).
@@ -74,6 +79,7 @@ class QtSurface : public Surface {
     double ratio_ = 1;
     int plume_ = 1;        // the program's pen width, pixels at scale 1
     int plumeDessin_ = 1;  // the width drawn, device pixels
+    Allure allure_ = Allure::Document;
     Couleur fond_ = 0;
     double cx_ = 0, cy_ = 0;  // current position, twips
     bool dessinee_ = false;

@@ -1,0 +1,147 @@
+#include "ImagePrincipale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QActionGroup>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QTimer>
+#include <algorithm>
+
+#include "ControleVue.h"
+#include "Disposition.h"
+#include "DockCarte.h"
+#include "Fenetre.h"
+#include "FenetreMesures.h"
+#include "MenuVue.h"
+#include "Mesures.h"
+#include "ZoneDessin.h"
+
+namespace kestrune {
+
+namespace {
+
+// The lowest edge of the designed controls, twips from the top of the client area.
+double basDesControles() {
+    double bas = 0;
+    for (const DescriptionControle& d : controlesDessines())
+        bas = std::max(bas, d.place.haut + d.place.hauteur);
+    return bas;
+}
+
+const char* const NOMS[3] = {"Globe", "Carte", "Graphiques"};
+
+}  // namespace
+
+ImagePrincipale::ImagePrincipale(Fenetre& fenetre, Contexte& k)
+    : QWidget(fenetre.zone()), fenetre_(fenetre), k_(k) {
+    setObjectName(QStringLiteral("imagePrincipale"));
+    pile_ = new QStackedLayout(this);
+    pile_->setContentsMargins(0, 0, 0, 0);
+    setAutoFillBackground(true);
+    hide();
+    fenetre.zone()->installEventFilter(this);
+}
+
+QWidget* ImagePrincipale::vue(int image) {
+    Panneaux& p = fenetre_.panneaux;
+    if (image == 1 && !carte_ && p.carte) {
+        carte_ = p.carte->vueEnGrand(this);
+        carte_->setFocusPolicy(Qt::ClickFocus);  // Échap there gives the globe back
+        pile_->addWidget(carte_);
+    }
+    if (image == 2 && !graphiques_ && p.mesuresVol) {
+        FenetreMesures* f = p.mesuresVol->enGrand(this);
+        Contexte* k = &k_;
+        f->fermer = [k] { choisirImagePrincipale(*k, 0); };
+        graphiques_ = f;
+        pile_->addWidget(graphiques_);
+    }
+    return image == 1 ? carte_ : image == 2 ? graphiques_ : nullptr;
+}
+
+void ImagePrincipale::montrer(int image) {
+    QWidget* v = vue(image);
+    if (!v) {
+        bool avaitLeFocus = isAncestorOf(QApplication::focusWidget());
+        hide();
+        if (avaitLeFocus) fenetre_.zone()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    placer();
+    pile_->setCurrentWidget(v);
+    show();
+    raise();
+    // Drawn now from what the run left, then followed like the panels.
+    if (auto* carte = dynamic_cast<VueCarte*>(v)) carte->actualiser(true);
+    if (auto* mesures = dynamic_cast<FenetreMesures*>(v)) mesures->rafraichir();
+}
+
+void ImagePrincipale::placer() {
+    const QtSurface& s = fenetre_.surface();
+    const int haut = s.echelle().pixelYEntier(basDesControles()) + 2;
+    QRect zone = fenetre_.zone()->rect();
+    setGeometry(0, haut, zone.width(), std::max(0, zone.height() - haut));
+}
+
+bool ImagePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
+    // After the window has chosen its new scale from the new size.
+    if (objet == fenetre_.zone() && evenement->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { placer(); });
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// Échap is the main window's shortcut for "Stop": inside the map or the graphs it gives the globe
+// back, and a second Échap, back in the main window, stops the run.
+bool ImagePrincipale::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ShortcutOverride) {
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Escape && touche->modifiers() == Qt::NoModifier) {
+            evenement->accept();
+            return true;
+        }
+    }
+    return QWidget::event(evenement);
+}
+
+void ImagePrincipale::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        choisirImagePrincipale(k_, 0);
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+ImagePrincipale* installerImagePrincipale(Fenetre& fenetre, Contexte& k) {
+    auto* image = new ImagePrincipale(fenetre, k);
+    QMenu* sous = menuVue(fenetre)->addMenu(QStringLiteral("&Image principale"));
+    sous->setObjectName(QStringLiteral("MnuImagePrincipale"));
+    auto* groupe = new QActionGroup(sous);
+    const char* const TEXTES[3] = {"&Globe", "&Carte", "Gra&phiques"};
+    Contexte* c = &k;
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = sous->addAction(QString::fromUtf8(TEXTES[i]));
+        a->setObjectName(QStringLiteral("MnuImage") + QString::fromLatin1(NOMS[i]));
+        a->setCheckable(true);
+        groupe->addAction(a);
+        QObject::connect(a, &QAction::triggered, image, [c, i] { choisirImagePrincipale(*c, i); });
+    }
+    sous->addSeparator();
+    QAction* suivante = sous->addAction(QStringLiteral("Image &suivante\tF7"));
+    suivante->setObjectName(QStringLiteral("MnuImageSuivante"));
+    QObject::connect(suivante, &QAction::triggered, image, [c] { imagePrincipaleSuivante(*c); });
+    // The ticks follow IMGP (a situation file, the key) when the menu opens.
+    QObject::connect(sous, &QMenu::aboutToShow, image, [c, groupe] {
+        groupe->actions().at(std::clamp(c->e.IMGP, 0, 2))->setChecked(true);
+    });
+    // F7 anywhere in the window: no text box uses it.
+    auto* touche = new QShortcut(QKeySequence(Qt::Key_F7), &fenetre);
+    touche->setObjectName(QStringLiteral("toucheImageSuivante"));
+    QObject::connect(touche, &QShortcut::activated, image, [c] { imagePrincipaleSuivante(*c); });
+    fenetre.controles().imagePrincipaleChangee = [image](int i) { image->montrer(i); };
+    return image;
+}
+
+}  // namespace kestrune
