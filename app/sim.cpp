@@ -366,6 +366,7 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (vues.count("--every") && !o.csv) throw Usage{"--every: goes with --csv"};
     if (vues.count("--csv") && vues.count("--csv-fr")) throw Usage{"--csv, --csv-fr: choose one form"};
     if (o.legende && o.png.empty()) throw Usage{"--caption: goes with --png"};
+    if (o.encre && o.png.empty()) throw Usage{"--ink: goes with --png"};
     if (vues.count("--size") && o.png.empty() && o.carte.empty())
         throw Usage{"--size: goes with --png or --map"};
     if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty()))

@@ -63,8 +63,10 @@ Situation capturerSituation(const Contexte& k) {
     s.rotation = e.MDR == 0;
     s.arretDepart = e.AR1T == 1;
     s.continents = e.CONT == 1;
-    s.projecteur = e.PROJ == 1;
-    s.image = static_cast<ImageVoulue>(e.IMGP + 1);
+    // Looks of the room rather than of the lesson: written only when chosen, so that a file saved
+    // at home leaves a classroom's projector mode and picture as they are.
+    if (e.PROJ == 1) s.projecteur = true;
+    if (e.IMGP != 0) s.image = static_cast<ImageVoulue>(e.IMGP + 1);
     s.azimutVue = azimutVueEnUsage(e);
     s.elevationVue = elevationVueEnUsage(e);
     s.zoom = e.F;

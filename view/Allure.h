@@ -11,7 +11,8 @@
 //    so the two frames stay told apart by their black or navy.
 //  - Encre: for printing on white: the black and navy backgrounds turn white, white lines black,
 //    the light colours (yellow, cyan, sand, light orange, light green) darkened to inks that read
-//    on paper; the map, already drawn on white, is unchanged. Pens as designed.
+//    on paper. Pens as designed. For the globe's picture only: the map is drawn on white
+//    already (its white background would turn black).
 //
 // A look maps every colour the same way wherever it is used (background, wiping, lines), so
 // what the program wipes in its background colour is still wiped.

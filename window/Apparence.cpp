@@ -128,17 +128,18 @@ std::optional<QFont> policeAgrandie(const QWidget& widget, const Apparence& a, c
 
 }  // namespace
 
-void ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte, double facteur,
+bool ajusterPolice(QWidget& widget, const Apparence& a, const QString& texte, double facteur,
                    double agrandi) {
-    if (a.genre == Genre::Defilement) return;
+    if (a.genre == Genre::Defilement) return false;
     if (std::optional<QFont> grande = policeAgrandie(widget, a, texte, facteur, agrandi)) {
         if (widget.font() != *grande) widget.setFont(*grande);
-        return;
+        return true;
     }
     QFont ordinaire = policeQt(a.police, false, facteur);
     bool tient = QFontMetricsF(ordinaire).horizontalAdvance(texte) <= placePourTexte(widget, a);
     QFont voulue = tient ? ordinaire : policeQt(a.police, true, facteur);
     if (widget.font() != voulue) widget.setFont(voulue);
+    return false;
 }
 
 void agrandirTexte(QWidget& widget, double facteur) {

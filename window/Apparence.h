@@ -33,8 +33,8 @@ void habiller(QWidget& widget, const Apparence& apparence, Couleur systeme);
 // Gives the widget the regular face of its font (at the scale facteur) when the text fits its
 // width, the narrow face otherwise. agrandi > 1 (projector mode): text boxes and labels first try
 // their font that much larger, regular then narrow, kept if the text fits the box's width and
-// its line the box's height.
-void ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte,
+// its line the box's height. Returns whether the enlarged font was given.
+bool ajusterPolice(QWidget& widget, const Apparence& apparence, const QString& texte,
                    double facteur = 1, double agrandi = 1);
 
 // The widget's font (and so its children's, unless they have their own) at `facteur` times the

@@ -16,6 +16,7 @@
 #include "Fenetre.h"
 #include "FenetreMesures.h"
 #include "MenuVue.h"
+#include "OngletsPanneaux.h"
 #include "Mesures.h"
 #include "ZoneDessin.h"
 
@@ -41,6 +42,8 @@ ImagePrincipale::ImagePrincipale(Fenetre& fenetre, Contexte& k)
     pile_ = new QStackedLayout(this);
     pile_->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
+    // The panels' own font, not the designed window's (bold, at the window's scale).
+    setFont(QApplication::font());
     hide();
     fenetre.zone()->installEventFilter(this);
 }
@@ -53,21 +56,30 @@ QWidget* ImagePrincipale::vue(int image) {
         pile_->addWidget(carte_);
     }
     if (image == 2 && !graphiques_ && p.mesuresVol) {
-        FenetreMesures* f = p.mesuresVol->enGrand(this);
+        FenetreMesures* f = p.mesuresVol->enGrand(nullptr);
         Contexte* k = &k_;
         f->fermer = [k] { choisirImagePrincipale(*k, 0); };
-        graphiques_ = f;
+        mesures_ = f;
+        graphiques_ = defilable(f);  // below the height its graphs need in full, it scrolls
         pile_->addWidget(graphiques_);
     }
     return image == 1 ? carte_ : image == 2 ? graphiques_ : nullptr;
 }
 
+// The keyboard goes back to the run's button, as when a panel closes: "Stop" during a run,
+// else "Lance".
+void ImagePrincipale::rendreLeClavier() {
+    QWidget* focus = fenetre_.focusWidget();
+    if (!focus || !isAncestorOf(focus)) return;
+    if (QWidget* bouton = fenetre_.widget(k_.volEnCours ? Ctl::Cmdstop : Ctl::Cmd_MA))
+        bouton->setFocus(Qt::OtherFocusReason);
+}
+
 void ImagePrincipale::montrer(int image) {
     QWidget* v = vue(image);
     if (!v) {
-        bool avaitLeFocus = isAncestorOf(QApplication::focusWidget());
+        rendreLeClavier();
         hide();
-        if (avaitLeFocus) fenetre_.zone()->setFocus(Qt::OtherFocusReason);
         return;
     }
     placer();
@@ -75,8 +87,10 @@ void ImagePrincipale::montrer(int image) {
     show();
     raise();
     // Drawn now from what the run left, then followed like the panels.
-    if (auto* carte = dynamic_cast<VueCarte*>(v)) carte->actualiser(true);
-    if (auto* mesures = dynamic_cast<FenetreMesures*>(v)) mesures->rafraichir();
+    if (v == carte_) static_cast<VueCarte*>(carte_)->actualiser(true);
+    if (v == graphiques_) mesures_->rafraichir();
+    // The keyboard in it, so that Échap gives the globe back rather than stopping the run.
+    (v == carte_ ? v : static_cast<QWidget*>(mesures_))->setFocus(Qt::OtherFocusReason);
 }
 
 void ImagePrincipale::placer() {

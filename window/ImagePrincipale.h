@@ -14,6 +14,7 @@ namespace kestrune {
 
 struct Contexte;
 class Fenetre;
+class FenetreMesures;
 
 class ImagePrincipale : public QWidget {
   public:
@@ -31,12 +32,14 @@ class ImagePrincipale : public QWidget {
 
   private:
     QWidget* vue(int image);
+    void rendreLeClavier();
 
     Fenetre& fenetre_;
     Contexte& k_;
     QStackedLayout* pile_ = nullptr;
     QWidget* carte_ = nullptr;
-    QWidget* graphiques_ = nullptr;
+    QWidget* graphiques_ = nullptr;  // the panel "Mesures" in its scrolling frame
+    FenetreMesures* mesures_ = nullptr;
 };
 
 // The widget over the drawing area, its menu entries and the key F7.

@@ -74,7 +74,9 @@ SuiviMesures::SuiviMesures(Fenetre& fenetre, Contexte& k, QAction* entree)
 SuiviMesures::~SuiviMesures() {
     k_.retirerObservateur(this);
     k_.retirerObservateur(&enregistreur_);
-    delete dock_;  // the panel reads the record, which goes with this object
+    // The panels read the record, which goes with this object.
+    delete dock_;
+    delete grande_;
 }
 
 void SuiviMesures::apresPas(Modele&, const Pas& p) {

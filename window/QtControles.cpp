@@ -135,7 +135,7 @@ void QtControles::ecrire(Ctl c, const std::string& texte) {
     } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (t->text() != q) t->setText(q);
     }
-    ajusterPolice(*w, apparence(c), q, facteur(), agrandissement());
+    policeSelonLaPlace(c, *w, q);
     Genre g = apparence(c).genre;
     if (g != Genre::Texte && g != Genre::Defilement) w->setAccessibleName(q);
 }
@@ -237,7 +237,18 @@ void QtControles::placer(Ctl c, const Geometrie& g) {
     int gauche = e.pixelXEntier(g.gauche), haut = e.pixelYEntier(g.haut);
     w->setGeometry(gauche, haut, e.pixelXEntier(g.gauche + g.largeur) - gauche,
                    e.pixelYEntier(g.haut + g.hauteur) - haut);
-    ajusterPolice(*w, apparence(c), texteDuWidget(w), facteur(), agrandissement());
+    agrandissementRefuse_[static_cast<int>(c)] = false;  // a new box: its enlargement tried again
+    policeSelonLaPlace(c, *w, texteDuWidget(w));
+}
+
+// In projector mode a text that once did not fit enlarged keeps the box at the designed size
+// until the look or the scale changes: a readout whose digits grow during a run does not jump
+// from one size to the other.
+void QtControles::policeSelonLaPlace(Ctl c, QWidget& w, const QString& texte) {
+    bool& refuse = agrandissementRefuse_[static_cast<int>(c)];
+    double agrandi = refuse ? 1 : agrandissement();
+    bool agrandie = ajusterPolice(w, apparence(c), texte, facteur(), agrandi);
+    if (agrandi > 1 && !agrandie) refuse = true;
 }
 
 double QtControles::agrandissement() const {
@@ -247,7 +258,7 @@ double QtControles::agrandissement() const {
 void QtControles::allure(Allure a) {
     if (a == allure_) return;
     allure_ = a;
-    reechelonner();
+    reechelonner();  // every box tries its enlargement afresh
     if (allureChangee) allureChangee(a);
 }
 

@@ -97,6 +97,7 @@ class QtControles : public Controles {
     void styler(Ctl c);
     double facteur() const;
     double agrandissement() const;
+    void policeSelonLaPlace(Ctl c, QWidget& w, const QString& texte);
     void surfaceChangee(const QRect& zone);
     void demanderRafraichissement();
     QWidget* widget(Ctl c) const { return elements_.widgets[static_cast<int>(c)]; }
@@ -115,6 +116,7 @@ class QtControles : public Controles {
     Couleur couleurSysteme_ = 0;
     bool ferme_ = false;
     Allure allure_ = Allure::Document;
+    std::array<bool, NB_CTL> agrandissementRefuse_{};  // projector mode: kept at the designed size
 };
 
 }  // namespace kestrune

@@ -7,6 +7,8 @@
 
 #include "Carte.h"
 #include "FormatSituation.h"
+#include "SansFenetre.h"
+#include "SituationProgramme.h"
 #include "Simulation.h"
 #include "SuiviCarte.h"
 
@@ -131,6 +133,21 @@ TEST(CarteDesCas, ProjecteurKeyReadBackAndAbsentLeavesTheModeAsItIs) {
         EXPECT_FALSE(depuisCles(cles).situation->projecteur.has_value());
         EXPECT_EQ(reglagesDe(*depuisCles(cles).situation).projecteur, std::nullopt);
     }
+}
+
+// A situation saved from the program names the projector mode and the big picture only when
+// they were chosen: a lesson saved at home leaves the classroom's as they are.
+TEST(CarteDesCas, LaSituationEnregistreeNeFixeLeProjecteurQueSIlEstChoisi) {
+    SansFenetre p;
+    p.demarrer();
+    ClesSituation cles = versCles(capturerSituation(p.k));
+    EXPECT_EQ(cles.count("Affichage/projecteur"), 0u);
+    EXPECT_EQ(cles.count("Affichage/image_principale"), 0u);
+    p.k.e.PROJ = 1;
+    p.k.e.IMGP = 1;
+    cles = versCles(capturerSituation(p.k));
+    EXPECT_EQ(cles["Affichage/projecteur"], "1");
+    EXPECT_EQ(cles["Affichage/image_principale"], "carte");
 }
 
 // The big picture in situation files: its words written and read back; absent, it stays as it

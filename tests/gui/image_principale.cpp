@@ -37,18 +37,31 @@ class TestImagePrincipale : public QObject {
         return p;
     }
 
-    // The big picture covers the area below the controls, none of them.
+    // The big picture covers the whole area below the controls, and none of them.
     void couvreLeBas() {
         QRect zone = fenetre->zone()->rect();
         QRect grande = image()->geometry();
         QVERIFY(image()->isVisible());
         QCOMPARE(grande.bottom(), zone.bottom());
         QCOMPARE(grande.width(), zone.width());
-        QVERIFY2(grande.height() >= zone.height() / 2, qPrintable(QString::number(grande.height())));
+        int basDesControles = 0;
         for (const DescriptionControle& d : controlesDessines()) {
             QWidget* w = fenetre->widget(d.ctl);
-            if (w && w->isVisible()) QVERIFY2(!w->geometry().intersects(grande), nomControle(d.ctl));
+            if (!w || !w->isVisible()) continue;
+            QVERIFY2(!w->geometry().intersects(grande), nomControle(d.ctl));
+            basDesControles = std::max(basDesControles, w->geometry().bottom());
         }
+        QVERIFY2(grande.top() > basDesControles && grande.top() <= basDesControles + 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(grande.top()).arg(basDesControles)));
+    }
+
+    // The colour drawn somewhere in the widget's picture.
+    static bool contient(QWidget* w, QColor couleur) {
+        QImage image = w->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == couleur) return true;
+        return false;
     }
 
   private slots:
@@ -94,24 +107,32 @@ class TestImagePrincipale : public QObject {
         QVERIFY(!image()->isVisible());
     }
 
-    // During a run the map in the big picture follows it at the panels' rate; Échap gives the
-    // globe back, drawn meanwhile.
-    void laCarteEnGrandSuitLeVol() {
+    // During a run the map in the big picture draws the track; Échap, straight after F7 (the
+    // keyboard is in the big picture), gives the globe back without stopping anything, and the
+    // keyboard to the run's button.
+    void laCarteEnGrandSuitLeVolEtEchapRendLeGlobe() {
         evenement(*k, Ctl::MenuMissile);
-        choisirImagePrincipale(*k, 1);
+        QTest::keyClick(fenetre.get(), Qt::Key_F7);
         DockCarte* dock = fenetre->panneaux.carte;
         QVERIFY(!dock->isVisible());
-        long avant = dock->rafraichissements();
+        auto* carte = fenetre->findChild<VueCarte*>(QStringLiteral("vueCarteEnGrand"));
+        const QColor trace(rouge(couleurs_carte::TRACE), vert(couleurs_carte::TRACE),
+                           bleu(couleurs_carte::TRACE));
+        QVERIFY(!contient(carte, trace));
         QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);
         QCOMPARE(k->fin, FinVol::Impact);
-        QVERIFY(dock->rafraichissements() >= avant + 2);
-        QVERIFY(dock->suivi().courante() && dock->suivi().courante()->points.size() > 10);
-        auto* carte = fenetre->findChild<VueCarte*>(QStringLiteral("vueCarteEnGrand"));
-        carte->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(carte, Qt::Key_Escape);
+        QVERIFY(contient(carte, trace));
+        for (int fois = 0; fois < 3; ++fois) QTest::keyClick(fenetre.get(), Qt::Key_F7);
+        QCOMPARE(k->e.IMGP, 1);  // the graphs, the globe, the map again
+        QVERIFY(carte->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(k->e.IMGP, 0);
         QVERIFY(!image()->isVisible());
-        QVERIFY(fenetre->surface().dessinee());
+        QVERIFY(fenetre->widget(Ctl::Cmd_MA)->hasFocus());
+        // The graphs too.
+        choisirImagePrincipale(*k, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(k->e.IMGP, 0);
     }
 
     // A situation's settings choose it, and the menu's ticks follow.

@@ -37,13 +37,14 @@ class TestProjecteur : public QObject {
         return t;
     }
 
-    // Every designed control's text fits its box's width.
+    // Every designed text box's and label's text fits within its borders.
     void toutTient() {
         for (const DescriptionControle& d : controlesDessines()) {
             QWidget* w = fenetre->widget(d.ctl);
             if (!w || (d.genre != Genre::Texte && d.genre != Genre::Etiquette)) continue;
             QString texte = fenetre->texteAffiche(d.ctl);
-            QVERIFY2(QFontMetricsF(w->font()).horizontalAdvance(texte) <= w->width(),
+            const int bords = d.genre == Genre::Etiquette ? 1 : d.bordure ? 8 : 4;
+            QVERIFY2(QFontMetricsF(w->font()).horizontalAdvance(texte) <= w->width() - bords,
                      qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(nomControle(d.ctl)), texte)));
         }
     }

@@ -164,7 +164,8 @@ void QtSurface::tracer(const Chemins& c, Couleur demandee) {
     // some ten times slower on long paths: the paths are drawn again shifted by a pixel instead,
     // for widths up to 3 (a square of pen x pen passes).
     QPen fin(couleurQt(couleur), 0);
-    const int passes = plumeAllure(allure_, plume_) == 1 ? 1 : plumeDessin_;
+    // A hairline of the program is as many device pixels as the look makes of one pixel.
+    const int passes = plume_ == 1 ? plumeAllure(allure_, 1) : plumeDessin_;
     if (passes > 3) {
         QPen large = plume(couleur, plumeDessin_);
         large.setJoinStyle(Qt::BevelJoin);

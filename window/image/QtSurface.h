@@ -44,7 +44,8 @@ class QtSurface : public Surface {
     Couleur fondDessine() const { return couleurAllure(allure_, fond_); }
     // All the paths with one painter, aliased, each converted to pixels once; paths with a
     // point that cannot be represented are skipped. Paths drawn with the program's pen width 1
-    // are hairlines, one device pixel wide at every scale (coastlines, graticule: fine detail).
+    // are hairlines, one device pixel wide at every scale (coastlines, graticule: fine detail);
+    // two in projector mode.
     void tracer(const Chemins& c, Couleur couleur) override;
     void remplir(const Chemins& c, Couleur couleur) override;
 
