@@ -9,6 +9,7 @@
 
 #include "Carte.h"
 #include "Cotes.h"
+#include "ControleVue.h"
 #include "Dessin.h"
 #include "QtSurface.h"
 #include "SansFenetre.h"
@@ -90,16 +91,18 @@ void BM_CarteNouveauxPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_CarteNouveauxPoints)->Unit(benchmark::kMicrosecond);
 
-// One scene drawing on a 1920 x 1080 image, coastlines on the globe (arg 1) or not (arg 0).
+// One scene drawing on a 1920 x 1080 image, coastlines on the globe (first arg 1) or not (0),
+// as designed (second arg 0) or in projector mode (1).
 void BM_DessinContinents(benchmark::State& state) {
     cotesTerrestres();  // read once, before the measure
     QtSurface surface(1920, 1080, Echelle{96, 1.8, 11});
     SansFenetre programme(&surface);
     programme.demarrer();
     programme.k.e.CONT = int(state.range(0));
+    modeProjecteur(programme.k, int(state.range(1)));
     for (auto _ : state) Dessin(programme.k);
 }
-BENCHMARK(BM_DessinContinents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DessinContinents)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
