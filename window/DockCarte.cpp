@@ -174,6 +174,7 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
 }
 
 DockCarte::~DockCarte() {
+    delete grande_;  // the big picture's map reads the track record, which goes with this object
     k_.retirerObservateur(this);
     k_.retirerObservateur(&suivi_);
 }
