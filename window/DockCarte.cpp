@@ -38,6 +38,7 @@ QString degres(double v, const char* positif, const char* negatif) {
 VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent)
     : QWidget(parent), suivi_(suivi), cotes_(cotes) {
     setObjectName(QStringLiteral("vueCarte"));
+    setAccessibleName(QStringLiteral("Carte des traces au sol"));
     setMouseTracking(true);
     setMinimumSize(240, 140);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -39,6 +39,7 @@ const char* const NOMS[3] = {"Globe", "Carte", "Graphiques"};
 ImagePrincipale::ImagePrincipale(Fenetre& fenetre, Contexte& k)
     : QWidget(fenetre.zone()), fenetre_(fenetre), k_(k) {
     setObjectName(QStringLiteral("imagePrincipale"));
+    setAccessibleName(QStringLiteral("Image principale"));
     pile_ = new QStackedLayout(this);
     pile_->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
