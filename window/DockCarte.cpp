@@ -182,13 +182,12 @@ DockCarte::~DockCarte() {
 
 void DockCarte::apresPas(Modele&, const Pas& p) {
     // Only while the map is shown, in the dock or as the big picture.
-    if (!Cadence::pasDeLecture(p.numero) || (!isVisible() && !grandeMontree()) || !cadence_.echue())
-        return;
+    if (!Cadence::pasDeLecture(p.numero) || !montree() || !cadence_.echue()) return;
     actualiser();
 }
 
 void DockCarte::actualiser() {
-    if (!isVisible() && !grandeMontree()) return;  // drawn when shown
+    if (!montree()) return;  // drawn when shown
     cadence_.noter();
     ++rafraichissements_;
     if (isVisible()) vue_->actualiser();
@@ -196,7 +195,7 @@ void DockCarte::actualiser() {
 }
 
 void DockCarte::finVol(Modele&) {
-    if (!isVisible() && !grandeMontree()) return;
+    if (!montree()) return;
     ++rafraichissements_;
     // With the arrows along the whole track.
     if (isVisible()) vue_->actualiser(true);

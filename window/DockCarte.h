@@ -101,6 +101,7 @@ class DockCarte : public QDockWidget, public Observateur {
     void actualiser();
     void demanderImage();
     bool grandeMontree() const { return grande_ && grande_->isVisible(); }
+    bool montree() const { return isVisible() || grandeMontree(); }  // in the dock or in big
 
     Contexte& k_;
     SuiviCarte suivi_;

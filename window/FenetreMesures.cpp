@@ -23,6 +23,7 @@
 #include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "LecturesMesures.h"
+#include "OngletsPanneaux.h"
 #include "RemarqueMesures.h"
 
 namespace kestrune {
@@ -374,14 +375,7 @@ std::vector<QChartView*> FenetreMesures::vues() const {
 // Échap is the main window's shortcut for "Stop": inside the panel it closes the panel, and a
 // second Échap, back in the main window, stops the run.
 bool FenetreMesures::event(QEvent* evenement) {
-    if (evenement->type() == QEvent::ShortcutOverride && fermer) {
-        auto* touche = static_cast<QKeyEvent*>(evenement);
-        if (touche->key() == Qt::Key_Escape && touche->modifiers() == Qt::NoModifier) {
-            evenement->accept();
-            return true;
-        }
-    }
-    return QWidget::event(evenement);
+    return (fermer && prendreEchap(evenement)) || QWidget::event(evenement);
 }
 
 void FenetreMesures::keyPressEvent(QKeyEvent* evenement) {

@@ -88,10 +88,10 @@ void ImagePrincipale::montrer(int image) {
     show();
     raise();
     // Drawn now from what the run left, then followed like the panels.
-    if (v == carte_) static_cast<VueCarte*>(carte_)->actualiser(true);
+    if (v == carte_) carte_->actualiser(true);
     if (v == graphiques_) mesures_->rafraichir();
     // The keyboard in it, so that Échap gives the globe back rather than stopping the run.
-    (v == carte_ ? v : static_cast<QWidget*>(mesures_))->setFocus(Qt::OtherFocusReason);
+    (v == carte_ ? static_cast<QWidget*>(carte_) : mesures_)->setFocus(Qt::OtherFocusReason);
 }
 
 void ImagePrincipale::placer() {
@@ -108,17 +108,9 @@ bool ImagePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     return QWidget::eventFilter(objet, evenement);
 }
 
-// Échap is the main window's shortcut for "Stop": inside the map or the graphs it gives the globe
-// back, and a second Échap, back in the main window, stops the run.
+// Échap inside the map or the graphs gives the globe back (prendreEchap).
 bool ImagePrincipale::event(QEvent* evenement) {
-    if (evenement->type() == QEvent::ShortcutOverride) {
-        auto* touche = static_cast<QKeyEvent*>(evenement);
-        if (touche->key() == Qt::Key_Escape && touche->modifiers() == Qt::NoModifier) {
-            evenement->accept();
-            return true;
-        }
-    }
-    return QWidget::event(evenement);
+    return prendreEchap(evenement) || QWidget::event(evenement);
 }
 
 void ImagePrincipale::keyPressEvent(QKeyEvent* evenement) {

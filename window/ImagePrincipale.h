@@ -15,6 +15,7 @@ namespace kestrune {
 struct Contexte;
 class Fenetre;
 class FenetreMesures;
+class VueCarte;
 
 class ImagePrincipale : public QWidget {
   public:
@@ -37,7 +38,7 @@ class ImagePrincipale : public QWidget {
     Fenetre& fenetre_;
     Contexte& k_;
     QStackedLayout* pile_ = nullptr;
-    QWidget* carte_ = nullptr;
+    VueCarte* carte_ = nullptr;
     QWidget* graphiques_ = nullptr;  // the panel "Mesures" in its scrolling frame
     FenetreMesures* mesures_ = nullptr;
 };

@@ -34,8 +34,6 @@ int largeurDuPanneau(Fenetre& fenetre, int contenu) {
     return std::min(voulue, placePourPanneaux(fenetre));
 }
 
-QSettings reglages() { return QSettings(QStringLiteral("Kestrune"), QStringLiteral("kestrune")); }
-
 const QString CLE_VISIBLE = QStringLiteral("Mesures/visible");
 const QString CLE_FLOTTANT = QStringLiteral("Mesures/flottant");
 const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
@@ -164,7 +162,7 @@ void SuiviMesures::fermer() {
 
 void SuiviMesures::retenir() {
     retenu_ = true;
-    QSettings r = reglages();
+    QSettings r = reglagesDuProgramme();
     if (!r.value(CLE_VISIBLE, false).toBool()) return;
     bool flottant = r.value(CLE_FLOTTANT, false).toBool();
     QByteArray geometrie = r.value(CLE_GEOMETRIE).toByteArray();
@@ -189,7 +187,7 @@ void SuiviMesures::retenir() {
 
 void SuiviMesures::memoriser() {
     if (!retenu_ || !dock_) return;
-    QSettings r = reglages();
+    QSettings r = reglagesDuProgramme();
     r.setValue(CLE_VISIBLE, !dock_->isHidden());
     r.setValue(CLE_FLOTTANT, dock_->isFloating());
     if (dock_->isFloating()) r.setValue(CLE_GEOMETRIE, dock_->saveGeometry());

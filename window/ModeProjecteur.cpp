@@ -13,6 +13,7 @@
 #include "FenetreMesures.h"
 #include "MenuVue.h"
 #include "Mesures.h"
+#include "OngletsPanneaux.h"
 
 namespace kestrune {
 
@@ -20,8 +21,6 @@ namespace {
 
 const QString CLE = QStringLiteral("Affichage/projecteur");
 const char* const RETENU = "kestruneRetenu";
-
-QSettings reglages() { return QSettings(QStringLiteral("Kestrune"), QStringLiteral("kestrune")); }
 
 // The panels follow the look of the controls.
 void suivreAllure(Fenetre& fenetre, Allure a) {
@@ -48,7 +47,7 @@ QAction* installerModeProjecteur(Fenetre& fenetre, Contexte& k) {
     QObject::connect(entree, &QAction::triggered, &fenetre, [c, entree](bool coche) {
         modeProjecteur(*c, coche ? 1 : 0);
         entree->setChecked(c->e.PROJ == 1);
-        if (entree->property(RETENU).toBool()) reglages().setValue(CLE, c->e.PROJ == 1);
+        if (entree->property(RETENU).toBool()) reglagesDuProgramme().setValue(CLE, c->e.PROJ == 1);
     });
     // A situation file may have changed it: the tick follows PROJ when the menu opens.
     QObject::connect(menu, &QMenu::aboutToShow, entree,
@@ -61,7 +60,7 @@ void retenirModeProjecteur(Fenetre& fenetre, Contexte& k) {
     QAction* entree = fenetre.findChild<QAction*>(QStringLiteral("MnuProjecteur"));
     if (!entree) return;
     entree->setProperty(RETENU, true);
-    if (reglages().value(CLE, false).toBool()) modeProjecteur(k, 1);
+    if (reglagesDuProgramme().value(CLE, false).toBool()) modeProjecteur(k, 1);
 }
 
 }  // namespace kestrune

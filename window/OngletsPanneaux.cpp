@@ -1,6 +1,7 @@
 #include "OngletsPanneaux.h"
 
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -147,6 +148,14 @@ QWidget* defilable(QWidget* contenu) {
     pile->addWidget(aide);
     pile->addWidget(defilement, 1);
     return cadre;
+}
+
+bool prendreEchap(QEvent* evenement) {
+    if (evenement->type() != QEvent::ShortcutOverride) return false;
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->key() != Qt::Key_Escape || touche->modifiers() != Qt::NoModifier) return false;
+    evenement->accept();
+    return true;
 }
 
 }  // namespace kestrune

@@ -2,7 +2,10 @@
 // The panels docked beside the picture ("Mesures", "Résultats", "Carte") share one tab area
 // unless the user drags one elsewhere, and none makes the window taller or wider than the screen:
 // below its own smallest size a panel's content scrolls.
+#include <QSettings>
+
 class QDockWidget;
+class QEvent;
 class QWidget;
 
 namespace kestrune {
@@ -27,6 +30,17 @@ int placePourPanneaux(Fenetre& fenetre);
 // smaller), floating over the right part of the picture, below the designed controls, and saying
 // how to get the whole picture back. Later showings keep it where the user put it.
 void rangerEnOnglets(Fenetre& fenetre, QDockWidget* panneau);
+
+// Échap is the main window's shortcut for "Stop". A panel (or the big picture) that closes on
+// Échap takes the key before the shortcut does: true, and the event accepted, for a plain Échap's
+// ShortcutOverride; call from the widget's event(). A second Échap, back in the main window,
+// stops the run.
+bool prendreEchap(QEvent* evenement);
+
+// The user's settings of the program (the panels' places, the projector mode).
+inline QSettings reglagesDuProgramme() {
+    return QSettings(QStringLiteral("Kestrune"), QStringLiteral("kestrune"));
+}
 
 // `contenu` inside a frameless scroll area that follows the panel's size; for QDockWidget::setWidget.
 QWidget* defilable(QWidget* contenu);
