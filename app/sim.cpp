@@ -26,6 +26,7 @@
 #include "Carte.h"
 #include "Cotes.h"
 #include "FichierSituation.h"
+#include "FormatSituation.h"
 #include "Nombres.h"
 #include "PasDeTemps.h"
 #include "QtSurface.h"
@@ -35,6 +36,7 @@
 #include "TexteSituation.h"
 #include "BandeauLegende.h"
 #include "Encre.h"
+#include "PeintureCalque.h"
 #include "FormeCSV.h"
 #include "SuiviCarte.h"
 
@@ -276,6 +278,26 @@ const std::vector<Option>& optionsConnues() {
         {"--projector", "",
          "projector mode (\"Mode projecteur\"): wide lines and projector colours in --png and --map",
          [](Options& o, const std::string&, const std::string&) { o.situation.projecteur = true; }},
+        {"--vectors", "LIST",
+         "vectors at the body in --png: a comma list of vitesse-rg, vitesse-rt, pesanteur (or aucun)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             std::optional<int> vecteurs = vecteursDuTexte(v);
+             if (!vecteurs)
+                 throw Usage{n + ": expected a comma list of vitesse-rg, vitesse-rt, pesanteur (or aucun), got '" + v + "'"};
+             o.situation.vecteurs = *vecteurs;
+         }},
+        {"--areas", "N",
+         "the areas swept in equal times in --png (geocentric frame): N sectors a period, 4 to 12",
+         [](Options& o, const std::string& n, const std::string& v) {
+             double x = nombreBorne(n, v, 4, 12, "sectors");
+             if (x != std::floor(x)) throw Usage{n + ": expected a whole number of sectors from 4 to 12, got '" + v + "'"};
+             o.situation.aires = true;
+             o.situation.secteurs = static_cast<int>(x);
+         }},
+        {"--areas-every", "S", "with --areas: sectors of S seconds each instead of a period over N",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.situation.dureeSecteurs = nombreBorne(n, v, 1, DUREE_SECTEURS_MAX, "s");
+         }},
         {"--ink", "", "the --png picture in ink-saving colours for printing (white background)",
          [](Options& o, const std::string&, const std::string&) { o.encre = true; }},
         {"--situation", "FILE", "start from the situation of a lesson file (.kestrune)",
@@ -527,9 +549,17 @@ QImage carteDuVol(const SuiviCarte& suivi, int largeur, int hauteur, Allure allu
     return surface.image();
 }
 
-// The --png picture: in ink colours when asked, then with its caption band.
-QImage imageDuVol(const QImage& image, const Options& o, const Bilan& b, Allure allure) {
+// The --png picture: in ink colours when asked, the vectors and the swept areas over it, then
+// with its caption band.
+QImage imageDuVol(const QtSurface& surface, const Options& o, const Bilan& b, Allure allure) {
+    const QImage& image = surface.image();
     QImage vue = o.encre ? enEncre(image, allure) : image;
+    PeintureCalque peinture;
+    peinture.echelle = surface.echelleImage();
+    peinture.allure = o.encre ? Allure::Encre : allure;
+    peinture.fond = couleurAllure(peinture.allure, surface.fond());
+    peinture.cadre = QRectF(0, 0, vue.width(), vue.height());
+    vue = avecCalque(vue, b.calque, peinture);
     return o.legende ? avecLegende(vue, b.legende) : vue;
 }
 
@@ -570,9 +600,10 @@ int main(int argc, char** argv) {
                      erreur.simplified().toStdString().c_str());
         return 1;
     }
-    // The caption's text needs fonts, which only a GUI application has: one without a screen.
+    // The caption's text and the labels of the vectors and areas need fonts, which only a GUI
+    // application has: one without a screen.
     std::unique_ptr<QGuiApplication> polices;
-    if (o.legende) {
+    if (o.legende || (!o.png.empty() && (o.situation.vecteurs != 0 || o.situation.aires))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt's notes on its set-up (no runtime folder, and the like) are not the program's output.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
@@ -597,7 +628,7 @@ int main(int argc, char** argv) {
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();
     const Allure allure = o.situation.projecteur.value_or(false) ? Allure::Projecteur : Allure::Document;
-    bool imageFaite = !surface || enregistrerPNG(imageDuVol(surface->image(), o, b, allure), o.png);
+    bool imageFaite = !surface || enregistrerPNG(imageDuVol(*surface, o, b, allure), o.png);
     bool carteFaite =
         o.carte.empty() ||
         enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur, allure), o.carte, "--map");

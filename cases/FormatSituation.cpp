@@ -27,6 +27,8 @@ const std::vector<const char*> MOTS_VITESSE = {"rg", "rt"};
 const std::vector<const char*> MOTS_MODE = {"mobile", "trace"};
 const std::vector<const char*> MOTS_PROJECTION = {"aucune", "avec-trajectoire", "seule"};
 const std::vector<const char*> MOTS_IMAGE = {"globe", "carte", "graphiques"};
+// The vectors, in the order of their bits (VECTEUR_VITESSE_RG, _RT, VECTEUR_PESANTEUR).
+const std::vector<const char*> MOTS_VECTEURS = {"vitesse-rg", "vitesse-rt", "pesanteur"};
 
 std::string sansBlancs(const std::string& t) {
     std::string::size_type debut = t.find_first_not_of(" \t\r\n");
@@ -159,6 +161,18 @@ Situation lire(const ClesSituation& c) {
     // A look of the room rather than of the situation: absent, the mode in force stays.
     if (c.count("Affichage/projecteur")) s.projecteur = coche(c, "Affichage/projecteur");
     s.image = choix<ImageVoulue>(c, "Affichage/image_principale", MOTS_IMAGE);
+    auto v = c.find("Affichage/vecteurs");
+    if (v != c.end()) {
+        std::optional<int> vecteurs = vecteursDuTexte(v->second);
+        if (!vecteurs)
+            throw Refus{"la valeur " + guillemets(v->second) +
+                        " de « Affichage/vecteurs » n'est pas une liste de vitesse-rg, vitesse-rt, "
+                        "pesanteur (ou aucun)."};
+        s.vecteurs = *vecteurs;
+    }
+    s.aires = coche(c, "Affichage/aires");
+    if (auto n = nombreOptionnel(c, "Affichage/aires_secteurs")) s.secteurs = static_cast<int>(std::clamp(std::round(*n), 4.0, 12.0));
+    if (auto d = nombreOptionnel(c, "Affichage/aires_duree_s")) s.dureeSecteurs = std::clamp(*d, 0.0, DUREE_SECTEURS_MAX);
     s.azimutVue = nombreOptionnel(c, "Vue/azimut_deg");
     s.elevationVue = nombreOptionnel(c, "Vue/elevation_deg");
     s.zoom = nombreOptionnel(c, "Vue/zoom");
@@ -212,6 +226,36 @@ void bornerSituation(Situation& s) {
     bool terrestre = referentielDuVol(s) == 1;
     if (terrestre) s.arretDepart = false;
     if (!terrestre && s.traceSol != TraceSol::DuCas) s.traceSol = TraceSol::Aucune;
+    if (terrestre) s.aires = false;  // the areas are the geocentric frame's
+    s.vecteurs &= 7;
+    s.secteurs = std::clamp(s.secteurs, 4, 12);
+    if (!(s.dureeSecteurs > 0)) s.dureeSecteurs = 0;
+    s.dureeSecteurs = std::min(s.dureeSecteurs, DUREE_SECTEURS_MAX);
+}
+
+std::optional<int> vecteursDuTexte(const std::string& texte) {
+    int vecteurs = 0;
+    std::string::size_type debut = 0;
+    while (debut <= texte.size()) {
+        std::string::size_type fin = texte.find(',', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        std::string mot = sansBlancs(texte.substr(debut, fin - debut));
+        auto i = std::find_if(MOTS_VECTEURS.begin(), MOTS_VECTEURS.end(),
+                              [&](const char* m) { return mot == m; });
+        if (i != MOTS_VECTEURS.end())
+            vecteurs |= 1 << (i - MOTS_VECTEURS.begin());
+        else if (mot != "aucun" || texte.find(',') != std::string::npos)
+            return std::nullopt;
+        debut = fin + 1;
+    }
+    return vecteurs;
+}
+
+std::string texteDesVecteurs(int vecteurs) {
+    std::string texte;
+    for (std::size_t i = 0; i < MOTS_VECTEURS.size(); ++i)
+        if (vecteurs & (1 << i)) texte += (texte.empty() ? "" : ",") + std::string(MOTS_VECTEURS[i]);
+    return texte.empty() ? "aucun" : texte;
 }
 
 ClesSituation versCles(const Situation& s) {
@@ -235,6 +279,10 @@ ClesSituation versCles(const Situation& s) {
     c["Affichage/continents"] = s.continents ? "1" : "0";
     if (s.projecteur) c["Affichage/projecteur"] = *s.projecteur ? "1" : "0";
     ecrireChoix(c, "Affichage/image_principale", s.image, MOTS_IMAGE);
+    if (s.vecteurs != 0) c["Affichage/vecteurs"] = texteDesVecteurs(s.vecteurs);
+    if (s.aires) c["Affichage/aires"] = "1";
+    if (s.secteurs != 8) c["Affichage/aires_secteurs"] = std::to_string(s.secteurs);
+    if (s.dureeSecteurs > 0) c["Affichage/aires_duree_s"] = texteExact(s.dureeSecteurs);
     if (s.azimutVue) c["Vue/azimut_deg"] = texteExact(*s.azimutVue);
     if (s.elevationVue) c["Vue/elevation_deg"] = texteExact(*s.elevationVue);
     if (s.zoom) c["Vue/zoom"] = texteExact(*s.zoom);
@@ -250,7 +298,8 @@ bool cleDesSituations(const std::string& nom) {
         "Conditions/vitesse_donnee", "Conditions/pas_s",           "Affichage/referentiel",
         "Affichage/mode",            "Affichage/projection",       "Affichage/rotation_terre",
         "Affichage/arret_depart",    "Affichage/continents",       "Affichage/projecteur",      "Affichage/image_principale",
-        "Vue/azimut_deg",
+        "Affichage/vecteurs",        "Affichage/aires",            "Affichage/aires_secteurs",
+        "Affichage/aires_duree_s",   "Vue/azimut_deg",
         "Vue/elevation_deg",         "Vue/zoom",                   "Vue/centrage"};
     for (const char* cle : CLES)
         if (nom == cle) return true;

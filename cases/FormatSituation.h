@@ -7,7 +7,9 @@
 //   [Affichage]  referentiel (geo|terr), mode (mobile|trace),
 //                projection (aucune|avec-trajectoire|seule), rotation_terre (0|1),
 //                arret_depart (0|1), continents (0|1), projecteur (0|1),
-//                image_principale (globe|carte|graphiques)
+//                image_principale (globe|carte|graphiques),
+//                vecteurs (a list of vitesse-rg, vitesse-rt, pesanteur, or aucun),
+//                aires (0|1), aires_secteurs (4 to 12), aires_duree_s (0: a period over them)
 //   [Vue]        azimut_deg, elevation_deg, zoom, centrage
 //
 // Numbers are written with a point and the fewest digits that read back as the same double.
@@ -42,6 +44,13 @@ struct LectureSituation {
     std::string erreur;                  // otherwise why not, in French, for the user
 };
 LectureSituation depuisCles(const ClesSituation& cles);
+
+// Longest duration of a sector of the swept areas, s (a year).
+constexpr double DUREE_SECTEURS_MAX = 31622400;
+
+// "vitesse-rg,pesanteur" -> the vectors' bits; "aucun" -> 0; anything else -> none.
+std::optional<int> vecteursDuTexte(const std::string& texte);
+std::string texteDesVecteurs(int vecteurs);
 
 // The values held within their bounds, as the editor and the view controls hold them; the stop at
 // the departure point and the ground track dropped in the frame where their boxes are disabled.

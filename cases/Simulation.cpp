@@ -7,6 +7,7 @@
 #include "Cas.h"
 #include "ColonnesOrbite.h"
 #include "Enregistreur.h"
+#include "Figures.h"
 #include "Legende.h"
 #include "NombreCsv.h"
 #include "Nombres.h"
@@ -61,6 +62,10 @@ ReglagesVoulus reglagesDe(const Situation& s) {
     r.continents = s.continents;
     r.projecteur = s.projecteur;
     if (s.image != ImageVoulue::Inchangee) r.imagePrincipale = static_cast<int>(s.image) - 1;
+    r.vecteurs = s.vecteurs;
+    r.aires = s.aires;
+    r.secteurs = s.secteurs;
+    r.dureeSecteurs = s.dureeSecteurs;
     r.centrage = s.centrage;
     r.azimutVue = s.azimutVue;
     r.elevationVue = s.elevationVue;
@@ -292,6 +297,7 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
     programme.k.retirerObservateur(&suivi);
     suivi.terminer();
     Bilan b = bilan(programme.k, suivi);
+    b.calque = calqueDuProgramme(programme.k);
     if (orbite) {
         programme.k.retirerObservateur(&enregistreur);
         b.mesures = mesuresDuVol(enregistreur);

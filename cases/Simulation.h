@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Calque.h"
 #include "Cas.h"
 #include "Contexte.h"
 #include "LigneCSV.h"
@@ -49,6 +50,10 @@ struct Situation {
     bool continents = false;   // "Continents sur le globe" ticked (else unticked)
     std::optional<bool> projecteur;  // projector mode on or off (unset: as it is)
     ImageVoulue image = ImageVoulue::Inchangee;  // the big picture
+    int vecteurs = 0;          // the vectors at the body (VECTEUR_* of Fleches.h), 0 none
+    bool aires = false;        // the swept areas (geocentric frame only)
+    int secteurs = 8;          // sectors of the swept areas a period, 4 to 12
+    double dureeSecteurs = 0;  // s: each sector's duration when chosen (0: a period over N)
     std::optional<double> azimutVue, elevationVue;  // view control angles AD, AE, degrees
     std::optional<double> zoom;      // zoom factor F, 0.25 to 5, set as a right-button drag does
     std::optional<double> centrage;  // centring coefficient, 0.8 to 1.5 (XXM = 13500 × it)
@@ -168,6 +173,7 @@ struct Bilan {
         std::optional<double> periode, periodeKepler;
     };
     std::optional<Mesures> mesures;
+    Calque calque;  // what the window would show over the picture (vectors, swept areas)
 };
 Bilan bilan(const Contexte& k, const SuiviVol& suivi);
 

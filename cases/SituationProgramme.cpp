@@ -67,6 +67,10 @@ Situation capturerSituation(const Contexte& k) {
     // at home leaves a classroom's projector mode and picture as they are.
     if (e.PROJ == 1) s.projecteur = true;
     if (e.IMGP != 0) s.image = static_cast<ImageVoulue>(e.IMGP + 1);
+    s.vecteurs = e.VECT;
+    s.aires = e.AIRES == 1;
+    s.secteurs = e.NSECT;
+    s.dureeSecteurs = e.DSECT;
     s.azimutVue = azimutVueEnUsage(e);
     s.elevationVue = elevationVueEnUsage(e);
     s.zoom = e.F;

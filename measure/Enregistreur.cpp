@@ -25,6 +25,7 @@ void Enregistreur::effacer() {
     connu_ = false;
     energie0_ = energieReference_ = 0;
     manoeuvres_ = 0;
+    areolaireAvant_ = 0;
     marques_.clear();
     enAttente_.clear();
     tourAuDepart_.reset();
@@ -83,6 +84,7 @@ void Enregistreur::pasParticulier(const Pas& p) {
     if (recommencer) {
         mesures_.recommencer(p.t, s.p, s.v);
         energieReference_ = energies(constantes_, s.p, s.v).totale;
+        areolaireAvant_ = kestrune::vitesseAreolaire(dernier_.p, dernier_.v);
         ++manoeuvres_;
     } else {
         mesures_.ajouter(p.t, s.p);
@@ -127,6 +129,15 @@ void Enregistreur::enregistrerSeries(const EtatCorps& s) {
     const double valeurs[NB_GRANDEURS] = {
         (r - constantes_.RT) / 1000, std::sqrt(v2) / 1000, vrt / 1000, ek, ep, ek + ep};
     for (int i = 0; i < NB_GRANDEURS; ++i) series_[i].ajouter(s.t, valeurs[i]);
+}
+
+double Enregistreur::vitesseAreolaire() const {
+    return kestrune::vitesseAreolaire(dernier_.p, dernier_.v);
+}
+
+std::optional<double> Enregistreur::sautAreolaire() const {
+    if (manoeuvres_ == 0 || !(areolaireAvant_ > 0)) return std::nullopt;
+    return vitesseAreolaire() / areolaireAvant_ - 1;
 }
 
 Orbite Enregistreur::orbiteActuelle() const { return orbite(constantes_, dernier_.p, dernier_.v); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Cinematique.h"
 #include "FormeCSV.h"
 
 #include "Modele.h"
@@ -29,13 +30,6 @@ enum class Grandeur {
     Totale,       // total energy, MJ/kg
 };
 constexpr int NB_GRANDEURS = 6;
-
-// The body at one moment, geocentric.
-struct EtatCorps {
-    double t = 0;             // run time, s
-    double p[3] = {0, 0, 0};  // position, m
-    double v[3] = {0, 0, 0};  // velocity, m/s
-};
 
 // A speed change or a new message, at the run time of the first step that followed it.
 struct Marque {
@@ -85,6 +79,10 @@ class Enregistreur : public Observateur {
     double derive() const;
     // Speed changes ("V +", "V -", the positioning's burns) since the launch.
     int manoeuvres() const { return manoeuvres_; }
+    // The areal speed |r × v| / 2 of the last state, m²/s, and its relative jump at the last
+    // speed change (none before one): constant in free flight, it changes only there.
+    double vitesseAreolaire() const;
+    std::optional<double> sautAreolaire() const;
 
   private:
     void commencer(const EtatCorps& depart);
@@ -103,6 +101,7 @@ class Enregistreur : public Observateur {
     double energie0_ = 0;
     double energieReference_ = 0;  // J/kg: at the launch, or the first step after a speed change
     int manoeuvres_ = 0;
+    double areolaireAvant_ = 0;  // m²/s: the last state's before the last speed change
     std::vector<Marque> marques_;
     std::vector<Evenement> enAttente_;  // seen since the last step
     std::optional<double> tourAuDepart_;  // s: the run ended at the departure point

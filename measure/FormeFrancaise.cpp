@@ -83,6 +83,18 @@ std::string nombreFrancais(double x, int chiffres) {
     return enFrancais(s == "-0" ? "0" : s);
 }
 
+std::string puissanceFrancaise(double x, int chiffres) {
+    if (!std::isfinite(x)) return "—";
+    if (x == 0) return "0";
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*e", std::clamp(chiffres, 1, 15) - 1, x);
+    std::string s = avecPoint(tampon);
+    std::size_t e = s.find('e');
+    int n = std::atoi(s.c_str() + e + 1);
+    std::string mantisse = enFrancais(s.substr(0, e));  // trailing zeros kept: digits compared
+    return n == 0 ? mantisse : mantisse + " × 10" + exposant(n);
+}
+
 std::string virgulesDecimales(const std::string& t) {
     auto chiffre = [&t](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
     std::string r;

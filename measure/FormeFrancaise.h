@@ -10,6 +10,10 @@ namespace kestrune {
 // x with `chiffres` significant digits (1 to 15), trailing zeros dropped; "—" for no number.
 std::string nombreFrancais(double x, int chiffres);
 
+// x with `chiffres` significant digits always as a mantissa and a power of ten ("6,985 × 10⁸"),
+// for figures a class compares digit by digit across many decades; "—" for no number.
+std::string puissanceFrancaise(double x, int chiffres);
+
 // x with at most `decimales` decimals (0 to 15), trailing zeros dropped, in the same French form
 // but never with a power of ten ("0,0002", "35 785"); "—" for no number.
 std::string decimalesFrancaises(double x, int decimales);

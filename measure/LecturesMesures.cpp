@@ -29,6 +29,18 @@ std::string deuxChiffres(double x, const char* unite) {
 std::string altitude(double m) { return arrondi(m / 1000, 1, " km"); }
 std::string energie(double jParKg) { return arrondi(jParKg / 1e6, 0.001, " MJ/kg"); }
 
+// Four significant digits, enough to see it constant in free flight; its jump at the last speed
+// change after it ("+5,1 %").
+std::string areolaire(const Enregistreur& r) {
+    std::string texte = nombreFrancais(r.vitesseAreolaire() / 1e6, 4) + " km²/s";
+    if (auto saut = r.sautAreolaire()) {
+        std::string pourcent = nombreFrancais(100 * *saut, 2);
+        if (*saut >= 0) pourcent = "+" + pourcent;
+        texte += " (" + pourcent + " % à la dernière manœuvre)";
+    }
+    return texte;
+}
+
 }  // namespace
 
 std::string texteDuree(double secondes) {
@@ -52,6 +64,7 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
         {"Altitude de l'apogée", RIEN},
         {"Période (loi de Kepler)", RIEN},
         {"Inclinaison", RIEN},
+        {"Vitesse aréolaire |r × v| / 2", RIEN},
         {"Énergie cinétique", RIEN},
         {"Énergie potentielle", RIEN},
         {"Énergie totale", RIEN},
@@ -72,19 +85,20 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
         l[5].valeur = texteDuree(o.periode);
     }
     if (o.plan) l[6].valeur = arrondi(o.inclinaison, 0.01, " °");
-    l[7].valeur = energie(o.energies.cinetique);
-    l[8].valeur = energie(o.energies.potentielle);
-    l[9].valeur = energie(o.energies.totale);
+    l[7].valeur = areolaire(r);
+    l[8].valeur = energie(o.energies.cinetique);
+    l[9].valeur = energie(o.energies.potentielle);
+    l[10].valeur = energie(o.energies.totale);
     // Since the last speed change when there was one: the burns change it, not the calculation.
-    l[10].valeur = deuxChiffres(100 * r.derive(), " %");
-    if (r.manoeuvres() > 0) l[10].valeur += " depuis la dernière manœuvre";
-    l[11].valeur = altitude(r.mesures().altitudeMin());
-    l[12].valeur = altitude(r.mesures().altitudeMax());
+    l[11].valeur = deuxChiffres(100 * r.derive(), " %");
+    if (r.manoeuvres() > 0) l[11].valeur += " depuis la dernière manœuvre";
+    l[12].valeur = altitude(r.mesures().altitudeMin());
+    l[13].valeur = altitude(r.mesures().altitudeMax());
     if (auto t = r.periodeMesuree())
-        l[13].valeur = texteDuree(*t);
+        l[14].valeur = texteDuree(*t);
     else if (r.manoeuvres() > 0)
-        l[13].valeur = RIEN + " (mesurée un tour après la dernière manœuvre)";
-    if (r.periodeJusquAuDepart()) l[13].libelle = "Période mesurée (retour au départ)";
+        l[14].valeur = RIEN + " (mesurée un tour après la dernière manœuvre)";
+    if (r.periodeJusquAuDepart()) l[14].libelle = "Période mesurée (retour au départ)";
     return l;
 }
 

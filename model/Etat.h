@@ -55,6 +55,11 @@ struct Reglages {
     int CONT = 0;   // 1: the coastlines drawn on the globe ("Continents sur le globe")
     int PROJ = 0;   // 1: projector mode (wide pens, colours and text for a projector)
     int IMGP = 0;   // the big picture below the controls: 0 the globe, 1 the map, 2 the graphs
+    int VECT = 0;   // vectors at the body: 1 velocity (geocentric), 2 velocity relative to the
+                    // Earth, 4 gravity, any sum of them; 0 none
+    int AIRES = 0;  // 1: the areas swept in equal times (geocentric frame only)
+    int NSECT = 0;  // sectors of the swept areas in a period, 4 to 12 (8 from start-up)
+    double DSECT = 0;  // s: each sector's duration when one is chosen; 0: a period over NSECT
     int INFO = 0;   // the case whose information text "Informations" shows
     int MPSG = 0;   // 1: the automatic positioning case
 };

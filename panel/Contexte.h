@@ -6,8 +6,10 @@
 #include <string>
 #include <functional>
 
+#include "AiresBalayees.h"
 #include "Controles.h"
 #include "Modele.h"
+#include "SuiviCorps.h"
 
 namespace kestrune {
 
@@ -21,6 +23,7 @@ public:
     explicit SuiviCommandes(Contexte& k) : k_(k) {}
     void debutVol(Modele&, bool reprise) override;
     void finVol(Modele&) override;
+    void nouvelEtatInitial(Modele&) override;
 
 private:
     Contexte& k_;
@@ -56,6 +59,13 @@ struct Contexte : Modele {
     std::array<Gestionnaire, NB_CTL> gestionnaires{};
     // Prepares the automatic positioning again ("Reprise" and "Efface" in that case).
     Gestionnaire MAPSG;
+
+    // A run moved the body since the last initial state.
+    bool corpsParti = false;
+    // What follows the body for the layer over the picture: observers of the runs while the
+    // vectors, or the swept areas, are shown (the verbs add and remove them).
+    SuiviCorps suiviCorps;
+    AiresBalayees aires;
 
 private:
     SuiviCommandes commandes_{*this};

@@ -68,6 +68,7 @@ void modesDeDepart(Etat& e) {
     e.REF = 0;
     e.MODAF = 0;
     e.MDR = 2;
+    e.NSECT = 8;
 }
 
 // The six initial conditions; slot 2 (speed relative to the Earth) is left without a value.

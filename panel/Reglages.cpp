@@ -2,6 +2,7 @@
 
 #include "ControleVue.h"
 #include "Editeur.h"
+#include "Figures.h"
 #include "Initialisations.h"
 #include "Verbes.h"
 
@@ -67,6 +68,9 @@ void appliquerReglages(Contexte& k, const ReglagesVoulus& r) {
     continentsSurGlobe(k, r.continents ? 1 : 0);
     if (r.projecteur) modeProjecteur(k, *r.projecteur ? 1 : 0);
     if (r.imagePrincipale) choisirImagePrincipale(k, *r.imagePrincipale);
+    montrerVecteurs(k, r.vecteurs);
+    secteursAires(k, r.secteurs, r.dureeSecteurs);
+    montrerAires(k, r.aires && airesPossibles(k.e) ? 1 : 0);
     poserVue(k, r);
 }
 

@@ -3,7 +3,7 @@
 // program in the order a user would in the window: the time step, the Earth's rotation, the
 // frame, the conditions that differ from those in force (then Initialisations and Efface), the
 // display mode, the ground track, the stop at the departure point, the coastlines, the projector mode,
-// the big picture, then the view. What the value leaves unset stays as it is (a case's choice, the start-up's).
+// the big picture, the vectors, the swept areas, then the view. What the value leaves unset stays as it is (a case's choice, the start-up's).
 #include <array>
 #include <optional>
 
@@ -26,6 +26,10 @@ struct ReglagesVoulus {
     bool continents = false;
     std::optional<bool> projecteur;                 // projector mode; unset: as it is
     std::optional<int> imagePrincipale;             // IMGP; unset: as it is
+    int vecteurs = 0;                               // VECT
+    bool aires = false;                             // taken in the geocentric frame only
+    int secteurs = 8;                               // NSECT
+    double dureeSecteurs = 0;                       // DSECT, s
     std::optional<double> centrage;                 // centring coefficient (XXM = 13500 × it)
     std::optional<double> azimutVue, elevationVue;  // AD, AE, degrees
     std::optional<double> zoom;                     // F

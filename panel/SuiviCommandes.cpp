@@ -21,10 +21,13 @@ void verrouillerEdition(Controles& ui, bool enVol) {
 }  // namespace
 
 void SuiviCommandes::debutVol(Modele&, bool) {
+    k_.corpsParti = true;
     if (!k_.ui) return;
     verrouillerEdition(*k_.ui, true);
     k_.ui->activer(Ctl::CmdEfface, k_.e.MPSG != 1);
 }
+
+void SuiviCommandes::nouvelEtatInitial(Modele&) { k_.corpsParti = false; }
 
 void SuiviCommandes::finVol(Modele&) {
     if (!k_.ui) return;

@@ -4,6 +4,7 @@
 #include "DockCarte.h"
 #include "DockResultats.h"
 #include "MenuFichier.h"
+#include "MenuFigures.h"
 #include "ImagePrincipale.h"
 #include "MenuVue.h"
 #include "ModeProjecteur.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     installerCarte(*fenetre, k);
     installerModeProjecteur(*fenetre, k);
     installerImagePrincipale(*fenetre, k);
+    installerFigures(*fenetre, k);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

@@ -47,8 +47,8 @@ struct Groupe {
 };
 const Groupe GROUPES[] = {
     {0, "Orbite du mobile (dernier pas)", 0},
-    {7, "Énergies par kilogramme", 1},
-    {11, "Mesuré pendant le vol", 1},
+    {8, "Énergies par kilogramme", 1},
+    {12, "Mesuré pendant le vol", 1},
 };
 
 const Groupe& groupeDe(std::size_t ligne) {

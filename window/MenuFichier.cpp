@@ -13,7 +13,10 @@
 #include "DialogueCSV.h"
 #include "Encre.h"
 #include "Fenetre.h"
+#include "Figures.h"
 #include "Legende.h"
+#include "PeintureCalque.h"
+#include "ZoneDessin.h"
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
@@ -167,11 +170,20 @@ void MenuFichier::copierImage() {
         pressePapiers->setImage(imageLegendee());
 }
 
-// The picture as shown (or in ink colours) with the caption a worksheet needs: the case, the
-// conditions, the run time.
+// The picture as shown (or in ink colours), the vectors and swept areas over it, with the
+// caption a worksheet needs: the case, the conditions, the run time.
 QImage MenuFichier::imageLegendee(bool encre) const {
     const QtSurface& s = fenetre_.surface();
-    return avecLegende(encre ? enEncre(s.image(), s.allure()) : s.image(), legendeDuVol(k_));
+    QImage vue = encre ? enEncre(s.image(), s.allure()) : s.image();
+    if (ZoneDessin* zone = fenetre_.zone()) {
+        PeintureCalque peinture = zone->peintureImage();
+        if (encre) {
+            peinture.allure = Allure::Encre;
+            peinture.fond = couleurAllure(Allure::Encre, s.fond());
+        }
+        vue = avecCalque(vue, calqueDuProgramme(k_), peinture);
+    }
+    return avecLegende(vue, legendeDuVol(k_));
 }
 
 bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV forme) {

@@ -46,10 +46,48 @@ void ZoneDessin::paintEvent(QPaintEvent* evenement) {
     for (const QRect& bande : reste) {
         peintre.fillRect(bande, QColor(rouge(fond), vert(fond), bleu(fond)));
     }
+    peindreCalque(peintre, calque_, peinture());
     if (hasFocus()) {  // a thin frame round the drawing: the keys turn and zoom the view
         peintre.setPen(QPen(palette().color(QPalette::Highlight), 2));
         peintre.drawRect(rect().adjusted(1, 1, -1, -1));
     }
+}
+
+namespace {
+
+// Letters of the layer's labels, pixels at scale 1: as the readouts'.
+constexpr double PIXELS_TEXTE = 12;
+
+}  // namespace
+
+PeintureCalque ZoneDessin::peinture() const {
+    PeintureCalque p;
+    p.echelle = surface_.echelle();
+    p.pixelsTexte = PIXELS_TEXTE * p.echelle.facteur;
+    p.allure = surface_.allure();
+    p.fond = surface_.fondDessine();
+    const QImage& image = surface_.image();
+    double r = surface_.ratio();
+    p.cadre = QRectF(rect()) & QRectF(0, 0, image.width() / r, image.height() / r);
+    return p;
+}
+
+PeintureCalque ZoneDessin::peintureImage() const {
+    PeintureCalque p = peinture();
+    double r = surface_.ratio();
+    p.echelle = surface_.echelleImage();
+    p.pixelsTexte *= r;
+    p.cadre = QRectF(p.cadre.x() * r, p.cadre.y() * r, p.cadre.width() * r, p.cadre.height() * r);
+    return p;
+}
+
+void ZoneDessin::montrerCalque(Calque c) {
+    if (c == calque_) return;
+    PeintureCalque p = peinture();
+    QRect avant = zoneCalque(calque_, p);
+    calque_ = std::move(c);
+    QRect apres = zoneCalque(calque_, p);
+    update(QRegion(avant) | QRegion(apres));
 }
 
 void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement) {

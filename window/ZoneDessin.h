@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "Calque.h"
+#include "PeintureCalque.h"
+
 namespace kestrune {
 
 class QtSurface;
@@ -21,6 +24,15 @@ class ZoneDessin : public QWidget {
     // Told after every change of the widget's size.
     std::function<void()> tailleChangee;
 
+    // The layer painted over the picture (vectors, swept areas); a change repaints the part of
+    // the widget the old and the new layer cover.
+    const Calque& calque() const { return calque_; }
+    void montrerCalque(Calque c);
+    // How the layer is painted on the widget (logical pixels), or on the surface's image
+    // (device pixels: the picture saved or copied).
+    PeintureCalque peinture() const;
+    PeintureCalque peintureImage() const;
+
   protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
@@ -31,6 +43,7 @@ class ZoneDessin : public QWidget {
 
   private:
     QtSurface& surface_;
+    Calque calque_;
 };
 
 }  // namespace kestrune

@@ -83,6 +83,15 @@ TEST(NombreFrancais, VirgulesDesLegendes) {
     EXPECT_EQ(virgulesDecimales("Excentricité e"), "Excentricité e");
 }
 
+// The swept areas compared digit by digit: always a power of ten, its trailing zeros kept.
+TEST(NombreFrancais, PuissanceDeDixDesAires) {
+    EXPECT_EQ(puissanceFrancaise(698514746.3, 4), "6,985 × 10⁸");
+    EXPECT_EQ(puissanceFrancaise(15700000, 4), "1,570 × 10⁷");
+    EXPECT_EQ(puissanceFrancaise(-0.000123456, 3), "-1,23 × 10⁻⁴");
+    EXPECT_EQ(puissanceFrancaise(5, 2), "5,0");
+    EXPECT_EQ(puissanceFrancaise(std::nan(""), 4), "—");
+}
+
 // The window runs in the user's locale: under a French one the forms are the same.
 TEST(NombreFrancais, MemeFormeSousUnLieuFrancais) {
     LieuFrancais lieu;
@@ -91,6 +100,7 @@ TEST(NombreFrancais, MemeFormeSousUnLieuFrancais) {
     EXPECT_EQ(nombreFrancais(9.8962427e-5, 4), "9,896 × 10⁻⁵");
     EXPECT_EQ(decimalesFrancaises(35785.12, 3), "35\u00a0785,12");
     EXPECT_EQ(decimalesFrancaises(0.0002, 4), "0,0002");
+    EXPECT_EQ(puissanceFrancaise(698514746.3, 4), "6,985 × 10⁸");
 }
 
 }  // namespace

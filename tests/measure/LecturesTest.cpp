@@ -80,6 +80,8 @@ TEST_F(Lectures, DepuisLaDerniereManoeuvre) {
     r.apresPas(k, p);
     EXPECT_EQ(valeur("Variation de l'énergie totale"), "0 % depuis la dernière manœuvre");
     EXPECT_EQ(valeur("Période mesurée"), "— (mesurée un tour après la dernière manœuvre)");
+    // |r × v| / 2 jumps with the speed: 6 880 km × 7,993 km/s / 2, up by the burn's 5 %.
+    EXPECT_EQ(valeur("Vitesse aréolaire |r × v| / 2"), "27\u00a0497 km²/s (+5 % à la dernière manœuvre)");
     Pas q{2, 2, RT + 500000, 0, 0, 0, 7612.6 * 1.05 * (1 + 2e-7), 0};
     r.apresPas(k, q);
     EXPECT_EQ(valeur("Variation de l'énergie totale"),
