@@ -560,7 +560,13 @@ QImage imageDuVol(const QtSurface& surface, const Options& o, const Bilan& b, Al
     peinture.fond = couleurAllure(peinture.allure, surface.fond());
     peinture.cadre = QRectF(0, 0, vue.width(), vue.height());
     vue = avecCalque(vue, b.calque, peinture);
-    return o.legende ? avecLegende(vue, b.legende) : vue;
+    QImage resultat = o.legende ? avecLegende(vue, b.legende) : vue;
+    // The resolution the picture is drawn at, whether or not fonts were needed (an application
+    // for them would give its screen's).
+    const int pointsParMetre = static_cast<int>(std::lround(DPI / 0.0254));
+    resultat.setDotsPerMeterX(pointsParMetre);
+    resultat.setDotsPerMeterY(pointsParMetre);
+    return resultat;
 }
 
 }  // namespace

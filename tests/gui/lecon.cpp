@@ -88,7 +88,7 @@ class TestLecon : public QObject {
         QCOMPARE(textes, QStringList({"Zoom &avant\t+", "Zoom a&rrière\t-",
                                       "Vue d'&ensemble\tFin", "Vue de &départ\tOrigine",
                                       "C&ontinents sur le globe", "&Carte", "Mode &projecteur",
-                                      "&Image principale"}));
+                                      "&Image principale", "Vec&teurs"}));
         for (QAction* a : menuVue()->actions()) QVERIFY(a->shortcut().isEmpty());
     }
 

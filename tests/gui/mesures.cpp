@@ -153,7 +153,7 @@ class TestMesures : public QObject {
         const Enregistreur& r = suivi()->enregistreur();
         QCOMPARE(r.dernier().t, k->e.TS);  // the run time saved after the last step
         QVERIFY(r.serie(Grandeur::Altitude).taille() > 100);
-        QCOMPARE(mesures->valeur(11), QStringLiteral("400 km"));  // lowest altitude: the launch
+        QCOMPARE(mesures->valeur(12), QStringLiteral("400 km"));  // lowest altitude: the launch
     }
 
     // Under the readouts, a remark points to the notes for the teacher when the figures come from
