@@ -1,6 +1,7 @@
 // The cost of the vectors and the swept areas on a flight in the real window (offscreen): the
-// same flight as bench_vol_carte's with nothing over the picture, then with every vector and the
-// areas shown (their recorder at every step, the layer rebuilt and painted twenty times a second).
+// same flight as bench_vol_carte's with nothing over the picture, then with every vector, the
+// areas, and both shown (the areas' recorder at every step, the layer rebuilt and rendered at
+// most twenty times a second, laid over the picture at each of its repaints).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,16 +24,16 @@ banc::VolEnFenetre& programme() {
 
 void BM_VolAvecVecteursEtAires(benchmark::State& state) {
     banc::VolEnFenetre& p = programme();
-    const bool montres = state.range(0) != 0;
-    montrerVecteurs(p.k, montres ? VECTEURS_TOUS : 0);
-    montrerAires(p.k, montres ? 1 : 0);
+    // 0 nothing, 1 the vectors, 2 the areas, 3 both.
+    montrerVecteurs(p.k, state.range(0) & 1 ? VECTEURS_TOUS : 0);
+    montrerAires(p.k, state.range(0) & 2 ? 1 : 0);
     QApplication::processEvents();
     for (auto _ : state) evenement(p.k, Ctl::Cmd_MA);
     montrerVecteurs(p.k, 0);
     montrerAires(p.k, 0);
     state.SetItemsProcessed(state.iterations() * PAS_PAR_VOL);
 }
-BENCHMARK(BM_VolAvecVecteursEtAires)->ArgName("figures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolAvecVecteursEtAires)->ArgName("figures")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "QtSurface.h"
 
@@ -14,6 +15,15 @@ namespace {
 int boutonsTenus(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
            (b & Qt::MiddleButton ? 4 : 0);
+}
+
+// Letters of the layer's labels, pixels at scale 1: as the readouts'.
+constexpr double PIXELS_TEXTE = 12;
+
+bool memePeinture(const PeintureCalque& a, const PeintureCalque& b) {
+    return a.echelle.dpi == b.echelle.dpi && a.echelle.facteur == b.echelle.facteur &&
+           a.echelle.origine == b.echelle.origine && a.pixelsTexte == b.pixelsTexte &&
+           a.allure == b.allure && a.fond == b.fond && a.cadre == b.cadre;
 }
 
 int touchesTenues(Qt::KeyboardModifiers m) {
@@ -46,19 +56,18 @@ void ZoneDessin::paintEvent(QPaintEvent* evenement) {
     for (const QRect& bande : reste) {
         peintre.fillRect(bande, QColor(rouge(fond), vert(fond), bleu(fond)));
     }
-    peindreCalque(peintre, calque_, peinture());
+    if (!calque_.vide()) {
+        if (!calqueRendu_ || !memePeinture(rendue_, peinture())) rendreCalque();
+        for (const QRect& cible : zoneCalque_ & evenement->region())
+            peintre.drawImage(QRectF(cible), imageCalque_,
+                              QRectF(cible.x() * r, cible.y() * r, cible.width() * r, cible.height() * r));
+    }
     if (hasFocus()) {  // a thin frame round the drawing: the keys turn and zoom the view
         peintre.setPen(QPen(palette().color(QPalette::Highlight), 2));
         peintre.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 }
 
-namespace {
-
-// Letters of the layer's labels, pixels at scale 1: as the readouts'.
-constexpr double PIXELS_TEXTE = 12;
-
-}  // namespace
 
 PeintureCalque ZoneDessin::peinture() const {
     PeintureCalque p;
@@ -82,12 +91,31 @@ PeintureCalque ZoneDessin::peintureImage() const {
 }
 
 void ZoneDessin::montrerCalque(Calque c) {
-    if (c == calque_) return;
-    PeintureCalque p = peinture();
-    QRect avant = zoneCalque(calque_, p);
+    if (c == calque_ && calqueRendu_ && memePeinture(rendue_, peinture())) return;
+    QRegion avant = zoneCalque_;
     calque_ = std::move(c);
-    QRect apres = zoneCalque(calque_, p);
-    update(QRegion(avant) | QRegion(apres));
+    rendreCalque();
+    update(avant | zoneCalque_);
+}
+
+void ZoneDessin::rendreCalque() {
+    rendue_ = peinture();
+    const QImage& image = surface_.image();
+    double r = surface_.ratio();
+    if (imageCalque_.size() != image.size()) {
+        imageCalque_ = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+        zoneCalque_ = QRegion(0, 0, qCeil(image.width() / r), qCeil(image.height() / r));  // to clear
+    }
+    PeintureCalque p = peintureImage();
+    QPainter peintre(&imageCalque_);
+    peintre.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& ancienne : zoneCalque_)
+        peintre.fillRect(QRectF(ancienne.x() * r, ancienne.y() * r, ancienne.width() * r,
+                                ancienne.height() * r).toAlignedRect(), Qt::transparent);
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    peindreCalque(peintre, calque_, p);
+    zoneCalque_ = zoneCalque(calque_, rendue_);
+    calqueRendu_ = true;
 }
 
 void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement) {

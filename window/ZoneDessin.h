@@ -25,7 +25,9 @@ class ZoneDessin : public QWidget {
     std::function<void()> tailleChangee;
 
     // The layer painted over the picture (vectors, swept areas); a change repaints the part of
-    // the widget the old and the new layer cover.
+    // the widget the old and the new layer cover. It is rendered once per change (or change of
+    // scale or look) into an image of its own, which each repaint of the picture lays over it:
+    // during a run the picture is repainted far more often than the layer changes.
     const Calque& calque() const { return calque_; }
     void montrerCalque(Calque c);
     // How the layer is painted on the widget (logical pixels), or on the surface's image
@@ -42,8 +44,14 @@ class ZoneDessin : public QWidget {
     void focusOutEvent(QFocusEvent* evenement) override;
 
   private:
+    void rendreCalque();
+
     QtSurface& surface_;
     Calque calque_;
+    QImage imageCalque_;      // the layer alone, transparent elsewhere, device pixels
+    QRegion zoneCalque_;      // logical pixels it covers
+    PeintureCalque rendue_;   // how it was rendered
+    bool calqueRendu_ = false;
 };
 
 }  // namespace kestrune

@@ -37,7 +37,9 @@ QPainterPath chemin(const Chemins& c, const Echelle& e, bool ferme) {
     return path;
 }
 
-// A label with a halo of the background colour around its letters.
+// A label with a halo of the background colour around its letters: the text drawn around its
+// place in the halo's colour, then in its own (glyphs from the font cache: cheap enough to be
+// drawn several times a second).
 void texte(QPainter& peintre, const QFont& f, QPointF ancre, Ancrage a, const std::string& t,
            QColor couleur, QColor halo, double epaisseurHalo) {
     QString s = QString::fromStdString(t);
@@ -45,11 +47,15 @@ void texte(QPainter& peintre, const QFont& f, QPointF ancre, Ancrage a, const st
     double largeur = m.horizontalAdvance(s);
     double x = a == Ancrage::Gauche ? ancre.x() : a == Ancrage::Centre ? ancre.x() - largeur / 2
                                                                         : ancre.x() - largeur;
-    double y = ancre.y() + (m.ascent() - m.descent()) / 2;
-    QPainterPath path;
-    path.addText(QPointF(x, y), f, s);
-    peintre.strokePath(path, QPen(halo, epaisseurHalo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    peintre.fillPath(path, couleur);
+    QPointF ligne(x, ancre.y() + (m.ascent() - m.descent()) / 2);
+    peintre.setFont(f);
+    peintre.setPen(halo);
+    const double d = epaisseurHalo / 2;
+    for (QPointF decalage : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d),
+                             QPointF(-d, -d), QPointF(d, d), QPointF(-d, d), QPointF(d, -d)})
+        peintre.drawText(ligne + decalage, s);
+    peintre.setPen(couleur);
+    peintre.drawText(ligne, s);
 }
 
 double marge(const QFont& f) { return f.pixelSize() * 0.6; }
@@ -91,37 +97,37 @@ void peindreCalque(QPainter& peintre, const Calque& c, const PeintureCalque& p) 
     peintre.restore();
 }
 
-QRect zoneCalque(const Calque& c, const PeintureCalque& p) {
-    if (c.vide()) return {};
-    QRectF zone;
-    auto ajouter = [&](double x, double y) {
-        if (!fini(x, y)) return;
-        QRectF point(p.echelle.pixelX(x), p.echelle.pixelY(y), 0, 0);
-        zone = zone.isNull() ? point : zone.united(point);
+QRegion zoneCalque(const Calque& c, const PeintureCalque& p) {
+    QRegion zone;
+    const QRect cadre = p.cadre.toAlignedRect();
+    auto ajouter = [&](const QRectF& r) { zone += r.toAlignedRect() & cadre; };
+    auto chemins = [&](const Chemins& ch, double marge) {
+        QRectF boite;
+        for (std::size_t i = 0; i < ch.x.size(); ++i) {
+            if (!fini(ch.x[i], ch.y[i])) continue;
+            QRectF point(p.echelle.pixelX(ch.x[i]), p.echelle.pixelY(ch.y[i]), 0, 0);
+            boite = boite.isNull() ? point : boite.united(point);
+        }
+        if (!boite.isNull()) ajouter(boite.adjusted(-marge, -marge, marge, marge));
     };
-    auto chemins = [&](const Chemins& ch) {
-        for (std::size_t i = 0; i < ch.x.size(); ++i) ajouter(ch.x[i], ch.y[i]);
-    };
-    for (const AplatCalque& a : c.aplats) chemins(a.polygones);
-    for (const TraitCalque& t : c.traits) chemins(t.chemins);
+    const double margeTrait = 2 + p.echelle.plume(plumeAllure(p.allure, 2));
+    for (const AplatCalque& a : c.aplats) chemins(a.polygones, 2);
+    for (const TraitCalque& t : c.traits) chemins(t.chemins, margeTrait);
     QFont f = police(p);
     QFontMetricsF m(f);
-    QRectF resultat = zone.isNull() ? QRectF() : zone.adjusted(-8, -8, 8, 8);
     for (const TexteCalque& t : c.textes) {
         if (!fini(t.x, t.y)) continue;
-        double largeur = m.horizontalAdvance(QString::fromStdString(t.texte)) + 2 * m.height();
-        QRectF boite(p.echelle.pixelX(t.x) - largeur, p.echelle.pixelY(t.y) - m.height(), 2 * largeur,
-                     2 * m.height());
-        resultat = resultat.isNull() ? boite : resultat.united(boite);
+        double largeur = m.horizontalAdvance(QString::fromStdString(t.texte)) + m.height();
+        ajouter(QRectF(p.echelle.pixelX(t.x) - largeur, p.echelle.pixelY(t.y) - m.height(), 2 * largeur,
+                       2 * m.height()));
     }
     if (!c.legende.empty()) {
         double hauteur = m.height() * 1.15 * (c.legende.size() + 1) + 2 * marge(f), largeur = 0;
         for (const TexteCalque& t : c.legende)
             largeur = std::max(largeur, m.horizontalAdvance(QString::fromStdString(t.texte)));
-        QRectF boite(p.cadre.left(), p.cadre.bottom() - hauteur, largeur + 4 * marge(f), hauteur + 1);
-        resultat = resultat.isNull() ? boite : resultat.united(boite);
+        ajouter(QRectF(p.cadre.left(), p.cadre.bottom() - hauteur, largeur + 4 * marge(f), hauteur + 1));
     }
-    return resultat.intersected(p.cadre).toAlignedRect();
+    return zone;
 }
 
 QImage avecCalque(const QImage& image, const Calque& c, const PeintureCalque& p) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include "Allure.h"
 #include "Calque.h"
@@ -22,8 +23,9 @@ struct PeintureCalque {
 
 void peindreCalque(QPainter& peintre, const Calque& c, const PeintureCalque& p);
 
-// The rectangle (painter's pixels) that the layer's painting may touch, within the frame.
-QRect zoneCalque(const Calque& c, const PeintureCalque& p);
+// The part (painter's pixels) that the layer's painting may touch, within the frame: a rectangle
+// for each line, fill and label, one for the legend.
+QRegion zoneCalque(const Calque& c, const PeintureCalque& p);
 
 // The picture with the layer painted over it (the image's own scale and look).
 QImage avecCalque(const QImage& image, const Calque& c, const PeintureCalque& p);
