@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Fleches.h"
 #include "FormeFrancaise.h"
 #include "Nombres.h"
 #include "Projection.h"
@@ -66,8 +67,12 @@ void ajouterAires(Calque& c, const Etat& e, const AiresBalayees& aires) {
         Projection p = projeter(e, PLACE_ETIQUETTE * milieu[0], PLACE_ETIQUETTE * milieu[1],
                                 PLACE_ETIQUETTE * milieu[2], 0);
         if (!projetable(p)) continue;
-        c.textes.push_back({p.ecran.x, p.ecran.y, puissanceFrancaise(s->surface() / 1e6, 4) + " km²",
-                            couleur, Ancrage::Centre});
+        TexteCalque aire{p.ecran.x, p.ecran.y, puissanceFrancaise(s->surface() / 1e6, 4) + " km²",
+                         couleur, Ancrage::Centre};
+        // Seen edge on, the sectors' labels would pile up: the first ones only.
+        bool couvre = false;
+        for (const TexteCalque& t : c.textes) couvre = couvre || etiquettesSeCouvrent(aire, t);
+        if (!couvre) c.textes.push_back(std::move(aire));
     }
     double duree = aires.dureeSecteur();
     std::string legende = "Aires balayées en " + texteDureeSecteur(duree);

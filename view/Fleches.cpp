@@ -58,6 +58,12 @@ void dessinerFleche(Calque& c, const EtatVue& e, const Fleche& f) {
     }
     if (fut.chemins.nombre() == 0) return;
     if (!boutVu) {
+        // The tip behind the globe (gravity from a body near its edge): the value where the
+        // seen part of the shaft ends.
+        std::size_t dernier = fut.chemins.x.size() - 1;
+        double dx = fut.chemins.x[dernier] - fut.chemins.x[0];
+        c.textes.push_back({fut.chemins.x[dernier], fut.chemins.y[dernier], f.etiquette, f.couleur,
+                            dx >= 0 ? Ancrage::Gauche : Ancrage::Droite});
         c.traits.push_back(std::move(fut));
         return;
     }
@@ -106,6 +112,7 @@ EchellesFleches echellesFleches(const EtatVue& e) {
 
 void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
     if ((e.VECT & VECTEURS_TOUS) == 0) return;
+    const std::size_t premiere = c.textes.size();  // the labels before are the sectors' 
     EchellesFleches echelles = echellesFleches(e);
     if (!(echelles.vitesse > 0)) return;
     // Display axes: geocentric as they are; terrestrial turned with the Earth since time 0.
@@ -136,27 +143,37 @@ void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
     }
     if (rt) dessinerFleche(c, e, {position, affiche(vr), echelles.vitesse, VITESSE_RT, kms("v (RT)", vr)});
     if (rg) dessinerFleche(c, e, {position, vg, echelles.vitesse, VITESSE_RG, kms("v (RG)", vg)});
-    espacerEtiquettes(c);
+    espacerEtiquettes(c, premiere);
 }
 
-void espacerEtiquettes(Calque& c) {
-    // The labels' boxes in twips, as the window paints them (its letters are about 180 twips
-    // high at every scale, 1.3 times that on a projector: the larger is assumed).
-    constexpr double HAUTEUR = 300, LARGEUR_CARACTERE = 150;
-    auto boite = [&](const TexteCalque& t) {
-        double largeur = LARGEUR_CARACTERE * static_cast<double>(t.texte.size()) * 0.85;
-        double gauche = t.ancrage == Ancrage::Gauche ? t.x : t.ancrage == Ancrage::Centre ? t.x - largeur / 2 : t.x - largeur;
-        return std::array<double, 4>{gauche, t.y - HAUTEUR / 2, gauche + largeur, t.y + HAUTEUR / 2};
-    };
-    auto chevauche = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
-        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-    };
-    for (std::size_t i = 1; i < c.textes.size(); ++i) {
+namespace {
+
+// A label's box in twips, as the window paints it (its letters are about 180 twips high at every
+// scale, 1.3 times that on a projector: the larger is assumed).
+constexpr double HAUTEUR_ETIQUETTE = 300, LARGEUR_CARACTERE = 128;
+
+std::array<double, 4> boite(const TexteCalque& t) {
+    double largeur = LARGEUR_CARACTERE * static_cast<double>(t.texte.size());
+    double gauche = t.ancrage == Ancrage::Gauche  ? t.x
+                    : t.ancrage == Ancrage::Centre ? t.x - largeur / 2
+                                                   : t.x - largeur;
+    return {gauche, t.y - HAUTEUR_ETIQUETTE / 2, gauche + largeur, t.y + HAUTEUR_ETIQUETTE / 2};
+}
+
+}  // namespace
+
+bool etiquettesSeCouvrent(const TexteCalque& a, const TexteCalque& b) {
+    std::array<double, 4> p = boite(a), q = boite(b);
+    return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+}
+
+void espacerEtiquettes(Calque& c, std::size_t debut) {
+    for (std::size_t i = std::max<std::size_t>(debut, 1); i < c.textes.size(); ++i) {
         for (int essai = 0; essai < 8; ++essai) {
             bool libre = true;
-            for (std::size_t j = 0; j < i && libre; ++j) libre = !chevauche(boite(c.textes[i]), boite(c.textes[j]));
+            for (std::size_t j = 0; j < i && libre; ++j) libre = !etiquettesSeCouvrent(c.textes[i], c.textes[j]);
             if (libre) break;
-            c.textes[i].y += HAUTEUR;
+            c.textes[i].y += HAUTEUR_ETIQUETTE;
         }
     }
 }

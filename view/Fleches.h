@@ -23,9 +23,12 @@ struct EchellesFleches {
 };
 EchellesFleches echellesFleches(const EtatVue& e);
 
-// Moves down the labels that would cover an earlier one (tips that meet: a body at rest relative
-// to the Earth has v(RG) = ω × r).
-void espacerEtiquettes(Calque& c);
+// Moves down the labels from `debut` on that would cover an earlier one (tips that meet: a body
+// at rest relative to the Earth has v(RG) = ω × r; a sector's area under a tip).
+void espacerEtiquettes(Calque& c, std::size_t debut = 0);
+
+// Whether two labels would cover each other as the window paints them.
+bool etiquettesSeCouvrent(const TexteCalque& a, const TexteCalque& b);
 
 // Twips of the picture per metre of the scene at the depth of the Earth's centre.
 double twipsParMetre(const EtatVue& e);

@@ -102,13 +102,16 @@ QRegion zoneCalque(const Calque& c, const PeintureCalque& p) {
     const QRect cadre = p.cadre.toAlignedRect();
     auto ajouter = [&](const QRectF& r) { zone += r.toAlignedRect() & cadre; };
     auto chemins = [&](const Chemins& ch, double marge) {
-        QRectF boite;
+        // Bounds of the points (QRectF::united ignores an empty rectangle: a point is one).
+        double gauche = HUGE_VAL, haut = HUGE_VAL, droite = -HUGE_VAL, bas = -HUGE_VAL;
         for (std::size_t i = 0; i < ch.x.size(); ++i) {
             if (!fini(ch.x[i], ch.y[i])) continue;
-            QRectF point(p.echelle.pixelX(ch.x[i]), p.echelle.pixelY(ch.y[i]), 0, 0);
-            boite = boite.isNull() ? point : boite.united(point);
+            double x = p.echelle.pixelX(ch.x[i]), y = p.echelle.pixelY(ch.y[i]);
+            gauche = std::min(gauche, x), droite = std::max(droite, x);
+            haut = std::min(haut, y), bas = std::max(bas, y);
         }
-        if (!boite.isNull()) ajouter(boite.adjusted(-marge, -marge, marge, marge));
+        if (gauche <= droite)
+            ajouter(QRectF(QPointF(gauche, haut), QPointF(droite, bas)).adjusted(-marge, -marge, marge, marge));
     };
     const double margeTrait = 2 + p.echelle.plume(plumeAllure(p.allure, 2));
     for (const AplatCalque& a : c.aplats) chemins(a.polygones, 2);
