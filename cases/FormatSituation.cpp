@@ -230,7 +230,7 @@ void bornerSituation(Situation& s) {
     s.vecteurs &= 7;
     s.secteurs = std::clamp(s.secteurs, 4, 12);
     if (!(s.dureeSecteurs > 0)) s.dureeSecteurs = 0;
-    s.dureeSecteurs = std::min(s.dureeSecteurs, DUREE_SECTEURS_MAX);
+    if (s.dureeSecteurs > 0) s.dureeSecteurs = std::clamp(s.dureeSecteurs, 1.0, DUREE_SECTEURS_MAX);
 }
 
 std::optional<int> vecteursDuTexte(const std::string& texte) {

@@ -23,7 +23,7 @@ constexpr int SECTEURS_GARDES_MAX = 24;
 
 void AiresBalayees::parametres(int secteursParPeriode, double duree) {
     n_ = std::clamp(secteursParPeriode, SECTEURS_MIN, SECTEURS_MAX);
-    dureeChoisie_ = duree > 0 && std::isfinite(duree) ? duree : 0;
+    dureeChoisie_ = duree > 0 && std::isfinite(duree) ? std::max(duree, DUREE_MIN) : 0;
     recommencer_ = actif_;
 }
 
@@ -44,6 +44,9 @@ void AiresBalayees::nouvelEtatInitial(Modele&) {
     anneau_.clear();
 }
 
+// "Efface" clears what is drawn: the sectors too; a run sweeps new ones from its next step.
+void AiresBalayees::effacement(Modele& k) { nouvelEtatInitial(k); }
+
 void AiresBalayees::evenement(Modele&, const Evenement& ev) {
     if (ev.vitesseChangee) recommencer_ = true;
 }
@@ -55,11 +58,12 @@ void AiresBalayees::commencer(const Etat& e, double t, const double p[3], const 
     double periode = o.fermee ? o.periode : 0;
     parPeriode_ = dureeChoisie_ <= 0 && periode > 0;
     duree_ = dureeChoisie_ > 0 ? dureeChoisie_ : periode > 0 ? periode / n_ : DUREE_ORBITE_OUVERTE;
+    duree_ = std::max(duree_, DUREE_MIN);
     int gardes = n_;
     if (dureeChoisie_ > 0)
         gardes = periode > 0 ? static_cast<int>(std::min<double>(std::ceil(periode / duree_), SECTEURS_GARDES_MAX))
                              : SECTEURS_MAX;
-    anneau_.resize(std::max(gardes, 1));
+    anneau_.resize(std::max(gardes, 2));  // a complete sector stays while the next is swept
     for (Secteur& s : anneau_) {
         s.arc.clear();
         s.arc.reserve(POINTS_ARC + 4);
@@ -74,6 +78,8 @@ void AiresBalayees::commencer(const Etat& e, double t, const double p[3], const 
     pPrec_ = {p[0], p[1], p[2]};
     pas_ = 0;
     pasParPoint_ = 1;
+    dtPoints_ = 0;
+    finSecteur_ = t + duree_;
     actif_ = true;
     recommencer_ = false;
     ouvrir(t, pPrec_);
@@ -98,12 +104,14 @@ void AiresBalayees::apresPas(Modele& k, const Pas& pas) {
     }
     double dt = pas.t - tPrec_;
     if (!(dt > 0)) return;
-    if (pas_ == 0) pasParPoint_ = std::max<long>(1, std::lround(duree_ / dt / POINTS_ARC));
-    duree_ = std::max(duree_, dt);
+    if (dt != dtPoints_) {  // the first step, or the time step changed during a stop
+        dtPoints_ = dt;
+        pasParPoint_ = std::max<long>(1, static_cast<long>(std::ceil(duree_ / dt / POINTS_ARC)));
+    }
     const Vecteur q = {p[0], p[1], p[2]};
     // The step cut where a sector ends: the position on the chord in proportion to the time,
     // so that the cut triangle's area is the same proportion of the step's.
-    double finSecteur = debut_ + (numero_ + 1) * duree_;
+    double& finSecteur = finSecteur_;
     while (pas.t >= finSecteur) {
         double f = (finSecteur - tPrec_) / (pas.t - tPrec_);
         Vecteur c = {pPrec_[0] + f * (q[0] - pPrec_[0]), pPrec_[1] + f * (q[1] - pPrec_[1]),

@@ -28,6 +28,7 @@ class AiresBalayees : public Observateur {
     static constexpr int SECTEURS_MIN = 4, SECTEURS_MAX = 12;
     static constexpr int POINTS_ARC = 48;          // arc points a sector keeps, about
     static constexpr double DUREE_ORBITE_OUVERTE = 600;  // s: the sectors of an open orbit
+    static constexpr double DUREE_MIN = 1;               // s: the shortest sector
 
     // N sectors a period (held within 4 to 12), or sectors of `duree` s when it is above 0; the
     // sectors then start again from the next step.
@@ -37,6 +38,7 @@ class AiresBalayees : public Observateur {
     void apresPas(Modele& k, const Pas& p) override;
     void evenement(Modele& k, const Evenement& ev) override;
     void nouvelEtatInitial(Modele& k) override;
+    void effacement(Modele& k) override;
 
     // The sectors kept, oldest first: at most one period's worth, the last one being swept.
     std::vector<const Secteur*> secteurs() const;
@@ -57,6 +59,8 @@ class AiresBalayees : public Observateur {
     double duree_ = 0;         // s: each sector's duration
     bool parPeriode_ = false;
     long pasParPoint_ = 1;     // steps between two arc points
+    double dtPoints_ = 0;      // s: the step pasParPoint_ was worked out for
+    double finSecteur_ = 0;    // s: end of the sector being swept
     long pas_ = 0;
     double tPrec_ = 0;
     Vecteur pPrec_{};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Dessin.h"
+#include "Figures.h"
 #include "Nombres.h"
 #include "Projection.h"
 #include "Surface.h"
@@ -105,6 +106,7 @@ void RefTerre(Contexte& k) {
     ui.activer(Ctl::ChecktraceSeule, true);
     choisir(k, Option::ArretDepart, false);
     ui.activer(Ctl::CheckAPD, false);
+    montrerAires(k, 0);  // the geocentric frame's, as the stop at the departure point
     e.CLT = QBColor(14);
     ui.definirFond(Ctl::Form1, QBColor(1));  // a new background clears the drawing
     ui.definirFond(Ctl::TextMAP, QBColor(1));

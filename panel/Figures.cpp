@@ -46,7 +46,7 @@ bool montrerAires(Contexte& k, int coche) {
 
 void secteursAires(Contexte& k, int n, double duree) {
     k.e.NSECT = std::clamp(n, AiresBalayees::SECTEURS_MIN, AiresBalayees::SECTEURS_MAX);
-    k.e.DSECT = duree > 0 && std::isfinite(duree) ? duree : 0;
+    k.e.DSECT = duree > 0 && std::isfinite(duree) ? std::max(duree, AiresBalayees::DUREE_MIN) : 0;
     k.aires.parametres(k.e.NSECT, k.e.DSECT);
 }
 

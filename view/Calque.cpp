@@ -39,7 +39,7 @@ Couleur couleurCalque(Allure a, Couleur c) {
         case VITESSE_RT: return RGB(0, 80, 200);
         case ENTRAINEMENT: return RGB(120, 50, 190);
         case PESANTEUR: return RGB(60, 130, 0);
-        case SECTEUR_PAIR: return RGB(215, 160, 0);
+        case SECTEUR_PAIR: return RGB(165, 115, 0);
         case SECTEUR_IMPAIR: return RGB(0, 140, 200);
         case LEGENDE: return RGB(0, 0, 0);
         default: return c;

@@ -117,7 +117,9 @@ void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
     if (!(echelles.vitesse > 0)) return;
     // Display axes: geocentric as they are; terrestrial turned with the Earth since time 0.
     const bool terrestre = e.REF == 1;
-    const double angle = terrestre ? e.WW * corps.t : 0;
+    // The body is drawn turned by the angle of its step's start (the position after the step,
+    // the clock before it): the arrows stand where it is drawn.
+    const double angle = terrestre ? e.WW * std::max(0.0, corps.t - e.DT) : 0;
     auto affiche = [&](const Vecteur& v) { return terrestre ? versAxesTerrestres(v, angle) : v; };
     const Vecteur position = affiche({corps.p[0], corps.p[1], corps.p[2]});
     const Vecteur vg = {corps.v[0], corps.v[1], corps.v[2]};

@@ -57,6 +57,10 @@ void installerVecteurs(Fenetre& fenetre, Contexte& k) {
                      sous, [c] { montrerVecteurs(*c, 0); });
     QObject::connect(sous, &QMenu::aboutToShow, sous, [c, ticks] {
         for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->setChecked(c->e.VECT & VECTEURS[i].bit);
+        // The terrestrial frame's view draws the velocity relative to the Earth only: said so.
+        const bool geocentrique = c->e.REF == 0;
+        ticks[0]->setEnabled(geocentrique);
+        ticks[0]->setText(QString::fromUtf8(geocentrique ? VECTEURS[0].texte : TEXTE_VITESSE_RG_TERRESTRE));
     });
 }
 

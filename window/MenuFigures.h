@@ -17,5 +17,8 @@ void installerFigures(Fenetre& fenetre, Contexte& k);
 constexpr const char* TEXTE_AIRES = "&Aires balayées (2e loi de Kepler)";
 constexpr const char* TEXTE_AIRES_TERRESTRE =
     "&Aires balayées (2e loi de Kepler) : en référentiel géocentrique seulement";
+// The same for the velocity in the geocentric frame, not drawn in the terrestrial frame's view.
+constexpr const char* TEXTE_VITESSE_RG_TERRESTRE =
+    "&Vitesse dans le référentiel géocentrique : dans sa vue seulement";
 
 }  // namespace kestrune

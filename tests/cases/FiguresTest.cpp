@@ -9,6 +9,7 @@
 
 #include "Banc.h"
 #include "Cinematique.h"
+#include "ControleVue.h"
 #include "Figures.h"
 #include "Fleches.h"
 #include "FormatSituation.h"
@@ -154,7 +155,8 @@ TEST_F(Figures, FlechesLeLongDesVecteursProjetes) {
         voler([](const Pas& p) { return p.t >= 1200; });
         EtatCorps corps = k.suiviCorps.corps(k.e);
         ASSERT_NEAR(corps.t, pas.back().t, 1e-9);
-        double angle = c.referentiel == 1 ? k.e.WW * corps.t : 0;
+        // The body is drawn in the Earth's axes of its step's start.
+        double angle = c.referentiel == 1 ? k.e.WW * (corps.t - k.e.DT) : 0;
         const double mu = k.e.G0 * k.e.R2;
         Vecteur base = versAxesTerrestres({corps.p[0], corps.p[1], corps.p[2]}, angle);
         Vecteur vecteur = {}, depart = base;
@@ -261,7 +263,8 @@ TEST_F(Figures, EchelleLisibleDuDepartALaVueDEnsemble) {
     }
 }
 
-// The areas are the geocentric frame's: refused in the terrestrial frame by the verb itself.
+// The areas are the geocentric frame's: refused in the terrestrial frame by the verb itself, and
+// dropped on the way there, as the stop at the departure point is.
 TEST_F(Figures, AiresRefuseesEnReferentielTerrestre) {
     changerReferentiel(k);
     ASSERT_EQ(k.e.REF, 1);
@@ -270,6 +273,37 @@ TEST_F(Figures, AiresRefuseesEnReferentielTerrestre) {
     changerReferentiel(k);
     EXPECT_TRUE(montrerAires(k, 1));
     EXPECT_EQ(k.e.AIRES, 1);
+    changerReferentiel(k);
+    EXPECT_EQ(k.e.AIRES, 0);
+    EXPECT_TRUE(std::find(k.observateurs.begin(), k.observateurs.end(), &k.aires) == k.observateurs.end());
+}
+
+// At a large step the arcs still follow the orbit (no chord over a fifth of a sector), and
+// "Efface" takes the sectors away with the picture.
+TEST_F(Figures, ArcsSuivisAuGrandPasEtEffacesAvecLImage) {
+    Situation s;
+    s.altitude = 300, s.vitesseRG = 7.73, s.latitude = 0, s.azimut = 90, s.angle = 0, s.dt = 10;
+    s.referentiel = Referentiel::Geocentrique;
+    poserSituation(k, s);
+    secteursAires(k, 8, 0);
+    ASSERT_TRUE(montrerAires(k, 1));
+    voler([](const Pas& p) { return p.t >= 3000; });
+    int complets = 0;
+    for (const Secteur* x : k.aires.secteurs()) {
+        if (!x->complet) continue;
+        ++complets;
+        auto angle = [](const Vecteur& a, const Vecteur& b) {
+            double c = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (norme(a) * norme(b));
+            return std::acos(std::clamp(c, -1.0, 1.0));
+        };
+        double total = angle(x->arc.front(), x->arc.back()), plusGrand = 0;
+        for (std::size_t i = 1; i < x->arc.size(); ++i)
+            plusGrand = std::max(plusGrand, angle(x->arc[i - 1], x->arc[i]));
+        EXPECT_LT(plusGrand, total / 5);
+    }
+    EXPECT_GE(complets, 3);
+    Efface(k);
+    EXPECT_TRUE(k.aires.secteurs().empty());
 }
 
 // Vectors and areas in a situation file: written when shown, read back the same; a list with an

@@ -124,6 +124,10 @@ class TestFigures : public QObject {
         // In the terrestrial frame the entry says why it is unavailable, and the verb refuses.
         evenement(*k, Ctl::CommandRef);
         QCOMPARE(k->e.REF, 1);
+        QCOMPARE(k->e.AIRES, 0);  // dropped on the way
+        emit menu("MnuVecteurs")->aboutToShow();
+        QVERIFY(!entree("MnuVecteurVitesseRG")->isEnabled());
+        QCOMPARE(entree("MnuVecteurVitesseRG")->text(), QString::fromUtf8(TEXTE_VITESSE_RG_TERRESTRE));
         emit mesures->aboutToShow();
         QVERIFY(!aires->isEnabled());
         QCOMPARE(aires->text(), QString::fromUtf8(TEXTE_AIRES_TERRESTRE));

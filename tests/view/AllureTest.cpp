@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Allure.h"
+#include "Calque.h"
 #include "Carte.h"
 #include "Dessin.h"
 
@@ -73,6 +74,18 @@ TEST(Allure, AEncreLeFondEstBlancEtChaqueTraitSeLit) {
     for (Couleur c : traitsDuGlobe()) {
         EXPECT_GE(contraste(couleurAllure(Allure::Encre, c), RGB(255, 255, 255)), 3)
             << std::hex << c;
+    }
+}
+
+// The vectors and sectors over the picture read on both backgrounds on a projector and on white
+// paper in their inks, and none takes a colour of the trajectory or the globe.
+TEST(Allure, LesVecteursSeDetachentDesFondsEtDesTraits) {
+    using namespace couleurs_calque;
+    for (Couleur c : {VITESSE_RG, VITESSE_RT, ENTRAINEMENT, PESANTEUR, SECTEUR_PAIR, SECTEUR_IMPAIR, LEGENDE}) {
+        EXPECT_GE(contraste(couleurCalque(Allure::Projecteur, c), QBColor(0)), 4.5) << std::hex << c;
+        EXPECT_GE(contraste(couleurCalque(Allure::Projecteur, c), QBColor(1)), 3) << std::hex << c;
+        EXPECT_GE(contraste(couleurCalque(Allure::Encre, c), RGB(255, 255, 255)), 3) << std::hex << c;
+        for (Couleur p : couleursDuProgramme()) EXPECT_NE(c, p) << std::hex << c;
     }
 }
 
