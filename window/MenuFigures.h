@@ -19,6 +19,6 @@ constexpr const char* TEXTE_AIRES_TERRESTRE =
     "&Aires balayées (2e loi de Kepler) : en référentiel géocentrique seulement";
 // The same for the velocity in the geocentric frame, not drawn in the terrestrial frame's view.
 constexpr const char* TEXTE_VITESSE_RG_TERRESTRE =
-    "&Vitesse dans le référentiel géocentrique : dans sa vue seulement";
+    "&Vitesse dans le référentiel géocentrique : en vue géocentrique seulement";
 
 }  // namespace kestrune
