@@ -112,7 +112,7 @@ EchellesFleches echellesFleches(const EtatVue& e) {
 
 void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
     if ((e.VECT & VECTEURS_TOUS) == 0) return;
-    const std::size_t premiere = c.textes.size();  // the labels before are the sectors' 
+    const std::size_t premiere = c.textes.size();  // those before are the sectors'
     EchellesFleches echelles = echellesFleches(e);
     if (!(echelles.vitesse > 0)) return;
     // Display axes: geocentric as they are; terrestrial turned with the Earth since time 0.
