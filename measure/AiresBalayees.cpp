@@ -79,7 +79,6 @@ void AiresBalayees::commencer(const Etat& e, double t, const double p[3], const 
     pas_ = 0;
     pasParPoint_ = 1;
     dtPoints_ = 0;
-    finSecteur_ = t + duree_;
     actif_ = true;
     recommencer_ = false;
     ouvrir(t, pPrec_);
@@ -111,7 +110,7 @@ void AiresBalayees::apresPas(Modele& k, const Pas& pas) {
     const Vecteur q = {p[0], p[1], p[2]};
     // The step cut where a sector ends: the position on the chord in proportion to the time,
     // so that the cut triangle's area is the same proportion of the step's.
-    double& finSecteur = finSecteur_;
+    double finSecteur = debut_ + (numero_ + 1) * duree_;
     while (pas.t >= finSecteur) {
         double f = (finSecteur - tPrec_) / (pas.t - tPrec_);
         Vecteur c = {pPrec_[0] + f * (q[0] - pPrec_[0]), pPrec_[1] + f * (q[1] - pPrec_[1]),

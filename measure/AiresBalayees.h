@@ -60,7 +60,6 @@ class AiresBalayees : public Observateur {
     bool parPeriode_ = false;
     long pasParPoint_ = 1;     // steps between two arc points
     double dtPoints_ = 0;      // s: the step pasParPoint_ was worked out for
-    double finSecteur_ = 0;    // s: end of the sector being swept
     long pas_ = 0;
     double tPrec_ = 0;
     Vecteur pPrec_{};

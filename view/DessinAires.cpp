@@ -16,8 +16,6 @@ using namespace couleurs_calque;
 constexpr int OPACITE_SECTEUR = 80;  // of 255: the globe and the trajectory show through
 constexpr double PLACE_ETIQUETTE = 0.6;  // along the sector's middle radius, from the centre
 
-bool projetable(const Projection& p) { return p.q > 0.05; }
-
 // The sector as a fan from the centre; false when a point of it cannot be projected.
 bool polygone(const EtatVue& e, const Secteur& s, Chemins& fan, Chemins& arc) {
     Projection centre = projeter(e, 0, 0, 0, 0);

@@ -28,9 +28,6 @@ double valeurRonde(double x) {
     return rond * puissance;
 }
 
-// Far behind the observer's eye a projection means nothing: such a point is left out.
-bool projetable(const Projection& p) { return p.q > 0.05; }
-
 struct Fleche {
     Vecteur base;      // display frame, m
     Vecteur vecteur;   // display axes, the vector's own unit

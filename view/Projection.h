@@ -20,6 +20,10 @@ struct Projection {
     PointEcran ecran;
 };
 
+// Whether a projection means something on the picture: not at or behind the observer's eye (a
+// body far out on an escape). What is drawn over the picture leaves such points out.
+inline bool projetable(const Projection& p) { return p.q > 0.05; }
+
 // Normalised image coordinates (y upwards) to the drawing window, twips (y downwards).
 inline PointEcran versEcran(const EtatVue& e, double sx, double sy) {
     PointEcran p;
