@@ -8,6 +8,7 @@
 #include "DockResultats.h"
 #include "FichierSituation.h"
 #include "IconeProgramme.h"
+#include "MenuLangue.h"
 #include "MenuFichier.h"
 #include "Mesures.h"
 #include "ModeProjecteur.h"
@@ -15,7 +16,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    kestrune::traduireQtEnFrancais(application);
+    kestrune::installerLangue(&application, kestrune::langueChoisie(kestrune::choixLangueRetenu(),
+                                                                     kestrune::lireEnvironnement()));
     kestrune::poserIdentite();
     kestrune::Contexte k;
     auto fenetre = kestrune::construireFenetre(k);

@@ -34,6 +34,7 @@
 #include "Simulation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
+#include "Traduction.h"
 #include "BandeauLegende.h"
 #include "Encre.h"
 #include "PeintureCalque.h"
@@ -267,6 +268,12 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--caption", "", "a caption band below the --png picture: case, conditions, time step, frame, run time",
          [](Options& o, const std::string&, const std::string&) { o.legende = true; }},
+        {"--lang", "fr|en", "language of the captions, labels, --csv-fr headers and messages (default: the locale's)",
+         [](Options&, const std::string& n, const std::string& v) {
+             auto choix = choixDuCode(v);
+             if (!choix || *choix == ChoixLangue::Automatique)
+                 throw Usage{n + ": expected fr or en, got '" + v + "'"};
+         }},
         {"--size", "WxH", "size of the picture and of the map in pixels (default 1054x808, 15 twips a pixel)",
          taille},
         {"--map", "FILE", "save the map of the run's ground track (plate carree) as a PNG file",
@@ -505,6 +512,18 @@ void aide() {
         nomsDesCas().c_str(), NB_LIGNES_RESUME, NB_LIGNES_RESUME + NB_LIGNES_MESURES);
 }
 
+// The language the command line asks for (--lang), else the locale's; an unknown code is refused
+// later with the other options.
+Langue langueDeLaLigne(int argc, char** argv) {
+    std::optional<ChoixLangue> choix;
+    for (int i = 1; i < argc; ++i) {
+        std::string mot = argv[i];
+        if (mot == "--lang" && i + 1 < argc) choix = choixDuCode(argv[i + 1]);
+        if (mot.rfind("--lang=", 0) == 0) choix = choixDuCode(mot.substr(7));
+    }
+    return langueChoisie(choix.value_or(ChoixLangue::Automatique), lireEnvironnement());
+}
+
 bool demandeAide(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string mot = argv[i];
@@ -581,6 +600,7 @@ int main(int argc, char** argv) {
         aide();
         return sortieEcrite() ? 0 : 1;
     }
+    installerLangue(nullptr, langueDeLaLigne(argc, argv));
     Options o;
     DemandeBalayage balayage;
     try {

@@ -8,6 +8,7 @@
 #include "OrbiteCirculaire.h"
 #include "Programme.h"
 #include "Verbes.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -17,7 +18,7 @@ const std::vector<CasNomme>& casNommes() {
         // Geostationary: 35 785 km, 3.08 km/s due east on the equator.
         {"geostationnaire", Ctl::MnuGeostat, 1, TexteInfo::Géost, 0, 0, 0,
          {35785, 3.08, 0, 90, 0}, AnglesCas{25, -30}, 0, 20, -1, false, false,
-         "Satellite Géostationnaire", true},
+         QT_TRANSLATE_NOOP("Messages", "Satellite Géostationnaire"), true},
         // Low circular orbit at 200 km, due east on the equator; the flight loop then flies the
         // transfer and the apogee manoeuvres and writes the phases in the message line.
         {"mise-a-poste", Ctl::MnuMAPSGéo, 11, TexteInfo::MPSG, -1, 0, 1,
@@ -25,14 +26,14 @@ const std::vector<CasNomme>& casNommes() {
         // Geosynchronous: the geostationary orbit inclined at 45°.
         {"geosynchrone", Ctl::MenuGéosynchrone, 21, TexteInfo::Geosync1, 0, 0, 0,
          {35785, 3.08, 0, 45, 0}, AnglesCas{18, -5}, 220, 20, 4, false, false,
-         "Satellite Géosynchrone", true},
+         QT_TRANSLATE_NOOP("Messages", "Satellite Géosynchrone"), true},
         // Sun-synchronous: 735 km, fired 8° west of north.
         {"heliosynchrone", Ctl::MnuSpothélio, 31, TexteInfo::Spothélio, 0, 0, 0,
          {735, 7.39, 0, -8, 0}, AnglesCas{5, 5}, 720, 5, 1, false, false,
-         "Orbite héliosynchrone", false},
+         QT_TRANSLATE_NOOP("Messages", "Orbite héliosynchrone"), false},
         // Straight up from 40 km at 8 km/s relative to the Earth.
         {"tir-vertical", Ctl::MnuTirVertic, 5, TexteInfo::TirVertic, 1, 1, 0,
-         {40, 8, 0, 0, 90}, AnglesCas{25, 30}, 600, 0, 2, false, false, "Tir vertical", true},
+         {40, 8, 0, 0, 90}, AnglesCas{25, 30}, 600, 0, 2, false, false, QT_TRANSLATE_NOOP("Messages", "Tir vertical"), true},
         // The two circular orbits at 6035 km: the speed relative to the Earth selected.
         {"orbite-est", Ctl::MenuOrbCircE, 61, TexteInfo::CirE, 1, 1, 0,
          {6035, 4.7, 0, 90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
@@ -40,12 +41,12 @@ const std::vector<CasNomme>& casNommes() {
          {6035, 4.7, 0, -90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
         // Fired from a submarine in the southern hemisphere; engine cut at 40 km of altitude.
         {"missile", Ctl::MenuMissile, 4, TexteInfo::Missile, 1, 1, 0,
-         {40, 9.5, -40, 75, 45}, AnglesCas{-10, -40}, 750, 0, 2, false, true, "Missile", false},
+         {40, 9.5, -40, 75, 45}, AnglesCas{-10, -40}, 750, 0, 2, false, true, QT_TRANSLATE_NOOP("Messages", "Missile"), false},
         // Released without speed from the top of a 12 500 km tower on the equator, the
         // altitude selected.
         {"hypertour", Ctl::Menu7pétales, 7, TexteInfo::Tour, 1, 1, 0,
          {12500, 0, 0, 0, 0}, std::nullopt, 300, 0, 0, true, true,
-         "Saut depuis une hypertour", false},
+         QT_TRANSLATE_NOOP("Messages", "Saut depuis une hypertour"), false},
     };
     // clang-format on
     return table;
@@ -120,7 +121,7 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     montrerValeurChoisie(k);  // the case's value of the selected condition
     k.nommerConditions(legendeDuMenu(c.menu));
     Efface(k);
-    if (c.message) afficher(k, Indicateur::Message, c.message);
+    if (c.message) afficher(k, Indicateur::Message, traduire("Messages", c.message));
     if (c.redessiner) dessiner(k);
 }
 

@@ -11,6 +11,7 @@
 
 #include "PasDeTemps.h"
 #include "TexteSituation.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -44,7 +45,8 @@ std::string guillemets(const std::string& t) {
         bool debut = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
         if (debut && ++caracteres > MONTRES) break;
     }
-    return "« " + t.substr(0, i) + (i < t.size() ? "…" : "") + " »";
+    //: Quotes around a value or a key of a file in the messages.
+    return remplir(traduire("Situations", "« %1 »"), {t.substr(0, i) + (i < t.size() ? "…" : "")});
 }
 
 // A number written right but beyond what a double holds (1e400, 1e-400): as far as a double goes
@@ -68,8 +70,9 @@ double nombre(const std::string& cle, const std::string& brut) {
               fin == t.data() + t.size() && !t.empty();
     if (lu && err == std::errc::result_out_of_range) x = horsDesDoubles(std::string(debut, fin));
     if (!lu || !std::isfinite(x))
-        throw Refus{"la valeur " + guillemets(brut) + " de " + guillemets(cle) +
-                    " n'est pas un nombre."};
+        //: %1: the value as the file holds it, %2: its key, both quoted.
+        throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas un nombre."),
+                            {guillemets(brut), guillemets(cle)})};
     return x;
 }
 
@@ -89,8 +92,9 @@ int mot(const ClesSituation& c, const std::string& cle, const std::vector<const 
         if (t == mots[n]) return static_cast<int>(n);
         liste += (n ? ", " : "") + std::string(mots[n]);
     }
-    throw Refus{"la valeur " + guillemets(i->second) + " de " + guillemets(cle) +
-                " n'est pas reconnue (attendu : " + liste + ")."};
+    //: %1: the value, %2: its key, %3: the words the key takes.
+    throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas reconnue (attendu : %3)."),
+                        {guillemets(i->second), guillemets(cle), liste})};
 }
 
 template <class Enum>
@@ -112,23 +116,24 @@ std::string casLu(const ClesSituation& c) {
     if (trouverCas(nom)) return nom;
     std::string liste = "aucun";
     for (const CasNomme& cas : casNommes()) liste += ", " + std::string(cas.nom);
-    throw Refus{"le cas " + guillemets(i->second) + " n'existe pas (attendu : " + liste + ")."};
+    throw Refus{remplir(traduire("Situations", "le cas %1 n'existe pas (attendu : %2)."),
+                        {guillemets(i->second), liste})};
 }
 
 void version(const ClesSituation& c) {
     auto i = c.find("Kestrune/version");
     double v = 0;
-    if (i == c.end()) throw Refus{"ce fichier n'est pas une situation Kestrune."};
+    if (i == c.end()) throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     try {
         v = nombre(i->first, i->second);
     } catch (const Refus&) {
-        throw Refus{"ce fichier n'est pas une situation Kestrune."};
+        throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     }
-    if (v < 1 || v != std::floor(v)) throw Refus{"ce fichier n'est pas une situation Kestrune."};
+    if (v < 1 || v != std::floor(v)) throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     if (v > VERSION_SITUATION)
-        throw Refus{"cette situation vient d'une version plus récente de Kestrune (format " +
-                    texteExact(v) + ") ; ce programme lit le format " +
-                    std::to_string(VERSION_SITUATION) + "."};
+        throw Refus{remplir(traduire("Situations", "cette situation vient d'une version plus récente de "
+                                                   "Kestrune (format %1) ; ce programme lit le format %2."),
+                            {texteExact(v), std::to_string(VERSION_SITUATION)})};
 }
 
 Situation lire(const ClesSituation& c) {
@@ -149,9 +154,9 @@ Situation lire(const ClesSituation& c) {
     s.dt = nombreOptionnel(c, "Conditions/pas_s");
     // On the grid, as the command line's --dt: a step off it is not brought there silently.
     if (s.dt && !surLaGrilleDuPas(*s.dt))
-        throw Refus{"la valeur " + guillemets(c.at("Conditions/pas_s")) +
-                    " de « Conditions/pas_s » n'est pas un pas de temps de 0,1 à 10 s par pas de "
-                    "0,1 s."};
+        throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas un pas de temps de 0,1 à "
+                                                   "10 s par pas de 0,1 s."),
+                            {guillemets(c.at("Conditions/pas_s")), guillemets("Conditions/pas_s")})};
     s.referentiel = choix<Referentiel>(c, "Affichage/referentiel", MOTS_REFERENTIEL);
     s.affichage = choix<Affichage>(c, "Affichage/mode", MOTS_MODE);
     s.traceSol = choix<TraceSol>(c, "Affichage/projection", MOTS_PROJECTION);
@@ -165,9 +170,9 @@ Situation lire(const ClesSituation& c) {
     if (v != c.end()) {
         std::optional<int> vecteurs = vecteursDuTexte(v->second);
         if (!vecteurs)
-            throw Refus{"la valeur " + guillemets(v->second) +
-                        " de « Affichage/vecteurs » n'est pas une liste de vitesse-rg, vitesse-rt, "
-                        "pesanteur (ou aucun)."};
+            throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas une liste de "
+                                                       "vitesse-rg, vitesse-rt, pesanteur (ou aucun)."),
+                                {guillemets(v->second), guillemets("Affichage/vecteurs")})};
         s.vecteurs = *vecteurs;
     }
     s.aires = coche(c, "Affichage/aires");

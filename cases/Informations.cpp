@@ -3,6 +3,7 @@
 #include "Cas.h"
 #include "ControleVue.h"
 #include "TextesInfo.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -10,7 +11,7 @@ namespace {
 
 void montrer(Contexte& k, TexteInfo t) {
     const Message& m = texteInfo(t);
-    k.ui->message(m.titre, m.texte);
+    k.ui->message(traduire("Informations", m.titre.c_str()), traduire("Informations", m.texte.c_str()));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "Traduire.h"
 #include "Legende.h"
+
+#include <algorithm>
 
 #include "Disposition.h"
 #include "FormeFrancaise.h"
@@ -11,17 +14,23 @@ namespace kestrune {
 
 std::string legendeDuMenu(Ctl menu) {
     for (const DescriptionMenu& d : menusDessines())
-        if (d.ctl == menu) return d.legende;
+        if (d.ctl == menu) {
+            // A translated caption marks its access letter, which a name does not show.
+            std::string nom = traduire("Disposition", d.legende);
+            nom.erase(std::remove(nom.begin(), nom.end(), '&'), nom.end());
+            return nom;
+        }
     return "";
 }
 
 std::string nomAfficheDuCas(const Contexte& k) {
     const ConditionsNommees& n = k.nommees;
-    if (n.nom.empty()) return "Conditions choisies";
+    if (n.nom.empty()) return traduire("Legende", "Conditions choisies");
     bool memes = n.mdvi == k.e.MDVI;
     for (int i = 0; i < 6; ++i)
         memes = memes && n.valeurs[i].vide == k.e.VALVAR[i].vide && n.valeurs[i].v == k.e.VALVAR[i].v;
-    return memes ? n.nom : n.nom + " (modifié)";
+    //: The name of a case whose conditions were changed since.
+    return memes ? n.nom : remplir(traduire("Legende", "%1 (modifié)"), {n.nom});
 }
 
 std::vector<std::string> legendeDuVol(const Contexte& k) {
@@ -39,11 +48,12 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
         t.erase(0, t.find_first_not_of(' '));
         if (!t.empty()) temps += (temps.empty() ? "" : " ") + t;
     }
-    if (temps.empty()) temps = "pas encore lancé";
-    lignes.push_back("Pas de temps : " + decimalesFrancaises(pasEcrit(dixiemesDuPas(k.e.PCI[5])), 1) +
-                     " s ; " +
-                     (k.e.REF == 1 ? "référentiel terrestre" : "référentiel géocentrique") +
-                     " ; temps du vol : " + temps);
+    if (temps.empty()) temps = traduire("Legende", "pas encore lancé");
+    const std::string referentiel = k.e.REF == 1 ? traduire("Legende", "référentiel terrestre")
+                                                 : traduire("Legende", "référentiel géocentrique");
+    //: The caption band of a picture: %1 the time step in s, %2 the frame, %3 the time of flight.
+    lignes.push_back(remplir(traduire("Legende", "Pas de temps : %1 s ; %2 ; temps du vol : %3"),
+                             {decimalesFrancaises(pasEcrit(dixiemesDuPas(k.e.PCI[5])), 1), referentiel, temps}));
     return lignes;
 }
 

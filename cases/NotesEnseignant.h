@@ -3,16 +3,17 @@
 // the model that a class may find in the figures of "Mesures", one paragraph each, with what the
 // class sees, why, and how to show the true value or avoid the effect. The figures are those the
 // program gives (tests/cases/NotesEnseignantTest.cpp measures every one of them).
+#include "Traduire.h"
 #include <string>
 #include <vector>
 
 namespace kestrune {
 
-constexpr const char* TITRE_NOTES = "Notes pour l'enseignant";
+constexpr const char* TITRE_NOTES = QT_TRANSLATE_NOOP("Notes", "Notes pour l'enseignant");
 
 // The paragraphs, in order: the introduction, then one per simplification; no-break spaces
 // (U+00A0) keep each figure and its unit on one line.
-const std::vector<std::string>& paragraphesNotes();
+std::vector<std::string> paragraphesNotes();
 
 // The whole text: the paragraphs separated by an empty line (line feeds).
 std::string texteNotes();

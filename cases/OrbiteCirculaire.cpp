@@ -6,6 +6,7 @@
 #include "Editeur.h"
 #include "FormeFrancaise.h"
 #include "Nombres.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -35,7 +36,8 @@ void MenuOrbCircAlt_Click(Contexte& k) {
     double vitesse = vitesseCirculaireSaisie(k.e, k.e.VALVAR[0]);
     taperDansEmplacement(k, 5, formePlain(0));
     taperDansEmplacement(k, 1, formePlain(vitesse));  // the editor stays on the speed
-    k.nommerConditions("Orbite circulaire à " + nombreFrancais(k.e.VALVAR[0], 6) + " km");
+    //: The name of the conditions the entry "Orbite circulaire à cette altitude" set; %1 in km.
+    k.nommerConditions(remplir(traduire("Legende", "Orbite circulaire à %1 km"), {nombreFrancais(k.e.VALVAR[0], 6)}));
 }
 
 }  // namespace kestrune

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "FormeFrancaise.h"
 #include "LigneCSV.h"
 #include "Legende.h"
 #include "Nombres.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -60,25 +62,47 @@ std::optional<double> rapportKepler(const LigneResultat& l) {
     return t * t / (aKm * aKm * aKm);
 }
 
-const std::vector<std::string>& colonnesResultats() {
-    static const std::vector<std::string> colonnes = {
-        "N°",           "Cas",          "Altitude (km)",         "Vit./RG (km/s)",
-        "Vit./RT (km/s)", "Latitude (°)", "Azimut (°)",          "Angle (°)",
-        "Vitesse donnée", "dt (s)",     "Fin",                   "Durée (s)",
-        "a (km)",       "e",            "Périgée (km)",          "Apogée (km)",
-        "Période Kepler (s)", "Période mesurée (s)", "T²/a³ (s²/km³)", "Portée (km)"};
+namespace {
+const char* const COLONNES_RESULTATS[] = {
+    QT_TRANSLATE_NOOP("Resultats", "N°"),
+    QT_TRANSLATE_NOOP("Resultats", "Cas"),
+    QT_TRANSLATE_NOOP("Resultats", "Altitude (km)"),
+    QT_TRANSLATE_NOOP("Resultats", "Vit./RG (km/s)"),
+    QT_TRANSLATE_NOOP("Resultats", "Vit./RT (km/s)"),
+    QT_TRANSLATE_NOOP("Resultats", "Latitude (°)"),
+    QT_TRANSLATE_NOOP("Resultats", "Azimut (°)"),
+    QT_TRANSLATE_NOOP("Resultats", "Angle (°)"),
+    QT_TRANSLATE_NOOP("Resultats", "Vitesse donnée"),
+    QT_TRANSLATE_NOOP("Resultats", "dt (s)"),
+    QT_TRANSLATE_NOOP("Resultats", "Fin"),
+    QT_TRANSLATE_NOOP("Resultats", "Durée (s)"),
+    QT_TRANSLATE_NOOP("Resultats", "a (km)"),
+    QT_TRANSLATE_NOOP("Resultats", "e"),
+    QT_TRANSLATE_NOOP("Resultats", "Périgée (km)"),
+    QT_TRANSLATE_NOOP("Resultats", "Apogée (km)"),
+    QT_TRANSLATE_NOOP("Resultats", "Période Kepler (s)"),
+    QT_TRANSLATE_NOOP("Resultats", "Période mesurée (s)"),
+    QT_TRANSLATE_NOOP("Resultats", "T²/a³ (s²/km³)"),
+    QT_TRANSLATE_NOOP("Resultats", "Portée (km)")};
+}  // namespace
+
+int nombreColonnesResultats() { return static_cast<int>(std::size(COLONNES_RESULTATS)); }
+
+std::vector<std::string> colonnesResultats() {
+    std::vector<std::string> colonnes;
+    for (const char* c : COLONNES_RESULTATS) colonnes.push_back(traduire("Resultats", c));
     return colonnes;
 }
 
 std::string texteFin(FinVol fin, bool parDuree) {
-    if (fin == FinVol::Arret && parDuree) return "Durée";
+    if (fin == FinVol::Arret && parDuree) return traduire("Resultats", "Durée");
     switch (fin) {
         case FinVol::Impact:
-            return "Impact";
+            return traduire("Resultats", "Impact");
         case FinVol::Depart:
-            return "Point de départ";
+            return traduire("Resultats", "Point de départ");
         default:
-            return "Stop";
+            return traduire("Resultats", "Stop");
     }
 }
 
@@ -112,7 +136,7 @@ std::vector<ChampResultat> champsTypes(const LigneResultat& l, const FormeNombre
             nombre(l.latitude),
             nombre(l.azimut),
             nombre(l.angle),
-            texte(l.vitesseTerrestre ? "Réf.Ter." : "Réf.Géoc."),
+            texte(l.vitesseTerrestre ? traduire("Resultats", "Réf.Ter.") : traduire("Resultats", "Réf.Géoc.")),
             nombre(l.dt),
             texte(texteFin(l.fin, l.finParDuree)),
             nombre(l.duree),

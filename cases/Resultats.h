@@ -38,7 +38,8 @@ struct LigneResultat {
 std::optional<double> rapportKepler(const LigneResultat& l);
 
 // The columns, in order: French names with their units.
-const std::vector<std::string>& colonnesResultats();
+std::vector<std::string> colonnesResultats();
+int nombreColonnesResultats();
 // The fields of a row, as many as the columns; numbers with the decimal separator given, and
 // empty where there is no value (the orbit's closed-only figures for an open one).
 std::vector<std::string> champsResultat(const LigneResultat& l, char decimale);

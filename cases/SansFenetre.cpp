@@ -1,3 +1,4 @@
+#include "Traduire.h"
 #include "SansFenetre.h"
 
 #include "Cas.h"
@@ -32,12 +33,13 @@ void disposerCommeLaFenetre(ControlesMemoire& ui) {
     ui.gestionnaire = nullptr;  // no handler runs while the layout is set
     for (const DescriptionControle& d : controlesDessines()) {
         ui.placer(d.ctl, d.place);
-        ui.definirTexte(d.ctl, d.legende ? d.legende : "");
+        ui.definirTexte(d.ctl, traduire("Disposition", d.legende));
         ui.definirFond(d.ctl, d.teintes.fond);
     }
     ui.definirFond(Ctl::Form1, RGB(0, 0, 64));
     for (const DescriptionDefilement& d : defilementsDessines()) ui.definirValeur(d.ctl, d.position);
-    for (const DescriptionMenu& d : menusDessines()) ui.definirTexte(d.ctl, d.legende);
+    for (const DescriptionMenu& d : menusDessines())
+        ui.definirTexte(d.ctl, traduire("Disposition", d.legende));
     ui.definirTexte(Ctl::Form1, "Kestrune");
     ui.gestionnaire = std::move(gestionnaire);
 }

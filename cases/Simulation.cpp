@@ -15,6 +15,7 @@
 #include "Programme.h"
 #include "SansFenetre.h"
 #include "Verbes.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -89,17 +90,17 @@ Releve relever(const Modele& k, const Pas& p) {
 
 const std::vector<Colonne>& colonnesVol() {
     static const std::vector<Colonne> colonnes = {
-        {"t_s", "t (s)"},
-        {"x_m", "x (m)"},
-        {"y_m", "y (m)"},
-        {"z_m", "z (m)"},
-        {"vx_ms", "vx (m/s)"},
-        {"vy_ms", "vy (m/s)"},
-        {"vz_ms", "vz (m/s)"},
-        {"altitude", "Altitude (km)"},
-        {"speed_rg", "Vitesse géocentrique (km/s)"},
-        {"speed_rt", "Vitesse terrestre (km/s)"},
-        {"message", "Message"},
+        {"t_s", QT_TRANSLATE_NOOP("Colonnes", "t (s)")},
+        {"x_m", QT_TRANSLATE_NOOP("Colonnes", "x (m)")},
+        {"y_m", QT_TRANSLATE_NOOP("Colonnes", "y (m)")},
+        {"z_m", QT_TRANSLATE_NOOP("Colonnes", "z (m)")},
+        {"vx_ms", QT_TRANSLATE_NOOP("Colonnes", "vx (m/s)")},
+        {"vy_ms", QT_TRANSLATE_NOOP("Colonnes", "vy (m/s)")},
+        {"vz_ms", QT_TRANSLATE_NOOP("Colonnes", "vz (m/s)")},
+        {"altitude", QT_TRANSLATE_NOOP("Colonnes", "Altitude (km)")},
+        {"speed_rg", QT_TRANSLATE_NOOP("Colonnes", "Vitesse géocentrique (km/s)")},
+        {"speed_rt", QT_TRANSLATE_NOOP("Colonnes", "Vitesse terrestre (km/s)")},
+        {"message", QT_TRANSLATE_NOOP("Colonnes", "Message")},
     };
     return colonnes;
 }

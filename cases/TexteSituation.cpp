@@ -1,4 +1,5 @@
 #include "TexteSituation.h"
+#include "Traduire.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +9,6 @@
 namespace kestrune {
 
 namespace {
-
-const std::string PAS_UNE_SITUATION = "ce fichier n'est pas une situation Kestrune.";
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 
@@ -71,8 +70,8 @@ bool utf8Valide(std::string_view octets, std::size_t* caracteres) {
 std::string refusCommentaire(const std::string& commentaire) {
     std::size_t caracteres = 0;
     if (!utf8Valide(commentaire, &caracteres))
-        return "le commentaire n'est pas un texte Unicode (UTF-8) : il contient des octets qui ne "
-               "forment pas de caractères.";
+        return traduire("Situations", "le commentaire n'est pas un texte Unicode (UTF-8) : il contient "
+                                      "des octets qui ne forment pas de caractères.");
     // The line and paragraph separators (U+2028, U+2029) and the next-line control (U+0085)
     // break a line too.
     bool saut = commentaire.find("\xE2\x80\xA8") != std::string::npos ||
@@ -81,23 +80,24 @@ std::string refusCommentaire(const std::string& commentaire) {
     for (char c : commentaire)
         saut = saut || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     if (saut)
-        return "le commentaire doit tenir sur une ligne, sans saut de ligne ni caractère de "
-               "commande.";
+        return traduire("Situations", "le commentaire doit tenir sur une ligne, sans saut de ligne ni "
+                                      "caractère de commande.");
     if (caracteres > COMMENTAIRE_MAX)
-        return "le commentaire a " + std::to_string(caracteres) +
-               " caractères ; une situation en garde " + std::to_string(COMMENTAIRE_MAX) +
-               " au plus.";
+        return remplir(traduire("Situations", "le commentaire a %1 caractères ; une situation en garde %2 "
+                                              "au plus."),
+                       {std::to_string(caracteres), std::to_string(COMMENTAIRE_MAX)});
     return "";
 }
 
 TexteLu lireTexteSituation(std::string_view octets) {
     TexteLu lu;
     if (octets.find('\0') != std::string_view::npos) {
-        lu.erreur = PAS_UNE_SITUATION;
+        lu.erreur = traduire("Situations", "ce fichier n'est pas une situation Kestrune.");
         return lu;
     }
     if (!utf8Valide(octets)) {
-        lu.erreur = "ce fichier n'est pas une situation Kestrune (son texte n'est pas en UTF-8).";
+        lu.erreur = traduire("Situations",
+                             "ce fichier n'est pas une situation Kestrune (son texte n'est pas en UTF-8).");
         return lu;
     }
     if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);  // byte order mark
@@ -122,8 +122,9 @@ TexteLu lireTexteSituation(std::string_view octets) {
                 ferme == std::string_view::npos ? ligne : sansBlancs(ligne.substr(ferme + 1));
             if (ferme == std::string_view::npos ||
                 !(apres.empty() || apres.front() == ';' || apres.front() == '#')) {
-                lu.erreur = "ligne " + std::to_string(numero) + " : l'en-tête « " +
-                            debutTexte(ligne, 60) + " » est illisible (attendu : [Groupe]).";
+                lu.erreur = remplir(traduire("Situations", "ligne %1 : l'en-tête « %2 » est illisible "
+                                                           "(attendu : [Groupe])."),
+                                    {std::to_string(numero), debutTexte(ligne, 60)});
                 return lu;
             }
             groupe = std::string(sansBlancs(ligne.substr(1, ferme - 1)));
@@ -131,8 +132,9 @@ TexteLu lireTexteSituation(std::string_view octets) {
         }
         std::string_view cle = egal == std::string_view::npos ? "" : sansBlancs(ligne.substr(0, egal));
         if (cle.empty()) {
-            lu.erreur = "ligne " + std::to_string(numero) +
-                        " : ni un en-tête [Groupe] ni une ligne cle=valeur.";
+            lu.erreur = remplir(traduire("Situations", "ligne %1 : ni un en-tête [Groupe] ni une ligne "
+                                                       "cle=valeur."),
+                                {std::to_string(numero)});
             return lu;
         }
         std::string_view valeur = sansBlancs(ligne.substr(egal + 1));
@@ -179,12 +181,13 @@ LectureSituation lireSituationDepuisTexte(std::string_view octets) {
         if (cleDesSituations(nom)) continue;
         std::size_t barre = nom.find('/');
         std::string ou = barre == std::string::npos
-                             ? "hors de tout groupe"
-                             : "du groupe [" + nom.substr(0, barre) + "]";
+                             ? traduire("Situations", "hors de tout groupe")
+                             : remplir(traduire("Situations", "du groupe [%1]"), {nom.substr(0, barre)});
         std::string cle = barre == std::string::npos ? nom : nom.substr(barre + 1);
-        return {std::nullopt, "ligne " + std::to_string(lu.lignes[nom]) + " : la clé « " +
-                                  debutTexte(cle, 60) + " » " + debutTexte(ou, 80) +
-                                  " n'est pas une clé des situations Kestrune."};
+        //: %1: the line, %2: the key, %3: "hors de tout groupe" or "du groupe [G]".
+        return {std::nullopt, remplir(traduire("Situations", "ligne %1 : la clé « %2 » %3 n'est pas une clé "
+                                                             "des situations Kestrune."),
+                                      {std::to_string(lu.lignes[nom]), debutTexte(cle, 60), debutTexte(ou, 80)})};
     }
     return depuisCles(lu.cles);
 }

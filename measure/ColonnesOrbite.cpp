@@ -1,18 +1,19 @@
 #include "ColonnesOrbite.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
 const std::vector<Colonne>& colonnesOrbite() {
     static const std::vector<Colonne> colonnes = {
-        {"a_km", "Demi-grand axe (km)"},
-        {"e", "Excentricité"},
-        {"perigee_km", "Altitude du périgée (km)"},
-        {"apogee_km", "Altitude de l'apogée (km)"},
-        {"period_s", "Période (s)"},
-        {"inclination_deg", "Inclinaison (°)"},
-        {"ek_mj_kg", "Énergie cinétique (MJ/kg)"},
-        {"ep_mj_kg", "Énergie potentielle (MJ/kg)"},
-        {"em_mj_kg", "Énergie totale (MJ/kg)"},
+        {"a_km", QT_TRANSLATE_NOOP("Colonnes", "Demi-grand axe (km)")},
+        {"e", QT_TRANSLATE_NOOP("Colonnes", "Excentricité")},
+        {"perigee_km", QT_TRANSLATE_NOOP("Colonnes", "Altitude du périgée (km)")},
+        {"apogee_km", QT_TRANSLATE_NOOP("Colonnes", "Altitude de l'apogée (km)")},
+        {"period_s", QT_TRANSLATE_NOOP("Colonnes", "Période (s)")},
+        {"inclination_deg", QT_TRANSLATE_NOOP("Colonnes", "Inclinaison (°)")},
+        {"ek_mj_kg", QT_TRANSLATE_NOOP("Colonnes", "Énergie cinétique (MJ/kg)")},
+        {"ep_mj_kg", QT_TRANSLATE_NOOP("Colonnes", "Énergie potentielle (MJ/kg)")},
+        {"em_mj_kg", QT_TRANSLATE_NOOP("Colonnes", "Énergie totale (MJ/kg)")},
     };
     return colonnes;
 }

@@ -5,6 +5,7 @@
 
 #include "LigneCSV.h"
 #include "Nombres.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -151,12 +152,12 @@ double Enregistreur::derive() const {
 
 std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
     static const char* const noms[NB_GRANDEURS] = {
-        "Altitude (km)",
-        "Vitesse géocentrique (km/s)",
-        "Vitesse terrestre (km/s)",
-        "Énergie cinétique (MJ/kg)",
-        "Énergie potentielle (MJ/kg)",
-        "Énergie totale (MJ/kg)",
+        QT_TRANSLATE_NOOP("Colonnes", "Altitude (km)"),
+        QT_TRANSLATE_NOOP("Colonnes", "Vitesse géocentrique (km/s)"),
+        QT_TRANSLATE_NOOP("Colonnes", "Vitesse terrestre (km/s)"),
+        QT_TRANSLATE_NOOP("Colonnes", "Énergie cinétique (MJ/kg)"),
+        QT_TRANSLATE_NOOP("Colonnes", "Énergie potentielle (MJ/kg)"),
+        QT_TRANSLATE_NOOP("Colonnes", "Énergie totale (MJ/kg)"),
     };
     std::vector<PointSerie> points[NB_GRANDEURS];
     std::vector<double> temps;
@@ -165,9 +166,9 @@ std::string csvSeries(const Enregistreur& r, FormeCSV forme) {
     for (int i = 0; i < NB_GRANDEURS; ++i) {
         points[i] = r.serie(static_cast<Grandeur>(i)).points();
         for (const PointSerie& p : points[i]) temps.push_back(p.t);
-        ligne.texte(noms[i]);
+        ligne.texte(traduire("Colonnes", noms[i]));
     }
-    std::string csv = debutCSV(forme) + ligne.texte("Événement").str() + '\n';
+    std::string csv = debutCSV(forme) + ligne.texte(traduire("Colonnes", "Événement")).str() + '\n';
     for (const Marque& m : r.marques()) temps.push_back(m.t);
     std::sort(temps.begin(), temps.end());
     temps.erase(std::unique(temps.begin(), temps.end()), temps.end());

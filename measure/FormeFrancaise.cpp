@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Traduire.h"
+
 namespace kestrune {
 
 namespace {
@@ -22,7 +24,7 @@ std::string sansZerosFinaux(std::string s) {
     return s;
 }
 
-// Decimal comma, and the thousands grouped from 10 000 on.
+// Decimal comma (a point in English), and the thousands grouped from 10 000 on.
 std::string enFrancais(const std::string& point) {
     std::size_t debut = point[0] == '-' ? 1 : 0;
     std::size_t virgule = std::min(point.find('.'), point.size());
@@ -37,7 +39,7 @@ std::string enFrancais(const std::string& point) {
         groupe = entier;
     }
     std::string r = point.substr(0, debut) + groupe;
-    if (virgule < point.size()) r += ',' + point.substr(virgule + 1);
+    if (virgule < point.size()) r += (pointDecimal() ? '.' : ',') + point.substr(virgule + 1);
     return r;
 }
 
@@ -101,7 +103,7 @@ std::string virgulesDecimales(const std::string& t) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         char c = t[i];
         if (c == '.' && i > 0 && chiffre(i - 1) && chiffre(i + 1)) {
-            r += ',';
+            r += pointDecimal() ? '.' : ',';
         } else if ((c == 'E' || c == 'e') && i > 0 && chiffre(i - 1) && i + 2 < t.size() &&
                    (t[i + 1] == '-' || t[i + 1] == '+') && chiffre(i + 2)) {
             std::size_t fin = i + 2;

@@ -2,7 +2,8 @@
 // Numbers as a class reads them in the panels: a decimal comma, a few significant digits, a
 // no-break space between thousands from 10 000 on ("5431,22", "86 163,2"), and × 10ⁿ instead of
 // computer notation for the very small and the very large ("9,896 × 10⁻⁵"). The files keep the
-// full precision; this form is only shown.
+// full precision; this form is only shown. In English (pointDecimal()), the same with a decimal
+// point: "5431.22", "86 163.2".
 #include <string>
 
 namespace kestrune {

@@ -6,6 +6,7 @@
 #include "FormeFrancaise.h"
 
 #include "Nombres.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -36,7 +37,8 @@ std::string areolaire(const Enregistreur& r) {
     if (auto saut = r.sautAreolaire()) {
         std::string pourcent = nombreFrancais(100 * *saut, 2);
         if (*saut >= 0) pourcent = "+" + pourcent;
-        texte += " (" + pourcent + " % à la dernière manœuvre)";
+        //: %1: the relative jump of the areal speed, signed ("+5,1").
+        texte += remplir(traduire("Mesures", " (%1 % à la dernière manœuvre)"), {pourcent});
     }
     return texte;
 }
@@ -50,36 +52,39 @@ std::string texteDuree(double secondes) {
     double jours = std::floor(toutes / 1440), reste = toutes - jours * 1440;
     double heures = std::floor(reste / 60);
     double minutes = reste - heures * 60;
-    std::string detail = jours > 0 ? decimalesFrancaises(jours, 0) + " J " : "";
+    //: Days, as the readouts of the elapsed time write them.
+    std::string detail = jours > 0 ? decimalesFrancaises(jours, 0) + traduire("Mesures", " J ") : "";
     detail += decimalesFrancaises(heures, 0) + " h " + decimalesFrancaises(minutes, 0) + " min";
     return decimalesFrancaises(s, 0) + " s (" + detail + ")";
 }
 
 std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     std::vector<Lecture> l = {
-        {"Orbite", RIEN},
-        {"Demi-grand axe", RIEN},
-        {"Excentricité", RIEN},
-        {"Altitude du périgée", RIEN},
-        {"Altitude de l'apogée", RIEN},
-        {"Période (loi de Kepler)", RIEN},
-        {"Inclinaison", RIEN},
-        {"Vitesse aréolaire |r × v| / 2", RIEN},
-        {"Énergie cinétique", RIEN},
-        {"Énergie potentielle", RIEN},
-        {"Énergie totale", RIEN},
-        {"Variation de l'énergie totale", RIEN},
-        {"Altitude la plus basse", RIEN},
-        {"Altitude la plus haute", RIEN},
-        {"Période mesurée", RIEN},
+        {traduire("Mesures", "Orbite"), RIEN},
+        {traduire("Mesures", "Demi-grand axe"), RIEN},
+        {traduire("Mesures", "Excentricité"), RIEN},
+        {traduire("Mesures", "Altitude du périgée"), RIEN},
+        {traduire("Mesures", "Altitude de l'apogée"), RIEN},
+        {traduire("Mesures", "Période (loi de Kepler)"), RIEN},
+        {traduire("Mesures", "Inclinaison"), RIEN},
+        {traduire("Mesures", "Vitesse aréolaire |r × v| / 2"), RIEN},
+        {traduire("Mesures", "Énergie cinétique"), RIEN},
+        {traduire("Mesures", "Énergie potentielle"), RIEN},
+        {traduire("Mesures", "Énergie totale"), RIEN},
+        {traduire("Mesures", "Variation de l'énergie totale"), RIEN},
+        {traduire("Mesures", "Altitude la plus basse"), RIEN},
+        {traduire("Mesures", "Altitude la plus haute"), RIEN},
+        {traduire("Mesures", "Période mesurée"), RIEN},
     };
     if (r.vide()) return l;
     Orbite o = r.orbiteActuelle();
-    l[0].valeur = o.fermee ? "fermée (ellipse)" : "ouverte : le mobile s'échappe";
+    l[0].valeur = o.fermee ? traduire("Mesures", "fermée (ellipse)")
+                          : traduire("Mesures", "ouverte : le mobile s'échappe");
     if (o.fermee) l[1].valeur = arrondi(o.a / 1000, 1, " km");
     l[2].valeur = arrondi(o.e, 0.0001, "");
     // The osculating ellipse of a body that falls back passes below the surface: said in words.
-    l[3].valeur = o.perigee < 0 ? "sous la surface : l'orbite rencontre la Terre" : altitude(o.perigee);
+    l[3].valeur = o.perigee < 0 ? traduire("Mesures", "sous la surface : l'orbite rencontre la Terre")
+                               : altitude(o.perigee);
     if (o.fermee) {
         l[4].valeur = altitude(o.apogee);
         l[5].valeur = texteDuree(o.periode);
@@ -91,14 +96,14 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     l[10].valeur = energie(o.energies.totale);
     // Since the last speed change when there was one: the burns change it, not the calculation.
     l[11].valeur = deuxChiffres(100 * r.derive(), " %");
-    if (r.manoeuvres() > 0) l[11].valeur += " depuis la dernière manœuvre";
+    if (r.manoeuvres() > 0) l[11].valeur += traduire("Mesures", " depuis la dernière manœuvre");
     l[12].valeur = altitude(r.mesures().altitudeMin());
     l[13].valeur = altitude(r.mesures().altitudeMax());
     if (auto t = r.periodeMesuree())
         l[14].valeur = texteDuree(*t);
     else if (r.manoeuvres() > 0)
-        l[14].valeur = RIEN + " (mesurée un tour après la dernière manœuvre)";
-    if (r.periodeJusquAuDepart()) l[14].libelle = "Période mesurée (retour au départ)";
+        l[14].valeur = RIEN + traduire("Mesures", " (mesurée un tour après la dernière manœuvre)");
+    if (r.periodeJusquAuDepart()) l[14].libelle = traduire("Mesures", "Période mesurée (retour au départ)");
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "LigneCSV.h"
 
 #include "NombreCsv.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -60,14 +61,21 @@ LigneCSV& LigneCSV::texte(std::string_view t) {
     return *this;
 }
 
+namespace {
+
+// A column's title in the language of the program (the tables' titles are literals).
+std::string titreTraduit(const Colonne& c) { return traduire("Colonnes", std::string(c.titre).c_str()); }
+
+}  // namespace
+
 LigneCSV& LigneCSV::entete(const std::vector<Colonne>& colonnes) {
     bool cles = forme_.separateur == CSV_POINT.separateur;
-    for (const Colonne& c : colonnes) texte(cles ? c.cle : c.titre);
+    for (const Colonne& c : colonnes) cles ? texte(c.cle) : texte(titreTraduit(c));
     return *this;
 }
 
 LigneCSV& LigneCSV::titres(const std::vector<Colonne>& colonnes) {
-    for (const Colonne& c : colonnes) texte(c.titre);
+    for (const Colonne& c : colonnes) texte(titreTraduit(c));
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "MiseAPoste.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -17,10 +18,10 @@ struct Manoeuvre {
     double vitesse;
     const char* message;
 };
-constexpr Manoeuvre MANOEUVRES[4] = {{2000, "Manoeuvre d'apogée 1"},
-                                     {2400, "Manoeuvre d'apogée 2"},
-                                     {2750, "Manoeuvre d'apogée 3"},
-                                     {3080, "Mise à poste du satellite"}};
+constexpr Manoeuvre MANOEUVRES[4] = {{2000, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 1")},
+                                     {2400, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 2")},
+                                     {2750, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 3")},
+                                     {3080, QT_TRANSLATE_NOOP("Messages", "Mise à poste du satellite")}};
 
 void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
     ++m.apogees;
@@ -31,13 +32,14 @@ void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double d
     if (m.apogees <= 5) {
         const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
         m.vitesseCible = man.vitesse;
-        afficher(k, Indicateur::Message, man.message);
+        const std::string message = traduire("Messages", man.message);
+        afficher(k, Indicateur::Message, message);
         imposerVitesse(k.e, m.vitesseCible, v);
-        signaler(k, true, man.message);
+        signaler(k, true, message);
         return;
     }
     imposerVitesse(k.e, m.vitesseCible, v);  // the last apogee: the final speed once more
-    signaler(k, true, "Mise à poste du satellite (correction)");
+    signaler(k, true, traduire("Messages", "Mise à poste du satellite (correction)"));
 }
 
 }  // namespace
@@ -52,15 +54,17 @@ void etapeMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v, double
     if (e.MPSG == 1) {
         if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
             ++e.GTO;
-            afficher(k, Indicateur::Message, "Orbite basse : Altitude 200 km");
-            signaler(k, false, "Orbite basse : Altitude 200 km");
+            const std::string message = traduire("Messages", "Orbite basse : Altitude 200 km");
+            afficher(k, Indicateur::Message, message);
+            signaler(k, false, message);
         }
         // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
         // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
         if (e.GTO >= 4) {
-            afficher(k, Indicateur::Message, "Orbite de transfert GTO");
+            const std::string message = traduire("Messages", "Orbite de transfert GTO");
+            afficher(k, Indicateur::Message, message);
             imposerVitesse(e, VITESSE_TRANSFERT, v);
-            signaler(k, true, "Orbite de transfert GTO");
+            signaler(k, true, message);
             e.GTO = 0;
             m.transfert = 1;
         }

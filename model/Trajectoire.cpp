@@ -5,6 +5,7 @@
 #include "Gravite.h"
 #include "MiseAPoste.h"
 #include "Referentiel.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -120,7 +121,7 @@ void tracer(Modele& k, Vol& vol, int sol) {
 }
 
 // The message of a run that the physical return stopped, the picture having missed it.
-constexpr const char* ARRET_PAR_LE_CALCUL = "Arrêt : retour au départ (calcul)";
+constexpr const char* ARRET_PAR_LE_CALCUL = QT_TRANSLATE_NOOP("Messages", "Arrêt : retour au départ (calcul)");
 
 // Share of a revolution after the physical return within which the picture's own test may still
 // stop the run (it sees the return at most a few tenths of a percent early or late).
@@ -140,7 +141,7 @@ void arretAuRetour(Modele& k, const Vol& vol, bool retour) {
     if (!arret) return;
     e.STP = 1;
     k.fin = FinVol::Depart;
-    afficher(k, Indicateur::Message, ARRET_PAR_LE_CALCUL);
+    afficher(k, Indicateur::Message, traduire("Messages", ARRET_PAR_LE_CALCUL));
 }
 
 // The revolution of a run ended at the departure point: up to the physical return, found by

@@ -10,6 +10,7 @@
 #include "Surface.h"
 #include "Trace.h"
 #include "Verbes.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -55,8 +56,8 @@ void zoomerVue(Contexte& k, double hsf) {
 }
 
 void MnuAjustHoriz_Click(Contexte& k) {
-    std::string reponse = k.ui->saisie("Choisir un coefficient compris entre 0.8 et 1.5",
-                                       "Centrage de l'image de la sphère", "1");
+    std::string reponse = k.ui->saisie(traduire("Vue", "Choisir un coefficient compris entre 0.8 et 1.5"),
+                                       traduire("Vue", "Centrage de l'image de la sphère"), "1");
     centrerImage(k, lireSaisie(reponse));
 }
 
@@ -100,7 +101,7 @@ void RefTerre(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
     e.REF = 1;
-    ui.definirTexte(Ctl::CommandRef, "Ref.Terr.");
+    ui.definirTexte(Ctl::CommandRef, traduire("Disposition", "Ref.Terr."));
     ui.definirFond(Ctl::CommandRef, RGB(250, 200, 200));
     ui.activer(Ctl::Checktrace, true);
     ui.activer(Ctl::ChecktraceSeule, true);
@@ -117,7 +118,7 @@ void RefTerre(Contexte& k) {
 void RefGeoc(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
-    ui.definirTexte(Ctl::CommandRef, "Ref.Géoc.");
+    ui.definirTexte(Ctl::CommandRef, traduire("Disposition", "Ref.Géoc."));
     ui.definirFond(Ctl::CommandRef, QBColor(11));
     e.REF = 0;
     e.NPT = 0;

@@ -9,6 +9,7 @@
 #include "Initialisations.h"
 #include "Nombres.h"
 #include "PasDeTemps.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -25,12 +26,12 @@ struct BornesEmplacement {
 };
 
 const BornesEmplacement BORNES[6] = {
-    {40, 40000, "Altitude Initiale de 40 à 40 000 km"},
-    {0, 15, "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s"},
-    {0, 15, "Vitesse Init./ Réf. Ter. de 0 à 15 km/s"},
-    {-90, 90, "Latitude du pt. de lancement de -90 à 90°"},
-    {-180, 180, "Azimut du tir de -180 à 180°"},
-    {-90, 90, "Angle du tir de -90 à 90°"},
+    {40, 40000, QT_TRANSLATE_NOOP("Editeur", "Altitude Initiale de 40 à 40 000 km")},
+    {0, 15, QT_TRANSLATE_NOOP("Editeur", "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s")},
+    {0, 15, QT_TRANSLATE_NOOP("Editeur", "Vitesse Init./ Réf. Ter. de 0 à 15 km/s")},
+    {-90, 90, QT_TRANSLATE_NOOP("Editeur", "Latitude du pt. de lancement de -90 à 90°")},
+    {-180, 180, QT_TRANSLATE_NOOP("Editeur", "Azimut du tir de -180 à 180°")},
+    {-90, 90, QT_TRANSLATE_NOOP("Editeur", "Angle du tir de -90 à 90°")},
 };
 
 // Where a slot goes in PCI (physics order); slot 2 is taken by Initialisations when MDVI = 1.
@@ -126,10 +127,10 @@ void ChoixVar(Contexte& k) {
     montrerValeurChoisie(k);
     ui.definirTexte(Ctl::TextVmin, formePlain(e.XDMIN));
     ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
-    ui.definirTexte(Ctl::TextComment, b.commentaire);
+    ui.definirTexte(Ctl::TextComment, traduire("Editeur", b.commentaire));
     if (e.NVAR == 1) {
         e.MDVI = 0;
-        ui.definirTexte(CmdVar(2), "Vit.Init./Ref.Ter. (km/s)");
+        ui.definirTexte(CmdVar(2), traduire("Editeur", "Vit.Init./Ref.Ter. (km/s)"));
     }
     if (e.NVAR == 2) e.MDVI = 1;
     // The bar shows where the slot's value lies; the value itself stays exact.
@@ -170,7 +171,10 @@ void CmdValidation_Click(Contexte& k) {
     Initialisations(k);
 }
 
-std::string texteDuPas(double pas) { return "d t =" + formeStr(pas) + " s"; }
+std::string texteDuPas(double pas) {
+    //: The time step's box: %1 is the step in seconds.
+    return remplir(traduire("Editeur", "d t =%1 s"), {formeStr(pas)});
+}
 
 // Also during a run (the bar is enabled again by "Efface" in flight): the loop takes the new step
 // from its next step on; nothing is recomputed.

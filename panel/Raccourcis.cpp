@@ -1,10 +1,9 @@
 #include "Raccourcis.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
 namespace {
-
-constexpr const char* TITRE_RACCOURCIS = "Raccourcis clavier";
 
 // " 1 h" -> "1 h": the readouts of the time start with a blank for positive numbers.
 std::string sansBlancs(const std::string& s) {
@@ -28,7 +27,7 @@ std::string tempsEcoule(const Controles& ui) {
 const std::vector<Raccourci>& raccourcisDesCommandes() {
     static const std::vector<Raccourci> table = {
         {"F5", "F5", Ctl::Cmd_MA},
-        {"Esc", "Échap", Ctl::Cmdstop},
+        {"Esc", QT_TRANSLATE_NOOP("Raccourcis", "Échap"), Ctl::Cmdstop},
         {"F6", "F6", Ctl::CmdReprise},
         {"Ctrl++", "Ctrl + +", Ctl::CommandVplus},
         {"Ctrl+-", "Ctrl + -", Ctl::CommandVmoins},
@@ -38,10 +37,10 @@ const std::vector<Raccourci>& raccourcisDesCommandes() {
 }
 
 std::string texteRaccourcis(const Controles& ui) {
-    std::string t = "Commandes du vol (quand le bouton est disponible) :\r";
+    std::string t = traduire("Raccourcis", "Commandes du vol (quand le bouton est disponible) :\r");
     for (const Raccourci& r : raccourcisDesCommandes())
-        t += std::string(r.touches) + " : " + ui.texte(r.bouton) + "\r";
-    t += "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
+        t += traduire("Raccourcis", r.touches) + " : " + ui.texte(r.bouton) + "\r";
+    t += traduire("Raccourcis", "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
          "après les commandes) :\r"
          "Flèches gauche et droite : tourner la vue de 5° (azimut)\r"
          "Flèches haut et bas : incliner la vue de 5° (élévation)\r"
@@ -51,7 +50,7 @@ std::string texteRaccourcis(const Controles& ui) {
          "Fin : vue d'ensemble (toute l'orbite, ou toute la trajectoire tracée)\r"
          "Les mêmes commandes sont dans le menu Vue.\r"
          "\rF7, partout : image principale suivante (globe, carte, graphiques).\r"
-         "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.";
+         "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.");
     return t;
 }
 
@@ -59,22 +58,25 @@ std::string annonceFinVol(const Contexte& k) {
     std::string debut;
     switch (k.fin) {
         case FinVol::Impact:
-            debut = "Fin du vol : le mobile est descendu à 35 km d'altitude";
+            debut = traduire("Raccourcis", "Fin du vol : le mobile est descendu à 35 km d'altitude");
             break;
         case FinVol::Depart:
-            debut = "Fin du vol : retour au point de départ";
+            debut = traduire("Raccourcis", "Fin du vol : retour au point de départ");
             break;
         case FinVol::Arret:
-            debut = "Vol arrêté";
+            debut = traduire("Raccourcis", "Vol arrêté");
             break;
         case FinVol::Aucune:
         case FinVol::Fermeture:
             return "";
     }
     std::string temps = tempsEcoule(*k.ui);
-    return temps.empty() ? debut + "." : debut + ", après " + temps + ".";
+    //: How the run ended (%1), then the time it lasted (%2, as the readouts write it).
+    return temps.empty() ? debut + "." : remplir(traduire("Raccourcis", "%1, après %2."), {debut, temps});
 }
 
-void MnuRaccourcis_Click(Contexte& k) { k.ui->message(TITRE_RACCOURCIS, texteRaccourcis(*k.ui)); }
+void MnuRaccourcis_Click(Contexte& k) {
+    k.ui->message(traduire("Raccourcis", "Raccourcis clavier"), texteRaccourcis(*k.ui));
+}
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Lettrage.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -117,7 +118,7 @@ void etiquettes(Surface& s, const CadreCarte& c) {
         ecrireTexte(s, e.x - h / 2, e.y - h / 2, h, etiquetteLatitude(lat), cc::ETIQUETTE, Ancrage::Droite);
     }
     // Every 30° when the labels have room, else every 60°.
-    int pas = largeurTexte("150°O", h) + h < c.largeur / 12 ? 30 : 60;
+    int pas = largeurTexte("150" + traduire("Carte", "°O"), h) + h < c.largeur / 12 ? 30 : 60;
     for (int lon = -180; lon <= 180; lon += pas) {
         PointEcran e = versCarte(c, lon, -90);
         ecrireTexte(s, e.x, e.y + h / 2, h, etiquetteLongitude(lon), cc::ETIQUETTE, Ancrage::Centre);
@@ -269,7 +270,8 @@ std::string etiquetteLatitude(int degres) {
 
 std::string etiquetteLongitude(int degres) {
     if (degres == 0 || std::abs(degres) == 180) return std::to_string(std::abs(degres)) + "°";
-    return std::to_string(std::abs(degres)) + (degres > 0 ? "°E" : "°O");  // O: ouest
+    //: The map's longitudes: east and west (ouest) of Greenwich.
+    return std::to_string(std::abs(degres)) + (degres > 0 ? traduire("Carte", "°E") : traduire("Carte", "°O"));
 }
 
 void dessinerCarte(Surface& s, const CadreCarte& c, const ContenuCarte& contenu) {

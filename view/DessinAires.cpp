@@ -6,6 +6,7 @@
 #include "FormeFrancaise.h"
 #include "Nombres.h"
 #include "Projection.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -73,8 +74,11 @@ void ajouterAires(Calque& c, const Etat& e, const AiresBalayees& aires) {
         if (!couvre) c.textes.push_back(std::move(aire));
     }
     double duree = aires.dureeSecteur();
-    std::string legende = "Aires balayées en " + texteDureeSecteur(duree);
-    if (aires.parPeriode()) legende += " (période / " + std::to_string(aires.secteursParPeriode()) + ")";
+    //: The legend of the swept areas: %1 the duration of a sector ("20 min 28 s").
+    std::string legende = remplir(traduire("Vecteurs", "Aires balayées en %1"), {texteDureeSecteur(duree)});
+    //: %1: the number of sectors a period.
+    if (aires.parPeriode())
+        legende += remplir(traduire("Vecteurs", " (période / %1)"), {std::to_string(aires.secteursParPeriode())});
     c.legende.push_back({0, 0, legende, LEGENDE});
 }
 

@@ -1,4 +1,5 @@
 #include "Graduation.h"
+#include "Traduire.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,17 +83,17 @@ AxeTemps axeDuTemps(double fin, int intervalles) {
         std::vector<double> pas;  // round steps in this unit
     };
     static const Unite unites[] = {
-        {300, 1, "Temps (s)", {}},
-        {5 * 3600, 60, "Temps (min)", {1, 2, 5, 10, 15, 20, 30, 60}},
-        {3 * 86400, 3600, "Temps (h)", {1, 2, 3, 6, 12, 24}},
-        {INFINITY, 86400, "Temps (J)", {1, 2, 5, 10, 20, 50, 100}},
+        {300, 1, QT_TRANSLATE_NOOP("Graphiques", "Temps (s)"), {}},
+        {5 * 3600, 60, QT_TRANSLATE_NOOP("Graphiques", "Temps (min)"), {1, 2, 5, 10, 15, 20, 30, 60}},
+        {3 * 86400, 3600, QT_TRANSLATE_NOOP("Graphiques", "Temps (h)"), {1, 2, 3, 6, 12, 24}},
+        {INFINITY, 86400, QT_TRANSLATE_NOOP("Graphiques", "Temps (J)"), {1, 2, 5, 10, 20, 50, 100}},
     };
     const Unite* u = &unites[0];
     while (fin > u->jusqua) ++u;
     double etendue = fin / u->secondes;
     double pas = u->pas.empty() ? pasRond(etendue / intervalles)
                                 : pasDeLaListe(etendue, intervalles, u->pas);
-    return {graduer(0, etendue, pas), u->secondes, u->titre};
+    return {graduer(0, etendue, pas), u->secondes, traduire("Graphiques", u->titre)};
 }
 
 }  // namespace kestrune

@@ -14,6 +14,8 @@
 #include "Raccourcis.h"
 #include "VueEnsemble.h"
 #include "ZoneDessin.h"
+#include "Traduire.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -67,8 +69,8 @@ class AccesClavier : public QObject, public Observateur {
     void preparerZone() {
         ZoneDessin* zone = fenetre_.zone();
         zone->setFocusPolicy(Qt::StrongFocus);  // a click or the tab key
-        zone->setAccessibleName(QString::fromUtf8(NOM_ZONE_DESSIN));
-        zone->setAccessibleDescription(QString::fromUtf8(AIDE_ZONE_DESSIN));
+        zone->setAccessibleName(QString::fromStdString(traduire("Raccourcis", NOM_ZONE_DESSIN)));
+        zone->setAccessibleDescription(QString::fromStdString(traduire("Raccourcis", AIDE_ZONE_DESSIN)));
         // After the last control of the designed order, then back to "Lance".
         QWidget::setTabOrder(fenetre_.widget(Ctl::TextJ), zone);
         zone->toucheClavier = [this](QKeyEvent* e) {
@@ -99,11 +101,11 @@ class AccesClavier : public QObject, public Observateur {
     }
 
     void creerMenuAide() {
-        QMenu* aide = fenetre_.ajouterMenu(QStringLiteral("&Aide"), QStringLiteral("MnuAide"));
-        QAction* entree = aide->addAction(QStringLiteral("&Raccourcis clavier"));
+        QMenu* aide = fenetre_.ajouterMenu(traduireQt("AccesClavier", "&Aide"), QStringLiteral("MnuAide"));
+        QAction* entree = aide->addAction(traduireQt("AccesClavier", "&Raccourcis clavier"));
         entree->setObjectName(QStringLiteral("MnuRaccourcis"));
         connect(entree, &QAction::triggered, this, [this] { MnuRaccourcis_Click(k_); });
-        QAction* notes = aide->addAction(QStringLiteral("&Notes pour l'enseignant"));
+        QAction* notes = aide->addAction(traduireQt("AccesClavier", "&Notes pour l'enseignant"));
         notes->setObjectName(QStringLiteral("MnuNotesEnseignant"));
         connect(notes, &QAction::triggered, this, [this] { montrerNotesEnseignant(&fenetre_); });
     }

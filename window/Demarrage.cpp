@@ -5,6 +5,7 @@
 #include "DockResultats.h"
 #include "MenuFichier.h"
 #include "MenuFigures.h"
+#include "MenuLangue.h"
 #include "ImagePrincipale.h"
 #include "MenuVue.h"
 #include "ModeProjecteur.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     installerModeProjecteur(*fenetre, k);
     installerImagePrincipale(*fenetre, k);
     installerFigures(*fenetre, k);
+    installerMenuLangue(*fenetre);
     installerAccesClavier(*fenetre, k);
     return fenetre;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "NotesEnseignant.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -15,7 +16,7 @@ void montrerNotesEnseignant(QWidget* parent) {
     if (!ouvert) {
         auto* dialogue = new QDialog(parent);
         dialogue->setObjectName(QStringLiteral("NotesEnseignant"));
-        dialogue->setWindowTitle(QString::fromUtf8(TITRE_NOTES));
+        dialogue->setWindowTitle(traduireQt("Notes", TITRE_NOTES));
         dialogue->setAttribute(Qt::WA_DeleteOnClose);
         auto* texte = new QPlainTextEdit(dialogue);  // plain text only, word-wrapped
         texte->setReadOnly(true);

@@ -20,6 +20,8 @@
 #include "EcritureSure.h"
 #include "OngletsPanneaux.h"
 #include "QtSurface.h"
+#include "Traduction.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -27,10 +29,11 @@ namespace {
 
 constexpr double DPI = 96;  // 15 twips a logical pixel
 
-// «12,5° N» with the decimal comma.
-QString degres(double v, const char* positif, const char* negatif) {
-    QString nombre = QString::number(std::abs(v), 'f', 1).replace('.', ',');
-    return QStringLiteral("%1° %2").arg(nombre, QString::fromUtf8(v >= 0 ? positif : negatif));
+// «12,5° N» with the decimal comma (a point in English).
+QString degres(double v, const QString& positif, const QString& negatif) {
+    QString nombre = QString::number(std::abs(v), 'f', 1);
+    if (!pointDecimal()) nombre.replace('.', ',');
+    return QStringLiteral("%1° %2").arg(nombre, v >= 0 ? positif : negatif);
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ QString degres(double v, const char* positif, const char* negatif) {
 VueCarte::VueCarte(const SuiviCarte& suivi, const Cotes* cotes, QWidget* parent)
     : QWidget(parent), suivi_(suivi), cotes_(cotes) {
     setObjectName(QStringLiteral("vueCarte"));
-    setAccessibleName(QStringLiteral("Carte des traces au sol"));
+    setAccessibleName(traduireQt("DockCarte", "Carte des traces au sol"));
     setMouseTracking(true);
     setMinimumSize(240, 140);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,7 +138,10 @@ bool VueCarte::sousLePointeur(QPoint p, PointGeo& geo) const {
 QString VueCarte::texteSous(QPoint p) const {
     PointGeo g;
     if (!sousLePointeur(p, g)) return QString();
-    return degres(g.lat, "N", "S") + QStringLiteral("  ") + degres(g.lon, "E", "O");
+    //: West (ouest), after a longitude under the pointer.
+    const QString ouest = traduireQt("DockCarte", "O");
+    return degres(g.lat, QStringLiteral("N"), QStringLiteral("S")) + QStringLiteral("  ") +
+           degres(g.lon, QStringLiteral("E"), ouest);
 }
 
 void VueCarte::mouseMoveEvent(QMouseEvent* e) {
@@ -147,7 +153,7 @@ void VueCarte::leaveEvent(QEvent*) {
 }
 
 DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
-    : QDockWidget(QStringLiteral("Carte"), parent), k_(k) {
+    : QDockWidget(traduireQt("DockCarte", "Carte"), parent), k_(k) {
     setObjectName(QStringLiteral("dockCarte"));
     auto* contenu = new QWidget(this);
     auto* colonne = new QVBoxLayout(contenu);
@@ -162,9 +168,9 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
     coordonnees_ = new QLabel(contenu);
     coordonnees_->setObjectName(QStringLiteral("coordonneesCarte"));
     coordonnees_->setTextFormat(Qt::PlainText);
-    coordonnees_->setAccessibleName(QStringLiteral("Latitude et longitude sous le pointeur"));
+    coordonnees_->setAccessibleName(traduireQt("DockCarte", "Latitude et longitude sous le pointeur"));
     colonne->addWidget(coordonnees_);
-    auto* exporter = new QPushButton(QStringLiteral("&Enregistrer la carte (PNG)…"), contenu);
+    auto* exporter = new QPushButton(traduireQt("DockCarte", "&Enregistrer la carte (PNG)…"), contenu);
     exporter->setObjectName(QStringLiteral("exporterCarte"));
     colonne->addWidget(exporter);
     setWidget(defilable(contenu));
@@ -220,7 +226,7 @@ void DockCarte::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
     const Cotes& cotes = vue_->cotes();
     if (cotes.vide()) {
-        avertissement_->setText(QStringLiteral("Côtes non disponibles (paquet gmt-gshhg-low) : ") +
+        avertissement_->setText(traduireQt("DockCarte", "Côtes non disponibles (paquet gmt-gshhg-low) : ") +
                                 QString::fromStdString(cotes.erreur));
     }
     avertissement_->setVisible(cotes.vide());
@@ -235,11 +241,11 @@ bool DockCarte::enregistrerImage(const QString& fichier) {
 }
 
 void DockCarte::demanderImage() {
-    QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la carte"),
+    QString fichier = QFileDialog::getSaveFileName(this, traduireQt("DockCarte", "Enregistrer la carte"),
                                                    QStringLiteral("carte.png"),
-                                                   QStringLiteral("Images PNG (*.png)"));
+                                                   traduireQt("DockCarte", "Images PNG (*.png)"));
     if (fichier.isEmpty() || enregistrerImage(fichier)) return;
-    avertirEchecEcriture(this, QStringLiteral("Carte"), erreurEcriture_);
+    avertirEchecEcriture(this, traduireQt("DockCarte", "Carte"), erreurEcriture_);
 }
 
 DockCarte* attacherCarte(Fenetre& fenetre, Contexte& k) {
@@ -253,7 +259,7 @@ DockCarte* attacherCarte(Fenetre& fenetre, Contexte& k) {
 void installerCarte(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuVue(fenetre);
     menu->addSeparator();
-    QAction* continents = menu->addAction(QStringLiteral("C&ontinents sur le globe"));
+    QAction* continents = menu->addAction(traduireQt("DockCarte", "C&ontinents sur le globe"));
     continents->setObjectName(QStringLiteral("mnuContinents"));
     continents->setCheckable(true);
     // Refused during nothing: like the display check boxes, it acts during a run as well.
@@ -264,7 +270,7 @@ void installerCarte(Fenetre& fenetre, Contexte& k) {
                      [&k, continents] { continents->setChecked(k.e.CONT == 1); });
     DockCarte* dock = fenetre.panneaux.carte = attacherCarte(fenetre, k);
     QAction* carte = dock->toggleViewAction();
-    carte->setText(QStringLiteral("&Carte"));
+    carte->setText(traduireQt("DockCarte", "&Carte"));
     carte->setObjectName(QStringLiteral("mnuCarte"));
     menu->addAction(carte);
     QObject::connect(carte, &QAction::triggered, dock, [dock](bool coche) {

@@ -23,6 +23,7 @@
 #include "EcritureSure.h"
 #include "OngletsPanneaux.h"
 #include "TableConservee.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -40,7 +41,7 @@ int ModeleResultats::rowCount(const QModelIndex& parent) const {
 }
 
 int ModeleResultats::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(colonnesResultats().size());
+    return parent.isValid() ? 0 : nombreColonnesResultats();
 }
 
 QVariant ModeleResultats::data(const QModelIndex& index, int role) const {
@@ -65,7 +66,7 @@ void ModeleResultats::recharger() {
 }
 
 DockResultats::DockResultats(Contexte& k, QWidget* parent)
-    : QDockWidget(QStringLiteral("Résultats"), parent), k_(k) {
+    : QDockWidget(traduireQt("DockResultats", "Résultats"), parent), k_(k) {
     setObjectName(QStringLiteral("dockResultats"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     auto* contenu = new QWidget(this);
@@ -96,10 +97,10 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
         connect(b, &QPushButton::clicked, this, action);
         boutons->addWidget(b);
     };
-    bouton(QStringLiteral("&Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
-    bouton(QStringLiteral("&Vider"), "btnViderResultats", [this] { vider(); });
-    bouton(QStringLiteral("E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
-    bouton(QStringLiteral("C&opier"), "btnCopierResultats", [this] { copier(); });
+    bouton(traduireQt("DockResultats", "&Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
+    bouton(traduireQt("DockResultats", "&Vider"), "btnViderResultats", [this] { vider(); });
+    bouton(traduireQt("DockResultats", "E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
+    bouton(traduireQt("DockResultats", "C&opier"), "btnCopierResultats", [this] { copier(); });
     colonne->addLayout(boutons);
     avertissement_ = new QLabel(contenu);
     avertissement_->setObjectName(QStringLiteral("avertissementResultats"));
@@ -149,7 +150,7 @@ void DockResultats::conserverDans(const QString& chemin) {
     // A file this program did not write whole (another version, damaged lines): not written
     // over, and said; the table is not kept this session.
     fichierConserve_.clear();
-    avertissement_->setText(QStringLiteral("Le tableau gardé (%1) n'a pas été reconnu en entier : "
+    avertissement_->setText(traduireQt("DockResultats", "Le tableau gardé (%1) n'a pas été reconnu en entier : "
                                            "il est laissé tel quel et ce tableau ne sera pas gardé.")
                                 .arg(chemin));
     avertissement_->show();
@@ -163,7 +164,7 @@ void DockResultats::conserver() {
                           texteTableConservee(table_.lignes(), table_.prochainNumero())));
     avertissement_->setText(
         erreur.isEmpty() ? QString()
-                         : QStringLiteral("Le tableau ne sera pas gardé pour la prochaine séance : ") +
+                         : traduireQt("DockResultats", "Le tableau ne sera pas gardé pour la prochaine séance : ") +
                                erreur);
     avertissement_->setVisible(!erreur.isEmpty());
 }
@@ -179,15 +180,15 @@ QString DockResultats::ecrireCSV(const QString& chemin, FormeCSV forme) const {
 
 void DockResultats::demanderExport() {
     std::optional<FichierCSV> f =
-        demanderFichierCSV(this, QStringLiteral("Exporter les résultats"),
+        demanderFichierCSV(this, traduireQt("DockResultats", "Exporter les résultats"),
                            QStringLiteral("resultats.csv"));
     if (!f) return;
-    avertirEchecEcriture(this, QStringLiteral("Résultats"), ecrireCSV(f->chemin, f->forme));
+    avertirEchecEcriture(this, traduireQt("DockResultats", "Résultats"), ecrireCSV(f->chemin, f->forme));
 }
 
 void DockResultats::menuColonnes(const QPoint& p) {
     QMenu menu(this);
-    const std::vector<std::string>& colonnes = colonnesResultats();
+    const std::vector<std::string> colonnes = colonnesResultats();
     for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
         QAction* a = menu.addAction(q(colonnes[c]));
         a->setCheckable(true);
@@ -204,7 +205,7 @@ DockResultats* installerResultats(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuMesures(fenetre);
     fenetre.panneaux.resultats = dock;
     QAction* entree = dock->toggleViewAction();
-    entree->setText(QStringLiteral("&Résultats"));
+    entree->setText(traduireQt("DockResultats", "&Résultats"));
     entree->setObjectName(QStringLiteral("mnuResultats"));
     menu->addAction(entree);
     rangerEnOnglets(fenetre, dock);

@@ -16,11 +16,17 @@
 #include "CadreFocus.h"
 #include "ControleVue.h"
 #include "ToucheAcces.h"
+#include "Traduire.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
 
 namespace {
+
+// A text of the designed layout in the language of the program.
+QString traduit(const char* texte) {
+    return QString::fromStdString(traduire("Disposition", texte));
+}
 
 double dpiDeLEcran() {
     QScreen* ecran = QGuiApplication::primaryScreen();
@@ -163,8 +169,8 @@ void Fenetre::creerControles() {
         if (d.genre == Genre::Defilement) continue;
         QWidget* w = creerControle(d);
         w->setObjectName(QString::fromUtf8(nomControle(d.ctl)));
-        if (d.bulle) w->setToolTip(QString::fromUtf8(d.bulle));
-        if (d.role) w->setAccessibleName(QString::fromUtf8(d.role));
+        if (d.bulle) w->setToolTip(traduit(d.bulle));
+        if (d.role) w->setAccessibleName(traduit(d.role));
         elements_.widgets[static_cast<int>(d.ctl)] = w;
     }
 }
@@ -229,7 +235,7 @@ void Fenetre::creerDefilements() {
     for (const DescriptionControle& d : controlesDessines()) {
         QWidget* w = elements_.widgets[static_cast<int>(d.ctl)];
         if (d.genre == Genre::Defilement && w && d.role) {
-            w->setAccessibleName(QString::fromUtf8(d.role));
+            w->setAccessibleName(traduit(d.role));
         }
     }
 }
@@ -237,7 +243,9 @@ void Fenetre::creerDefilements() {
 void Fenetre::creerMenus() {
     std::map<Ctl, QMenu*> sousMenus;
     for (const DescriptionMenu& d : menusDessines()) {
-        QString legende = avecToucheAcces(d.ctl, QString::fromUtf8(d.legende));
+        // A translation marks its own access letter; the French caption gets the designed one.
+        QString legende = traduit(d.legende);
+        if (legende == QString::fromUtf8(d.legende)) legende = avecToucheAcces(d.ctl, legende);
         QString nom = QString::fromUtf8(nomControle(d.ctl));
         QAction* entree = nullptr;
         if (d.sousMenu) {

@@ -25,6 +25,7 @@
 #include "LecturesMesures.h"
 #include "OngletsPanneaux.h"
 #include "RemarqueMesures.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -46,9 +47,9 @@ struct Groupe {
     int colonne;  // in two columns: 0 left, 1 right
 };
 const Groupe GROUPES[] = {
-    {0, "Orbite du mobile (dernier pas)", 0},
-    {8, "Énergies par kilogramme", 1},
-    {12, "Mesuré pendant le vol", 1},
+    {0, QT_TRANSLATE_NOOP("FenetreMesures", "Orbite du mobile (dernier pas)"), 0},
+    {8, QT_TRANSLATE_NOOP("FenetreMesures", "Énergies par kilogramme"), 1},
+    {12, QT_TRANSLATE_NOOP("FenetreMesures", "Mesuré pendant le vol"), 1},
 };
 
 const Groupe& groupeDe(std::size_t ligne) {
@@ -91,7 +92,7 @@ void poserGraduations(QValueAxis& cible, const Axe& axe, Axe& actuel) {
 FenetreMesures::FenetreMesures(const Enregistreur& enregistreur, QWidget* parent)
     : QWidget(parent), enregistreur_(enregistreur) {
     setObjectName(QStringLiteral("Mesures"));
-    setWindowTitle(QStringLiteral("Mesures"));
+    setWindowTitle(traduireQt("FenetreMesures", "Mesures"));
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
     // The readouts at their full height when the panel is high enough, else they scroll: the
@@ -123,7 +124,7 @@ QWidget* FenetreMesures::creerLectures() {
     grilleLectures_->setVerticalSpacing(1);
     std::vector<Lecture> lectures = lecturesMesures(enregistreur_);
     for (const Groupe& g : GROUPES) {
-        QLabel* t = etiquette(QString::fromUtf8(g.titre), panneau);
+        QLabel* t = etiquette(traduireQt("FenetreMesures", g.titre), panneau);
         t->setStyleSheet(QStringLiteral("font-weight: bold"));
         titres_.push_back(t);
     }
@@ -170,18 +171,18 @@ QWidget* FenetreMesures::creerGraphiques() {
     auto* colonne = new QVBoxLayout(graphiques_);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
-    graphes_[0] = creerGraphique(QStringLiteral("Altitude"), QStringLiteral("Altitude (km)"),
-                                 {{Grandeur::Altitude, QStringLiteral("Altitude")}});
-    graphes_[1] = creerGraphique(QStringLiteral("Vitesses"), QStringLiteral("Vitesse (km/s)"),
-                                 {{Grandeur::VitesseRG, QStringLiteral("Réf. géocentrique")},
-                                  {Grandeur::VitesseRT, QStringLiteral("Réf. terrestre")}});
+    graphes_[0] = creerGraphique(traduireQt("FenetreMesures", "Altitude"), traduireQt("FenetreMesures", "Altitude (km)"),
+                                 {{Grandeur::Altitude, traduireQt("FenetreMesures", "Altitude")}});
+    graphes_[1] = creerGraphique(traduireQt("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
+                                 {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
+                                  {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
     // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
     // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
-        creerGraphique(QStringLiteral("Énergies par kilogramme"), QStringLiteral("Énergie (MJ/kg)"),
-                       {{Grandeur::Cinetique, QStringLiteral("Cinétique")},
-                        {Grandeur::Potentielle, QStringLiteral("Potentielle")},
-                        {Grandeur::Totale, QStringLiteral("Totale")}},
+        creerGraphique(traduireQt("FenetreMesures", "Énergies par kilogramme"), traduireQt("FenetreMesures", "Énergie (MJ/kg)"),
+                       {{Grandeur::Cinetique, traduireQt("FenetreMesures", "Cinétique")},
+                        {Grandeur::Potentielle, traduireQt("FenetreMesures", "Potentielle")},
+                        {Grandeur::Totale, traduireQt("FenetreMesures", "Totale")}},
                        true);
     graphes_[2].ajusteSur = Grandeur::Totale;
     graphes_[0].avecZero = graphes_[1].avecZero = false;
@@ -193,19 +194,19 @@ QWidget* FenetreMesures::creerBoutons() {
     auto* rangee = new QWidget(this);
     auto* boutons = new QHBoxLayout(rangee);
     boutons->setContentsMargins(0, 0, 0, 0);
-    ajuster_ = new QCheckBox(QStringLiteral("A&juster aux valeurs"), rangee);
+    ajuster_ = new QCheckBox(traduireQt("FenetreMesures", "A&juster aux valeurs"), rangee);
     ajuster_->setObjectName(QStringLiteral("ajusterAuxValeurs"));
     ajuster_->setToolTip(
-        QStringLiteral("Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; "
+        traduireQt("FenetreMesures", "Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; "
                        "les énergies sur l'énergie totale et E = 0"));
     connect(ajuster_, &QCheckBox::toggled, this, [this] { rafraichir(); });
-    auto* image = new QPushButton(QStringLiteral("Graphiques (&PNG)…"), rangee);
+    auto* image = new QPushButton(traduireQt("FenetreMesures", "Graphiques (&PNG)…"), rangee);
     image->setObjectName(QStringLiteral("enregistrerImage"));
-    image->setToolTip(QStringLiteral("Enregistrer les graphiques et leur légende en image PNG"));
+    image->setToolTip(traduireQt("FenetreMesures", "Enregistrer les graphiques et leur légende en image PNG"));
     connect(image, &QPushButton::clicked, this, [this] { demanderImage(); });
-    auto* donnees = new QPushButton(QStringLiteral("&Données (CSV)…"), rangee);
+    auto* donnees = new QPushButton(traduireQt("FenetreMesures", "&Données (CSV)…"), rangee);
     donnees->setObjectName(QStringLiteral("enregistrerDonnees"));
-    donnees->setToolTip(QStringLiteral("Enregistrer les données des graphiques pour un tableur"));
+    donnees->setToolTip(traduireQt("FenetreMesures", "Enregistrer les données des graphiques pour un tableur"));
     connect(donnees, &QPushButton::clicked, this, [this] { demanderDonnees(); });
     boutons->addWidget(ajuster_);
     boutons->addStretch(1);
@@ -237,7 +238,7 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
         axe->setTitleFont(petite);
         axe->setLabelsFont(petite);
     }
-    g.temps->setTitleText(QStringLiteral("Temps (s)"));
+    g.temps->setTitleText(traduireQt("FenetreMesures", "Temps (s)"));
     g.valeurs->setTitleText(titre);
     g.chart->addAxis(g.temps, Qt::AlignBottom);
     g.chart->addAxis(g.valeurs, Qt::AlignLeft);
@@ -430,19 +431,19 @@ bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) 
 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Enregistrer les graphiques"), QStringLiteral("mesures.png"),
-        QStringLiteral("Images PNG (*.png)"));
+        this, traduireQt("FenetreMesures", "Enregistrer les graphiques"), QStringLiteral("mesures.png"),
+        traduireQt("FenetreMesures", "Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
     if (!enregistrerImage(fichier))
-        avertirEchecEcriture(this, QStringLiteral("Mesures"), erreurEcriture_);
+        avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);
 }
 
 void FenetreMesures::demanderDonnees() {
-    auto choix = demanderFichierCSV(this, QStringLiteral("Enregistrer les données"),
+    auto choix = demanderFichierCSV(this, traduireQt("FenetreMesures", "Enregistrer les données"),
                                     QStringLiteral("mesures.csv"));
     if (!choix) return;
     if (!enregistrerDonnees(choix->chemin, choix->forme))
-        avertirEchecEcriture(this, QStringLiteral("Mesures"), erreurEcriture_);
+        avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);
 }
 
 }  // namespace kestrune

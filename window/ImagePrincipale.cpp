@@ -19,6 +19,7 @@
 #include "OngletsPanneaux.h"
 #include "Mesures.h"
 #include "ZoneDessin.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -39,7 +40,7 @@ const char* const NOMS[3] = {"Globe", "Carte", "Graphiques"};
 ImagePrincipale::ImagePrincipale(Fenetre& fenetre, Contexte& k)
     : QWidget(fenetre.zone()), fenetre_(fenetre), k_(k) {
     setObjectName(QStringLiteral("imagePrincipale"));
-    setAccessibleName(QStringLiteral("Image principale"));
+    setAccessibleName(traduireQt("ImagePrincipale", "Image principale"));
     pile_ = new QStackedLayout(this);
     pile_->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -123,20 +124,22 @@ void ImagePrincipale::keyPressEvent(QKeyEvent* evenement) {
 
 ImagePrincipale* installerImagePrincipale(Fenetre& fenetre, Contexte& k) {
     auto* image = new ImagePrincipale(fenetre, k);
-    QMenu* sous = menuVue(fenetre)->addMenu(QStringLiteral("&Image principale"));
+    QMenu* sous = menuVue(fenetre)->addMenu(traduireQt("ImagePrincipale", "&Image principale"));
     sous->setObjectName(QStringLiteral("MnuImagePrincipale"));
     auto* groupe = new QActionGroup(sous);
-    const char* const TEXTES[3] = {"&Globe", "&Carte", "Gra&phiques"};
+    const char* const TEXTES[3] = {QT_TRANSLATE_NOOP("ImagePrincipale", "&Globe"),
+                                   QT_TRANSLATE_NOOP("ImagePrincipale", "&Carte"),
+                                   QT_TRANSLATE_NOOP("ImagePrincipale", "Gra&phiques")};
     Contexte* c = &k;
     for (int i = 0; i < 3; ++i) {
-        QAction* a = sous->addAction(QString::fromUtf8(TEXTES[i]));
+        QAction* a = sous->addAction(traduireQt("ImagePrincipale", TEXTES[i]));
         a->setObjectName(QStringLiteral("MnuImage") + QString::fromLatin1(NOMS[i]));
         a->setCheckable(true);
         groupe->addAction(a);
         QObject::connect(a, &QAction::triggered, image, [c, i] { choisirImagePrincipale(*c, i); });
     }
     sous->addSeparator();
-    QAction* suivante = sous->addAction(QStringLiteral("Image &suivante\tF7"));
+    QAction* suivante = sous->addAction(traduireQt("ImagePrincipale", "Image &suivante\tF7"));
     suivante->setObjectName(QStringLiteral("MnuImageSuivante"));
     QObject::connect(suivante, &QAction::triggered, image, [c] { imagePrincipaleSuivante(*c); });
     // The ticks follow IMGP (a situation file, the key) when the menu opens.

@@ -1,10 +1,11 @@
 #include "LigneAnnonce.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
 LigneAnnonce::LigneAnnonce(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("annonceVol"));
-    setAccessibleDescription(QStringLiteral("Annonce de la fin du vol"));
+    setAccessibleDescription(traduireQt("LigneAnnonce", "Annonce de la fin du vol"));
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

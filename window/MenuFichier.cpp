@@ -20,27 +20,28 @@
 #include "FichierSituation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
 namespace {
 
-const QString FILTRE_SITUATION = QStringLiteral("Situations Kestrune (*.kestrune)");
-const QString FILTRE_PNG = QStringLiteral("Images PNG (*.png)");
+QString FILTRE_SITUATION() { return traduireQt("MenuFichier", "Situations Kestrune (*.kestrune)"); }
+QString FILTRE_PNG() { return traduireQt("MenuFichier", "Images PNG (*.png)"); }
 // The same picture in ink-saving colours, for printing.
-const QString FILTRE_PNG_ENCRE = QStringLiteral("Images PNG à imprimer, fond blanc (*.png)");
+QString FILTRE_PNG_ENCRE() { return traduireQt("MenuFichier", "Images PNG à imprimer, fond blanc (*.png)"); }
 
-const QString TITRE_OUVRIR = QStringLiteral("Ouvrir une situation");
-const QString TITRE_SITUATION = QStringLiteral("Enregistrer la situation");
-const QString TITRE_IMAGE = QStringLiteral("Enregistrer l'image");
-const QString TITRE_CHRONOLOGIE = QStringLiteral("Exporter la chronologie");
+QString TITRE_OUVRIR() { return traduireQt("MenuFichier", "Ouvrir une situation"); }
+QString TITRE_SITUATION() { return traduireQt("MenuFichier", "Enregistrer la situation"); }
+QString TITRE_IMAGE() { return traduireQt("MenuFichier", "Enregistrer l'image"); }
+QString TITRE_CHRONOLOGIE() { return traduireQt("MenuFichier", "Exporter la chronologie"); }
 
 }  // namespace
 
 MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     : QObject(&fenetre), fenetre_(fenetre), k_(k) {
     setObjectName(QStringLiteral("MenuFichier"));
-    QMenu* menu = fenetre.ajouterMenu(QStringLiteral("&Fichier"), QStringLiteral("MnuFichier"));
+    QMenu* menu = fenetre.ajouterMenu(traduireQt("MenuFichier", "&Fichier"), QStringLiteral("MnuFichier"));
     auto ajouter = [&](const QString& texte, const QKeySequence& raccourci, const char* nom,
                        std::function<void()> faire) {
         QAction* a = entree(texte, raccourci, std::move(faire));
@@ -48,39 +49,39 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         menu->addAction(a);
         return a;
     };
-    ouvrir_ = ajouter(QStringLiteral("&Ouvrir une situation…"), QKeySequence::Open,
+    ouvrir_ = ajouter(traduireQt("MenuFichier", "&Ouvrir une situation…"), QKeySequence::Open,
                       "MnuOuvrirSituation", [this] {
-                          QString f = fichierAOuvrir(TITRE_OUVRIR, FILTRE_SITUATION);
+                          QString f = fichierAOuvrir(TITRE_OUVRIR(), FILTRE_SITUATION());
                           if (!f.isEmpty()) ouvrir(f);
                       });
-    ajouter(QStringLiteral("&Enregistrer la situation…"), QKeySequence::Save,
+    ajouter(traduireQt("MenuFichier", "&Enregistrer la situation…"), QKeySequence::Save,
             "MnuEnregistrerSituation", [this] {
-                QString f = fichierAEnregistrer(TITRE_SITUATION, FILTRE_SITUATION, "kestrune");
+                QString f = fichierAEnregistrer(TITRE_SITUATION(), FILTRE_SITUATION(), "kestrune");
                 if (f.isEmpty()) return;
                 // "Annuler" at the comment gives up the saving: the file stays as it was.
                 std::optional<QString> commentaire = commentaireAEnregistrer(commentaire_);
                 if (commentaire) enregistrerSituation(f, *commentaire);
             });
     menu->addSeparator();
-    ajouter(QStringLiteral("Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+    ajouter(traduireQt("MenuFichier", "Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
             "MnuEnregistrerImage", [this] {
                 filtreChoisi.clear();
                 QString f = fichierAEnregistrer(
-                    TITRE_IMAGE, FILTRE_PNG + QStringLiteral(";;") + FILTRE_PNG_ENCRE, "png");
-                if (!f.isEmpty()) enregistrerImage(f, filtreChoisi == FILTRE_PNG_ENCRE);
+                    TITRE_IMAGE(), FILTRE_PNG() + QStringLiteral(";;") + FILTRE_PNG_ENCRE(), "png");
+                if (!f.isEmpty()) enregistrerImage(f, filtreChoisi == FILTRE_PNG_ENCRE());
             });
-    ajouter(QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+    ajouter(traduireQt("MenuFichier", "&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
             "MnuCopierImage", [this] { copierImage(); });
     menu->addSeparator();
-    ajouter(QStringLiteral("E&xporter la chronologie (CSV)…"), QKeySequence(),
+    ajouter(traduireQt("MenuFichier", "E&xporter la chronologie (CSV)…"), QKeySequence(),
             "MnuExporterChronologie", [this] {
                 filtreChoisi.clear();
                 QString f = fichierAEnregistrer(
-                    TITRE_CHRONOLOGIE, FILTRE_CSV_TABLEUR + QStringLiteral(";;") + FILTRE_CSV_POINT,
+                    TITRE_CHRONOLOGIE(), FILTRE_CSV_TABLEUR() + QStringLiteral(";;") + FILTRE_CSV_POINT(),
                     "csv");
                 if (!f.isEmpty())
                     exporterChronologie(
-                        f, filtreChoisi == FILTRE_CSV_TABLEUR ? CSV_TABLEUR : CSV_POINT);
+                        f, filtreChoisi == FILTRE_CSV_TABLEUR() ? CSV_TABLEUR : CSV_POINT);
             });
 
     fichierAOuvrir = [this](const QString& titre, const QString& filtre) {
@@ -101,8 +102,8 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         QInputDialog boite(&fenetre_);
         boite.setObjectName(QStringLiteral("commentaire"));
         boite.setInputMode(QInputDialog::TextInput);
-        boite.setWindowTitle(TITRE_SITUATION);
-        boite.setLabelText(QStringLiteral("Commentaire pour la classe (facultatif)"));
+        boite.setWindowTitle(TITRE_SITUATION());
+        boite.setLabelText(traduireQt("MenuFichier", "Commentaire pour la classe (facultatif)"));
         boite.setTextValue(actuel);
         // Longer than any comment the rule allows, so that nothing is cut silently: a comment
         // too long is refused with its message when saved (ecrireFichierSituation).
@@ -137,7 +138,7 @@ bool MenuFichier::ouvrir(const CheminFichier& chemin) {
     if (k_.volEnCours) return false;
     SituationLue lue = lireFichierSituation(chemin);
     if (!lue.situation) {
-        message(TITRE_OUVRIR, lue.erreur);
+        message(TITRE_OUVRIR(), lue.erreur);
         return false;
     }
     appliquerSituation(k_, *lue.situation);
@@ -152,7 +153,7 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
     s.commentaire = commentaire.toStdString();
     QString erreur = ecrireFichierSituation(chemin, s);
     if (!erreur.isEmpty()) {
-        message(TITRE_SITUATION, erreur);
+        message(TITRE_SITUATION(), erreur);
         return false;
     }
     commentaire_ = commentaire;
@@ -161,7 +162,7 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
 
 bool MenuFichier::enregistrerImage(const CheminFichier& chemin, bool encre) {
     QString erreur = ecrireImagePng(chemin, imageLegendee(encre));
-    if (!erreur.isEmpty()) message(TITRE_IMAGE, erreur);
+    if (!erreur.isEmpty()) message(TITRE_IMAGE(), erreur);
     return erreur.isEmpty();
 }
 
@@ -188,13 +189,13 @@ QImage MenuFichier::imageLegendee(bool encre) const {
 
 bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV forme) {
     if (chronologie_.vide()) {
-        message(TITRE_CHRONOLOGIE,
-                QStringLiteral("Aucun vol n'a encore été lancé : il n'y a pas de "
+        message(TITRE_CHRONOLOGIE(),
+                traduireQt("MenuFichier", "Aucun vol n'a encore été lancé : il n'y a pas de "
                                "chronologie à exporter."));
         return false;
     }
     QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv(forme)));
-    if (!erreur.isEmpty()) message(TITRE_CHRONOLOGIE, erreur);
+    if (!erreur.isEmpty()) message(TITRE_CHRONOLOGIE(), erreur);
     return erreur.isEmpty();
 }
 

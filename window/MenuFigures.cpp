@@ -12,6 +12,7 @@
 #include "MenuVue.h"
 #include "Mesures.h"
 #include "ZoneDessin.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -26,9 +27,9 @@ struct EntreeVecteur {
     int bit;
 };
 constexpr EntreeVecteur VECTEURS[] = {
-    {"&Vitesse dans le référentiel géocentrique", "MnuVecteurVitesseRG", VECTEUR_VITESSE_RG},
-    {"Vitesse par rapport à la &Terre", "MnuVecteurVitesseRT", VECTEUR_VITESSE_RT},
-    {"&Pesanteur", "MnuVecteurPesanteur", VECTEUR_PESANTEUR},
+    {QT_TRANSLATE_NOOP("MenuFigures", "&Vitesse dans le référentiel géocentrique"), "MnuVecteurVitesseRG", VECTEUR_VITESSE_RG},
+    {QT_TRANSLATE_NOOP("MenuFigures", "Vitesse par rapport à la &Terre"), "MnuVecteurVitesseRT", VECTEUR_VITESSE_RT},
+    {QT_TRANSLATE_NOOP("MenuFigures", "&Pesanteur"), "MnuVecteurPesanteur", VECTEUR_PESANTEUR},
 };
 
 QAction* entree(QMenu* menu, const QString& texte, const char* nom) {
@@ -38,12 +39,12 @@ QAction* entree(QMenu* menu, const QString& texte, const char* nom) {
 }
 
 void installerVecteurs(Fenetre& fenetre, Contexte& k) {
-    QMenu* sous = menuVue(fenetre)->addMenu(QStringLiteral("Vec&teurs"));
+    QMenu* sous = menuVue(fenetre)->addMenu(traduireQt("MenuFigures", "Vec&teurs"));
     sous->setObjectName(QStringLiteral("MnuVecteurs"));
     Contexte* c = &k;
     std::vector<QAction*> ticks;
     for (const EntreeVecteur& v : VECTEURS) {
-        QAction* a = entree(sous, QString::fromUtf8(v.texte), v.nom);
+        QAction* a = entree(sous, traduireQt("MenuFigures", v.texte), v.nom);
         a->setCheckable(true);
         int bit = v.bit;
         QObject::connect(a, &QAction::triggered, sous,
@@ -51,29 +52,29 @@ void installerVecteurs(Fenetre& fenetre, Contexte& k) {
         ticks.push_back(a);
     }
     sous->addSeparator();
-    QObject::connect(entree(sous, QStringLiteral("T&ous"), "MnuVecteursTous"), &QAction::triggered,
+    QObject::connect(entree(sous, traduireQt("MenuFigures", "T&ous"), "MnuVecteursTous"), &QAction::triggered,
                      sous, [c] { montrerVecteurs(*c, VECTEURS_TOUS); });
-    QObject::connect(entree(sous, QStringLiteral("&Aucun"), "MnuVecteursAucun"), &QAction::triggered,
+    QObject::connect(entree(sous, traduireQt("MenuFigures", "&Aucun"), "MnuVecteursAucun"), &QAction::triggered,
                      sous, [c] { montrerVecteurs(*c, 0); });
     QObject::connect(sous, &QMenu::aboutToShow, sous, [c, ticks] {
         for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->setChecked(c->e.VECT & VECTEURS[i].bit);
         // The terrestrial frame's view draws the velocity relative to the Earth only: said so.
         const bool geocentrique = c->e.REF == 0;
         ticks[0]->setEnabled(geocentrique);
-        ticks[0]->setText(QString::fromUtf8(geocentrique ? VECTEURS[0].texte : TEXTE_VITESSE_RG_TERRESTRE));
+        ticks[0]->setText(traduireQt("MenuFigures", geocentrique ? VECTEURS[0].texte : TEXTE_VITESSE_RG_TERRESTRE));
     });
 }
 
 // The sectors: a period over 4 to 12, or a duration typed in minutes.
 void installerSecteurs(QMenu* menu, Fenetre& fenetre, Contexte& k) {
-    QMenu* sous = menu->addMenu(QStringLiteral("Sec&teurs des aires"));
+    QMenu* sous = menu->addMenu(traduireQt("MenuFigures", "Sec&teurs des aires"));
     sous->setObjectName(QStringLiteral("MnuSecteursAires"));
     auto* groupe = new QActionGroup(sous);
     Contexte* c = &k;
     for (int n = AiresBalayees::SECTEURS_MIN; n <= AiresBalayees::SECTEURS_MAX; ++n) {
         QString chiffres = QString::number(n);
         chiffres.insert(chiffres.size() - 1, QLatin1Char('&'));  // the last digit
-        QAction* a = sous->addAction(chiffres + QStringLiteral(" par période"));
+        QAction* a = sous->addAction(chiffres + traduireQt("MenuFigures", " par période"));
         a->setObjectName(QStringLiteral("MnuSecteurs%1").arg(n));
         a->setCheckable(true);
         a->setData(n);
@@ -81,7 +82,7 @@ void installerSecteurs(QMenu* menu, Fenetre& fenetre, Contexte& k) {
         QObject::connect(a, &QAction::triggered, sous, [c, n] { secteursAires(*c, n, 0); });
     }
     sous->addSeparator();
-    QAction* duree = sous->addAction(QStringLiteral("&Durée choisie…"));
+    QAction* duree = sous->addAction(traduireQt("MenuFigures", "&Durée choisie…"));
     duree->setObjectName(QStringLiteral("MnuSecteursDuree"));
     duree->setCheckable(true);
     groupe->addAction(duree);
@@ -89,7 +90,7 @@ void installerSecteurs(QMenu* menu, Fenetre& fenetre, Contexte& k) {
     QObject::connect(duree, &QAction::triggered, sous, [c, f] {
         bool ok = false;
         double minutes = QInputDialog::getDouble(
-            f, QStringLiteral("Secteurs des aires"), QStringLiteral("Durée de chaque secteur (min) :"),
+            f, traduireQt("MenuFigures", "Secteurs des aires"), traduireQt("MenuFigures", "Durée de chaque secteur (min) :"),
             c->e.DSECT > 0 ? c->e.DSECT / 60 : 10, 0.1, 525600, 1, &ok);
         if (ok) secteursAires(*c, c->e.NSECT, minutes * 60);
     });
@@ -106,7 +107,7 @@ void installerSecteurs(QMenu* menu, Fenetre& fenetre, Contexte& k) {
 void installerAires(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuMesures(fenetre);
     menu->addSeparator();
-    QAction* aires = entree(menu, QString::fromUtf8(TEXTE_AIRES), "MnuAires");
+    QAction* aires = entree(menu, traduireQt("MenuFigures", TEXTE_AIRES), "MnuAires");
     aires->setCheckable(true);
     Contexte* c = &k;
     QObject::connect(aires, &QAction::triggered, menu, [c, aires](bool coche) {
@@ -116,7 +117,7 @@ void installerAires(Fenetre& fenetre, Contexte& k) {
     QObject::connect(menu, &QMenu::aboutToShow, aires, [c, aires] {
         bool possible = airesPossibles(c->e);
         aires->setEnabled(possible);
-        aires->setText(QString::fromUtf8(possible ? TEXTE_AIRES : TEXTE_AIRES_TERRESTRE));
+        aires->setText(traduireQt("MenuFigures", possible ? TEXTE_AIRES : TEXTE_AIRES_TERRESTRE));
         aires->setChecked(possible && c->e.AIRES == 1);
     });
     installerSecteurs(menu, fenetre, k);

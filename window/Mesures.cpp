@@ -15,6 +15,7 @@
 #include "Legende.h"
 #include "OngletsPanneaux.h"
 #include "ZoneDessin.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -42,13 +43,13 @@ const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
 
 QMenu* menuMesures(Fenetre& fenetre) {
     QMenu*& menu = fenetre.panneaux.mesures;
-    if (!menu) menu = fenetre.ajouterMenu(QStringLiteral("Me&sures"), QStringLiteral("mnuMesures"));
+    if (!menu) menu = fenetre.ajouterMenu(traduireQt("Mesures", "Me&sures"), QStringLiteral("mnuMesures"));
     return menu;
 }
 
 SuiviMesures* installerMesures(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuMesures(fenetre);
-    QAction* entree = menu->addAction(QStringLiteral("&Mesures et graphiques"));
+    QAction* entree = menu->addAction(traduireQt("Mesures", "&Mesures et graphiques"));
     entree->setObjectName(QStringLiteral("mnuFenetreMesures"));
     entree->setCheckable(true);
     auto* suivi = new SuiviMesures(fenetre, k, entree);  // a child of the main window
@@ -116,7 +117,7 @@ void SuiviMesures::allure(Allure a) {
 }
 
 void SuiviMesures::creer() {
-    dock_ = new QDockWidget(QStringLiteral("Mesures"), &principale_);
+    dock_ = new QDockWidget(traduireQt("Mesures", "Mesures"), &principale_);
     dock_->setObjectName(QStringLiteral("dockMesures"));
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |

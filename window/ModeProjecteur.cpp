@@ -14,6 +14,7 @@
 #include "MenuVue.h"
 #include "Mesures.h"
 #include "OngletsPanneaux.h"
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -39,7 +40,7 @@ void suivreAllure(Fenetre& fenetre, Allure a) {
 QAction* installerModeProjecteur(Fenetre& fenetre, Contexte& k) {
     QMenu* menu = menuVue(fenetre);
     menu->addSeparator();
-    QAction* entree = menu->addAction(QStringLiteral("Mode &projecteur"));
+    QAction* entree = menu->addAction(traduireQt("ModeProjecteur", "Mode &projecteur"));
     entree->setObjectName(QStringLiteral("MnuProjecteur"));
     entree->setCheckable(true);
     Fenetre* f = &fenetre;

@@ -17,12 +17,13 @@
 #include "Echelle.h"
 #include "Fenetre.h"
 #include "Mesures.h"
+#include "Traduction.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
 
-const char* const AIDE_SUR_IMAGE =
-    "Posé sur l'image faute de place à côté : refermez-le par son menu pour revoir toute l'image.";
+const char* const AIDE_SUR_IMAGE = QT_TRANSLATE_NOOP(
+    "OngletsPanneaux", "Posé sur l'image faute de place à côté : refermez-le par son menu pour revoir toute l'image.");
 
 int placePourPanneaux(Fenetre& fenetre) {
     const double dpi = fenetre.surface().echelle().dpi;
@@ -139,7 +140,7 @@ QWidget* defilable(QWidget* contenu) {
     auto* pile = new QVBoxLayout(cadre);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
-    auto* aide = new QLabel(QString::fromUtf8(AIDE_SUR_IMAGE));
+    auto* aide = new QLabel(traduireQt("OngletsPanneaux", AIDE_SUR_IMAGE));
     aide->setObjectName(QStringLiteral("aideSurImage"));
     aide->setTextFormat(Qt::PlainText);
     aide->setWordWrap(true);

@@ -1,3 +1,4 @@
+#include "Traduire.h"
 #include "QtControles.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ QtControles::QtControles(const ElementsFenetre& elements, QtSurface& surface, Co
         placer(d.ctl, d.place);
         if (QWidget* w = widget(d.ctl)) w->setFont(policeQt(d.police, false, facteur()));
         styler(d.ctl);
-        ecrire(d.ctl, d.legende);
+        ecrire(d.ctl, traduire("Disposition", d.legende));
         if (auto* t = qobject_cast<QLineEdit*>(widget(d.ctl))) {
             // Typing replaces what the program wrote: the flight loop writes its readouts again.
             Ctl c = d.ctl;

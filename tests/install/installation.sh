@@ -24,6 +24,8 @@ share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/fr/man1/kestrune-sim.1.gz
+share/man/fr/man1/kestrune.1.gz
 share/man/man1/kestrune-sim.1.gz
 share/man/man1/kestrune.1.gz
 share/metainfo/$id.metainfo.xml
@@ -75,6 +77,12 @@ for page in kestrune kestrune-sim; do
     erreurs=$(MANWIDTH=80 man --warnings -l "$fichier" 2>&1 >/dev/null)
     [ -z "$erreurs" ] || echec "man $page: $erreurs"
     MANWIDTH=80 man -l "$fichier" 2>/dev/null | grep -q "^NAME" || echec "man $page: no NAME"
+    # In French, UTF-8 as the page says.
+    fichier=$usr/share/man/fr/man1/$page.1.gz
+    erreurs=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$fichier" 2>&1 >/dev/null)
+    [ -z "$erreurs" ] || echec "man fr $page: $erreurs"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$fichier" 2>/dev/null | grep -q "^NOM" || echec "man fr $page: no NOM"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$fichier" 2>/dev/null | grep -q "référentiel" || echec "man fr $page: accents"
 done
 
 # Licence: the GNU GPL version 3, and the copyright file saying "or later".

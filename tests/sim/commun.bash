@@ -2,6 +2,7 @@
 # program's binaries, where kestrune-sim is built too.
 set -u
 SIM="${1:?folder of the kestrune binaries}/kestrune-sim"
+export LANGUAGE=fr  # the program speaks French here, whatever the machine's locale
 [ -x "$SIM" ] || { echo "no executable $SIM"; exit 1; }
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT

@@ -1,4 +1,5 @@
 #include "EcritureSure.h"
+#include "Traduction.h"
 
 #include <QBuffer>
 
@@ -147,8 +148,7 @@ QString versPeripheriqueDirect(const CheminFichier& chemin, const Ecrivain& ecri
 }  // namespace
 
 QString refusEcriture(const CheminFichier& chemin, const QString& raison) {
-    return QStringLiteral(
-               "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
+    return traduireQt("EcritureSure", "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
                "est resté tel quel.")
         .arg(chemin.affiche(), raison);
 }
@@ -156,43 +156,43 @@ QString refusEcriture(const CheminFichier& chemin, const QString& raison) {
 QString raisonSysteme(int erreur) {
     switch (erreur) {
         case ENOENT:
-            return QStringLiteral("le fichier ou son dossier n'existe pas");
+            return traduireQt("EcritureSure", "le fichier ou son dossier n'existe pas");
         case EACCES:
         case EPERM:
-            return QStringLiteral("permission refusée");
+            return traduireQt("EcritureSure", "permission refusée");
         case ENOSPC:
-            return QStringLiteral("le disque est plein");
+            return traduireQt("EcritureSure", "le disque est plein");
         case EDQUOT:
-            return QStringLiteral("le quota de disque est atteint");
+            return traduireQt("EcritureSure", "le quota de disque est atteint");
         case EFBIG:
-            return QStringLiteral(
-                "le fichier dépasserait la taille permise (limite de taille des fichiers)");
+            return traduireQt("EcritureSure",
+ "le fichier dépasserait la taille permise (limite de taille des fichiers)");
         case EROFS:
-            return QStringLiteral("le disque ne peut pas être écrit (lecture seule)");
+            return traduireQt("EcritureSure", "le disque ne peut pas être écrit (lecture seule)");
         case EISDIR:
-            return QStringLiteral("c'est un dossier");
+            return traduireQt("EcritureSure", "c'est un dossier");
         case ENOTDIR:
-            return QStringLiteral("une partie du chemin n'est pas un dossier");
+            return traduireQt("EcritureSure", "une partie du chemin n'est pas un dossier");
         case ELOOP:
-            return QStringLiteral("le chemin tourne en rond (boucle de liens symboliques)");
+            return traduireQt("EcritureSure", "le chemin tourne en rond (boucle de liens symboliques)");
         case ENAMETOOLONG:
-            return QStringLiteral("le nom est trop long");
+            return traduireQt("EcritureSure", "le nom est trop long");
         case EIO:
-            return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+            return traduireQt("EcritureSure", "erreur de lecture ou d'écriture sur le disque");
         case EMFILE:
         case ENFILE:
-            return QStringLiteral("trop de fichiers sont déjà ouverts");
+            return traduireQt("EcritureSure", "trop de fichiers sont déjà ouverts");
         case EBUSY:
         case ETXTBSY:
-            return QStringLiteral("le fichier est occupé");
+            return traduireQt("EcritureSure", "le fichier est occupé");
         case ENOMEM:
-            return QStringLiteral("la mémoire manque");
+            return traduireQt("EcritureSure", "la mémoire manque");
         case ENXIO:
-            return QStringLiteral("le périphérique ou le tube n'a pas de lecteur");
+            return traduireQt("EcritureSure", "le périphérique ou le tube n'a pas de lecteur");
         case EPIPE:
-            return QStringLiteral("le tube a été fermé par son lecteur");
+            return traduireQt("EcritureSure", "le tube a été fermé par son lecteur");
         default:
-            return QStringLiteral("erreur du système n° %1").arg(erreur);
+            return traduireQt("EcritureSure", "erreur du système n° %1").arg(erreur);
     }
 }
 
@@ -206,27 +206,27 @@ QString ecrireFichierPar(const CheminFichier& chemin, const Ecrivain& ecrire,
                          bool versPeripherique) {
     ignorerLimiteDeTaille();
     if (chemin.octets.isEmpty() || chemin.octets.contains('\0'))
-        return refusEcriture(chemin, QStringLiteral("le nom du fichier est vide ou invalide."));
+        return refusEcriture(chemin, traduireQt("EcritureSure", "le nom du fichier est vide ou invalide."));
     QByteArray cible = chemin.octets;
     mode_t droits = droitsNouveauFichier();
     struct stat s;
     // A link to no file: writing there would replace the link itself with a file.
     if (::lstat(cible.constData(), &s) == 0 && S_ISLNK(s.st_mode) &&
         ::stat(cible.constData(), &s) != 0 && errno == ENOENT)
-        return refusEcriture(chemin, QStringLiteral("c'est un lien symbolique vers un fichier "
+        return refusEcriture(chemin, traduireQt("EcritureSure", "c'est un lien symbolique vers un fichier "
                                                     "qui n'existe pas."));
     if (::stat(cible.constData(), &s) == 0) {
         if (S_ISDIR(s.st_mode))
             return refusEcriture(
-                chemin, QStringLiteral("ce n'est pas un fichier ordinaire, c'est un dossier."));
+                chemin, traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire, c'est un dossier."));
         if (!S_ISREG(s.st_mode)) {
             if (versPeripherique) return versPeripheriqueDirect(chemin, ecrire);
-            return refusEcriture(chemin, QStringLiteral("ce n'est pas un fichier ordinaire."));
+            return refusEcriture(chemin, traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire."));
         }
         // A file the user may not write is not replaced, even in a folder where they may
         // create files (the replacement would be allowed by the folder, not by the file).
         if (::access(cible.constData(), W_OK) != 0)
-            return refusEcriture(chemin, QStringLiteral("le fichier est protégé en écriture : il "
+            return refusEcriture(chemin, traduireQt("EcritureSure", "le fichier est protégé en écriture : il "
                                                         "n'est pas remplacé."));
         // Its permissions, but not setuid, setgid nor sticky: a new file is no program.
         droits = s.st_mode & 0777;
@@ -266,7 +266,7 @@ QString ecrireImagePng(const CheminFichier& chemin, const QImage& image, bool ve
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
     if (!image.save(&tampon, "PNG") || png.isEmpty())
-        return refusEcriture(chemin, QStringLiteral("l'image n'a pas pu être mise au format PNG."));
+        return refusEcriture(chemin, traduireQt("EcritureSure", "l'image n'a pas pu être mise au format PNG."));
     return ecrireFichier(chemin, png, versPeripherique);
 }
 
