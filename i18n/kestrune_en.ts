@@ -937,6 +937,14 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>Lectures</name>
+    <message>
+        <source> J</source>
+        <extracomment>The days of the elapsed time (jours), written only when they change.</extracomment>
+        <translation> d</translation>
+    </message>
+</context>
+<context>
     <name>Legende</name>
     <message>
         <source>Conditions choisies</source>

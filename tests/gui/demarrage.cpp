@@ -270,7 +270,7 @@ class TestDemarrage : public QObject {
         QCOMPARE(textesDesEntrees(barre->actions()),
                  QStringList({"&Quitter", "&Informations", "&Cas Particuliers",
                               "&Modif.de vit.sur trajectoire", "&Raz", "A&daptation à l'écran",
-                              "&Fichier", "Me&sures", "&Vue", "&Aide"}));
+                              "&Fichier", "Me&sures", "&Vue", "&Langue", "&Aide"}));
         // The program's own captions stay those of the design.
         QCOMPARE(k.ui->texte(Ctl::MenuComment), std::string("Informations"));
         QCOMPARE(k.ui->texte(Ctl::MnuAdaptEcran), std::string("Adaptation à l'écran"));

@@ -28,6 +28,7 @@
 #include "Programme.h"
 #include "Raccourcis.h"
 #include "SituationProgramme.h"
+#include "TexteSituation.h"
 #include "TextesInfo.h"
 #include "Traduction.h"
 #include "Traduire.h"
@@ -42,6 +43,20 @@ struct MessageTs {
     QString contexte, source, traduction, type;
 };
 
+// The text of the current element: its characters, and a <byte value="xd"/> as a carriage return.
+QString texteTs(QXmlStreamReader& xml) {
+    QString texte;
+    const QString nom = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) texte += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            texte += QChar(xml.attributes().value(QLatin1String("value")).toString().toInt(nullptr, 16));
+        if (xml.isEndElement() && xml.name() == nom) break;
+    }
+    return texte;
+}
+
 QList<MessageTs> lireTs(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -52,12 +67,12 @@ QList<MessageTs> lireTs(const QString& chemin) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("name")) contexte = xml.readElementText();
+        if (xml.name() == QLatin1String("name")) contexte = texteTs(xml);
         if (xml.name() == QLatin1String("message")) m = MessageTs{contexte, {}, {}, {}};
-        if (xml.name() == QLatin1String("source")) m.source = xml.readElementText();
+        if (xml.name() == QLatin1String("source")) m.source = texteTs(xml);
         if (xml.name() == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
-            m.traduction = xml.readElementText();
+            m.traduction = texteTs(xml);
             messages.append(m);
         }
     }
@@ -107,7 +122,7 @@ class TestLangue : public QObject {
         QCOMPARE(traduireQt("MenuFichier", "&Fichier"), QStringLiteral("&File"));
         QCOMPARE(depuisUtf8(traduire("Disposition", "Lance")), QStringLiteral("Launch"));
         QCOMPARE(depuisUtf8(traduire("Disposition", "Efface")), QStringLiteral("Clear"));
-        QCOMPARE(depuisUtf8(traduire("Raccourcis", "Vol arrêté")), QStringLiteral("Run stopped"));
+        QCOMPARE(depuisUtf8(traduire("Raccourcis", "Vol arrêté")), QStringLiteral("Flight stopped"));
         const Message& geostationnaire = texteInfo(TexteInfo::Géost);
         QCOMPARE(depuisUtf8(traduire("Informations", geostationnaire.titre.c_str())),
                  QStringLiteral("Geostationary Satellite"));

@@ -78,10 +78,11 @@ class TestLecon : public QObject {
         QVERIFY(!saisie->isReadOnly());
     }
 
-    // The menu "Vue", after the designed menus and those of the later features, before "Aide".
+    // The menu "Vue", after the designed menus and those of the later features, before "Langue"
+    // and "Aide".
     void menuVue_entrees() {
         QList<QAction*> barre = fenetre->menuBar()->actions();
-        QCOMPARE(barre.at(barre.size() - 2)->text(), QStringLiteral("&Vue"));
+        QCOMPARE(barre.at(barre.size() - 3)->text(), QStringLiteral("&Vue"));
         QStringList textes;
         for (QAction* a : menuVue()->actions())
             if (!a->isSeparator()) textes << a->text();

@@ -3,8 +3,8 @@
 # the summary and a bad --lang do not depend on it.
 source "$(dirname "$0")/commun.bash"
 
-ENTETE_FR='"t (s)";"x (m)";"y (m)";"z (m)";"vx (m/s)";"vy (m/s)";"vz (m/s)";"Altitude (km)";"Vitesse géocentrique (km/s)"'
-ENTETE_EN='"t (s)";"x (m)";"y (m)";"z (m)";"vx (m/s)";"vy (m/s)";"vz (m/s)";"Altitude (km)";"Geocentric speed (km/s)"'
+ENTETE_FR='t (s);x (m);y (m);z (m);vx (m/s);vy (m/s);vz (m/s);Altitude (km);Vitesse géocentrique (km/s)'
+ENTETE_EN='t (s);x (m);y (m);z (m);vx (m/s);vy (m/s);vz (m/s);Altitude (km);Speed in the geocentric frame (km/s)'
 
 # entete OPTIONS...: the first header line of --csv-fr for a short run (the BOM taken off).
 entete() {
