@@ -8,8 +8,8 @@
 #include "DockResultats.h"
 #include "FichierSituation.h"
 #include "IconeProgramme.h"
-#include "MenuLangue.h"
 #include "MenuFichier.h"
+#include "MenuLangue.h"
 #include "Mesures.h"
 #include "ModeProjecteur.h"
 #include "Traduction.h"
@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     kestrune::installerLangue(&application, kestrune::langueChoisie(kestrune::choixLangueRetenu(),
-                                                                     kestrune::lireEnvironnement()));
+                                                                    kestrune::lireEnvironnement()));
     kestrune::poserIdentite();
     kestrune::Contexte k;
     auto fenetre = kestrune::construireFenetre(k);

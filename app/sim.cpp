@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cerrno>
@@ -23,23 +23,23 @@
 #include <string>
 #include <vector>
 
+#include "BandeauLegende.h"
 #include "Carte.h"
 #include "Cotes.h"
+#include "Encre.h"
 #include "FichierSituation.h"
 #include "FormatSituation.h"
+#include "FormeCSV.h"
 #include "Nombres.h"
 #include "PasDeTemps.h"
+#include "PeintureCalque.h"
 #include "QtSurface.h"
 #include "SimBalayage.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
+#include "SuiviCarte.h"
 #include "TexteSituation.h"
 #include "Traduction.h"
-#include "BandeauLegende.h"
-#include "Encre.h"
-#include "PeintureCalque.h"
-#include "FormeCSV.h"
-#include "SuiviCarte.h"
 
 using namespace kestrune;
 
@@ -249,7 +249,9 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--csv", "", "print a CSV row of the readouts after the steps, before the summary",
          [](Options& o, const std::string&, const std::string&) { o.csv = true; }},
-        {"--csv-fr", "", "the same rows for a French spreadsheet: French headers with units, ';' between fields, a decimal comma",
+        {"--csv-fr", "",
+         "the same rows for a French spreadsheet: French headers with units, ';' between fields, a "
+         "decimal comma",
          [](Options& o, const std::string&, const std::string&) { o.csv = o.tableur = true; }},
         {"--every", "N", "CSV rows after steps N, 2N, 3N... (N >= 1, default 1) and the last step",
          [](Options& o, const std::string& n, const std::string& v) {
@@ -266,15 +268,18 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.png = fichierAEcrire(n, v);
          }},
-        {"--caption", "", "a caption band below the --png picture: case, conditions, time step, frame, run time",
+        {"--caption", "",
+         "a caption band below the --png picture: case, conditions, time step, frame, run time",
          [](Options& o, const std::string&, const std::string&) { o.legende = true; }},
-        {"--lang", "fr|en", "language of the captions, labels, --csv-fr headers and messages (default: the locale's)",
+        {"--lang", "fr|en",
+         "language of the captions, labels, --csv-fr headers and messages (default: the locale's)",
          [](Options&, const std::string& n, const std::string& v) {
              auto choix = choixDuCode(v);
              if (!choix || *choix == ChoixLangue::Automatique)
                  throw Usage{n + ": expected fr or en, got '" + v + "'"};
          }},
-        {"--size", "WxH", "size of the picture and of the map in pixels (default 1054x808, 15 twips a pixel)",
+        {"--size", "WxH",
+         "size of the picture and of the map in pixels (default 1054x808, 15 twips a pixel)",
          taille},
         {"--map", "FILE", "save the map of the run's ground track (plate carree) as a PNG file",
          [](Options& o, const std::string& n, const std::string& v) {
@@ -283,10 +288,12 @@ const std::vector<Option>& optionsConnues() {
         {"--continents", "", "draw the coastlines on the globe (\"Continents sur le globe\")",
          [](Options& o, const std::string&, const std::string&) { o.situation.continents = true; }},
         {"--projector", "",
-         "projector mode (\"Mode projecteur\"): wide lines and projector colours in --png and --map",
+         "projector mode (\"Mode projecteur\"): wide lines and projector colours in --png and "
+         "--map",
          [](Options& o, const std::string&, const std::string&) { o.situation.projecteur = true; }},
         {"--vectors", "LIST",
-         "vectors at the body in --png: a comma list of vitesse-rg, vitesse-rt, pesanteur (or aucun)",
+         "vectors at the body in --png: a comma list of vitesse-rg, vitesse-rt, pesanteur (or "
+         "aucun)",
          [](Options& o, const std::string& n, const std::string& v) {
              std::optional<int> vecteurs = vecteursDuTexte(v);
              if (!vecteurs)
@@ -297,7 +304,9 @@ const std::vector<Option>& optionsConnues() {
          "the areas swept in equal times in --png (geocentric frame): N sectors a period, 4 to 12",
          [](Options& o, const std::string& n, const std::string& v) {
              double x = nombreBorne(n, v, 4, 12, "sectors");
-             if (x != std::floor(x)) throw Usage{n + ": expected a whole number of sectors from 4 to 12, got '" + v + "'"};
+             if (x != std::floor(x))
+                 throw Usage{n + ": expected a whole number of sectors from 4 to 12, got '" + v +
+                             "'"};
              o.situation.aires = true;
              o.situation.secteurs = static_cast<int>(x);
          }},

@@ -7,8 +7,8 @@
 #include "Legende.h"
 #include "OrbiteCirculaire.h"
 #include "Programme.h"
-#include "Verbes.h"
 #include "Traduire.h"
+#include "Verbes.h"
 
 namespace kestrune {
 

@@ -93,8 +93,9 @@ int mot(const ClesSituation& c, const std::string& cle, const std::vector<const 
         liste += (n ? ", " : "") + std::string(mots[n]);
     }
     //: %1: the value, %2: its key, %3: the words the key takes.
-    throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas reconnue (attendu : %3)."),
-                        {guillemets(i->second), guillemets(cle), liste})};
+    throw Refus{
+        remplir(traduire("Situations", "la valeur %1 de %2 n'est pas reconnue (attendu : %3)."),
+                {guillemets(i->second), guillemets(cle), liste})};
 }
 
 template <class Enum>
@@ -123,16 +124,19 @@ std::string casLu(const ClesSituation& c) {
 void version(const ClesSituation& c) {
     auto i = c.find("Kestrune/version");
     double v = 0;
-    if (i == c.end()) throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
+    if (i == c.end())
+        throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     try {
         v = nombre(i->first, i->second);
     } catch (const Refus&) {
         throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     }
-    if (v < 1 || v != std::floor(v)) throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
+    if (v < 1 || v != std::floor(v))
+        throw Refus{traduire("Situations", "ce fichier n'est pas une situation Kestrune.")};
     if (v > VERSION_SITUATION)
-        throw Refus{remplir(traduire("Situations", "cette situation vient d'une version plus récente de "
-                                                   "Kestrune (format %1) ; ce programme lit le format %2."),
+        throw Refus{remplir(traduire("Situations",
+                                     "cette situation vient d'une version plus récente de "
+                                     "Kestrune (format %1) ; ce programme lit le format %2."),
                             {texteExact(v), std::to_string(VERSION_SITUATION)})};
 }
 
@@ -154,9 +158,11 @@ Situation lire(const ClesSituation& c) {
     s.dt = nombreOptionnel(c, "Conditions/pas_s");
     // On the grid, as the command line's --dt: a step off it is not brought there silently.
     if (s.dt && !surLaGrilleDuPas(*s.dt))
-        throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas un pas de temps de 0,1 à "
-                                                   "10 s par pas de 0,1 s."),
-                            {guillemets(c.at("Conditions/pas_s")), guillemets("Conditions/pas_s")})};
+        throw Refus{
+            remplir(traduire("Situations",
+                             "la valeur %1 de %2 n'est pas un pas de temps de 0,1 à "
+                             "10 s par pas de 0,1 s."),
+                    {guillemets(c.at("Conditions/pas_s")), guillemets("Conditions/pas_s")})};
     s.referentiel = choix<Referentiel>(c, "Affichage/referentiel", MOTS_REFERENTIEL);
     s.affichage = choix<Affichage>(c, "Affichage/mode", MOTS_MODE);
     s.traceSol = choix<TraceSol>(c, "Affichage/projection", MOTS_PROJECTION);
@@ -170,8 +176,9 @@ Situation lire(const ClesSituation& c) {
     if (v != c.end()) {
         std::optional<int> vecteurs = vecteursDuTexte(v->second);
         if (!vecteurs)
-            throw Refus{remplir(traduire("Situations", "la valeur %1 de %2 n'est pas une liste de "
-                                                       "vitesse-rg, vitesse-rt, pesanteur (ou aucun)."),
+            throw Refus{remplir(traduire("Situations",
+                                         "la valeur %1 de %2 n'est pas une liste de "
+                                         "vitesse-rg, vitesse-rt, pesanteur (ou aucun)."),
                                 {guillemets(v->second), guillemets("Affichage/vecteurs")})};
         s.vecteurs = *vecteurs;
     }

@@ -11,7 +11,8 @@ namespace {
 
 void montrer(Contexte& k, TexteInfo t) {
     const Message& m = texteInfo(t);
-    k.ui->message(traduire("Informations", m.titre.c_str()), traduire("Informations", m.texte.c_str()));
+    k.ui->message(traduire("Informations", m.titre.c_str()),
+                  traduire("Informations", m.texte.c_str()));
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ Langue langueDuSysteme(const LireVariable& lire) {
 
 Langue langueChoisie(ChoixLangue choix, const LireVariable& lire) {
     switch (choix) {
-    case ChoixLangue::Francais: return Langue::Francais;
-    case ChoixLangue::Anglais: return Langue::Anglais;
-    case ChoixLangue::Automatique: break;
+        case ChoixLangue::Francais:
+            return Langue::Francais;
+        case ChoixLangue::Anglais:
+            return Langue::Anglais;
+        case ChoixLangue::Automatique:
+            break;
     }
     return langueDuSysteme(lire);
 }
@@ -57,9 +60,12 @@ const char* codeLangue(Langue langue) { return langue == Langue::Anglais ? "en" 
 
 const char* codeChoix(ChoixLangue choix) {
     switch (choix) {
-    case ChoixLangue::Francais: return "fr";
-    case ChoixLangue::Anglais: return "en";
-    case ChoixLangue::Automatique: break;
+        case ChoixLangue::Francais:
+            return "fr";
+        case ChoixLangue::Anglais:
+            return "en";
+        case ChoixLangue::Automatique:
+            break;
     }
     return "auto";
 }

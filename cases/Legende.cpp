@@ -1,4 +1,3 @@
-#include "Traduire.h"
 #include "Legende.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "PasDeTemps.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -52,8 +52,9 @@ std::vector<std::string> legendeDuVol(const Contexte& k) {
     const std::string referentiel = k.e.REF == 1 ? traduire("Legende", "référentiel terrestre")
                                                  : traduire("Legende", "référentiel géocentrique");
     //: The caption band of a picture: %1 the time step in s, %2 the frame, %3 the time of flight.
-    lignes.push_back(remplir(traduire("Legende", "Pas de temps : %1 s ; %2 ; temps du vol : %3"),
-                             {decimalesFrancaises(pasEcrit(dixiemesDuPas(k.e.PCI[5])), 1), referentiel, temps}));
+    lignes.push_back(
+        remplir(traduire("Legende", "Pas de temps : %1 s ; %2 ; temps du vol : %3"),
+                {decimalesFrancaises(pasEcrit(dixiemesDuPas(k.e.PCI[5])), 1), referentiel, temps}));
     return lignes;
 }
 

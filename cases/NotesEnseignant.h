@@ -3,9 +3,10 @@
 // the model that a class may find in the figures of "Mesures", one paragraph each, with what the
 // class sees, why, and how to show the true value or avoid the effect. The figures are those the
 // program gives (tests/cases/NotesEnseignantTest.cpp measures every one of them).
-#include "Traduire.h"
 #include <string>
 #include <vector>
+
+#include "Traduire.h"
 
 namespace kestrune {
 

@@ -37,7 +37,8 @@ void MenuOrbCircAlt_Click(Contexte& k) {
     taperDansEmplacement(k, 5, formePlain(0));
     taperDansEmplacement(k, 1, formePlain(vitesse));  // the editor stays on the speed
     //: The name of the conditions the entry "Orbite circulaire à cette altitude" set; %1 in km.
-    k.nommerConditions(remplir(traduire("Legende", "Orbite circulaire à %1 km"), {nombreFrancais(k.e.VALVAR[0], 6)}));
+    k.nommerConditions(remplir(traduire("Legende", "Orbite circulaire à %1 km"),
+                               {nombreFrancais(k.e.VALVAR[0], 6)}));
 }
 
 }  // namespace kestrune

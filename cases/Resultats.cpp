@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "FormeFrancaise.h"
-#include "LigneCSV.h"
 #include "Legende.h"
+#include "LigneCSV.h"
 #include "Nombres.h"
 #include "Traduire.h"
 
@@ -63,27 +63,26 @@ std::optional<double> rapportKepler(const LigneResultat& l) {
 }
 
 namespace {
-const char* const COLONNES_RESULTATS[] = {
-    QT_TRANSLATE_NOOP("Resultats", "N°"),
-    QT_TRANSLATE_NOOP("Resultats", "Cas"),
-    QT_TRANSLATE_NOOP("Resultats", "Altitude (km)"),
-    QT_TRANSLATE_NOOP("Resultats", "Vit./RG (km/s)"),
-    QT_TRANSLATE_NOOP("Resultats", "Vit./RT (km/s)"),
-    QT_TRANSLATE_NOOP("Resultats", "Latitude (°)"),
-    QT_TRANSLATE_NOOP("Resultats", "Azimut (°)"),
-    QT_TRANSLATE_NOOP("Resultats", "Angle (°)"),
-    QT_TRANSLATE_NOOP("Resultats", "Vitesse donnée"),
-    QT_TRANSLATE_NOOP("Resultats", "dt (s)"),
-    QT_TRANSLATE_NOOP("Resultats", "Fin"),
-    QT_TRANSLATE_NOOP("Resultats", "Durée (s)"),
-    QT_TRANSLATE_NOOP("Resultats", "a (km)"),
-    QT_TRANSLATE_NOOP("Resultats", "e"),
-    QT_TRANSLATE_NOOP("Resultats", "Périgée (km)"),
-    QT_TRANSLATE_NOOP("Resultats", "Apogée (km)"),
-    QT_TRANSLATE_NOOP("Resultats", "Période Kepler (s)"),
-    QT_TRANSLATE_NOOP("Resultats", "Période mesurée (s)"),
-    QT_TRANSLATE_NOOP("Resultats", "T²/a³ (s²/km³)"),
-    QT_TRANSLATE_NOOP("Resultats", "Portée (km)")};
+const char* const COLONNES_RESULTATS[] = {QT_TRANSLATE_NOOP("Resultats", "N°"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Cas"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Altitude (km)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Vit./RG (km/s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Vit./RT (km/s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Latitude (°)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Azimut (°)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Angle (°)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Vitesse donnée"),
+                                          QT_TRANSLATE_NOOP("Resultats", "dt (s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Fin"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Durée (s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "a (km)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "e"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Périgée (km)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Apogée (km)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Période Kepler (s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Période mesurée (s)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "T²/a³ (s²/km³)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Portée (km)")};
 }  // namespace
 
 int nombreColonnesResultats() { return static_cast<int>(std::size(COLONNES_RESULTATS)); }
@@ -136,7 +135,8 @@ std::vector<ChampResultat> champsTypes(const LigneResultat& l, const FormeNombre
             nombre(l.latitude),
             nombre(l.azimut),
             nombre(l.angle),
-            texte(l.vitesseTerrestre ? traduire("Resultats", "Réf.Ter.") : traduire("Resultats", "Réf.Géoc.")),
+            texte(l.vitesseTerrestre ? traduire("Resultats", "Réf.Ter.")
+                                     : traduire("Resultats", "Réf.Géoc.")),
             nombre(l.dt),
             texte(texteFin(l.fin, l.finParDuree)),
             nombre(l.duree),

@@ -1,9 +1,9 @@
-#include "Traduire.h"
 #include "SansFenetre.h"
 
 #include "Cas.h"
 #include "Disposition.h"
 #include "Programme.h"
+#include "Traduire.h"
 
 namespace kestrune {
 

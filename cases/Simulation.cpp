@@ -14,8 +14,8 @@
 #include "PasDeTemps.h"
 #include "Programme.h"
 #include "SansFenetre.h"
-#include "Verbes.h"
 #include "Traduire.h"
+#include "Verbes.h"
 
 namespace kestrune {
 

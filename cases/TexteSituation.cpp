@@ -1,10 +1,11 @@
 #include "TexteSituation.h"
-#include "Traduire.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -70,8 +71,9 @@ bool utf8Valide(std::string_view octets, std::size_t* caracteres) {
 std::string refusCommentaire(const std::string& commentaire) {
     std::size_t caracteres = 0;
     if (!utf8Valide(commentaire, &caracteres))
-        return traduire("Situations", "le commentaire n'est pas un texte Unicode (UTF-8) : il contient "
-                                      "des octets qui ne forment pas de caractères.");
+        return traduire("Situations",
+                        "le commentaire n'est pas un texte Unicode (UTF-8) : il contient "
+                        "des octets qui ne forment pas de caractères.");
     // The line and paragraph separators (U+2028, U+2029) and the next-line control (U+0085)
     // break a line too.
     bool saut = commentaire.find("\xE2\x80\xA8") != std::string::npos ||
@@ -80,11 +82,13 @@ std::string refusCommentaire(const std::string& commentaire) {
     for (char c : commentaire)
         saut = saut || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     if (saut)
-        return traduire("Situations", "le commentaire doit tenir sur une ligne, sans saut de ligne ni "
-                                      "caractère de commande.");
+        return traduire("Situations",
+                        "le commentaire doit tenir sur une ligne, sans saut de ligne ni "
+                        "caractère de commande.");
     if (caracteres > COMMENTAIRE_MAX)
-        return remplir(traduire("Situations", "le commentaire a %1 caractères ; une situation en garde %2 "
-                                              "au plus."),
+        return remplir(traduire("Situations",
+                                "le commentaire a %1 caractères ; une situation en garde %2 "
+                                "au plus."),
                        {std::to_string(caracteres), std::to_string(COMMENTAIRE_MAX)});
     return "";
 }
@@ -96,8 +100,9 @@ TexteLu lireTexteSituation(std::string_view octets) {
         return lu;
     }
     if (!utf8Valide(octets)) {
-        lu.erreur = traduire("Situations",
-                             "ce fichier n'est pas une situation Kestrune (son texte n'est pas en UTF-8).");
+        lu.erreur =
+            traduire("Situations",
+                     "ce fichier n'est pas une situation Kestrune (son texte n'est pas en UTF-8).");
         return lu;
     }
     if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);  // byte order mark
@@ -122,8 +127,9 @@ TexteLu lireTexteSituation(std::string_view octets) {
                 ferme == std::string_view::npos ? ligne : sansBlancs(ligne.substr(ferme + 1));
             if (ferme == std::string_view::npos ||
                 !(apres.empty() || apres.front() == ';' || apres.front() == '#')) {
-                lu.erreur = remplir(traduire("Situations", "ligne %1 : l'en-tête « %2 » est illisible "
-                                                           "(attendu : [Groupe])."),
+                lu.erreur = remplir(traduire("Situations",
+                                             "ligne %1 : l'en-tête « %2 » est illisible "
+                                             "(attendu : [Groupe])."),
                                     {std::to_string(numero), debutTexte(ligne, 60)});
                 return lu;
             }
@@ -132,8 +138,9 @@ TexteLu lireTexteSituation(std::string_view octets) {
         }
         std::string_view cle = egal == std::string_view::npos ? "" : sansBlancs(ligne.substr(0, egal));
         if (cle.empty()) {
-            lu.erreur = remplir(traduire("Situations", "ligne %1 : ni un en-tête [Groupe] ni une ligne "
-                                                       "cle=valeur."),
+            lu.erreur = remplir(traduire("Situations",
+                                         "ligne %1 : ni un en-tête [Groupe] ni une ligne "
+                                         "cle=valeur."),
                                 {std::to_string(numero)});
             return lu;
         }
@@ -180,14 +187,17 @@ LectureSituation lireSituationDepuisTexte(std::string_view octets) {
     for (const auto& [nom, valeur] : lu.cles) {
         if (cleDesSituations(nom)) continue;
         std::size_t barre = nom.find('/');
-        std::string ou = barre == std::string::npos
-                             ? traduire("Situations", "hors de tout groupe")
-                             : remplir(traduire("Situations", "du groupe [%1]"), {nom.substr(0, barre)});
+        std::string ou =
+            barre == std::string::npos
+                ? traduire("Situations", "hors de tout groupe")
+                : remplir(traduire("Situations", "du groupe [%1]"), {nom.substr(0, barre)});
         std::string cle = barre == std::string::npos ? nom : nom.substr(barre + 1);
         //: %1: the line, %2: the key, %3: "hors de tout groupe" or "du groupe [G]".
-        return {std::nullopt, remplir(traduire("Situations", "ligne %1 : la clé « %2 » %3 n'est pas une clé "
-                                                             "des situations Kestrune."),
-                                      {std::to_string(lu.lignes[nom]), debutTexte(cle, 60), debutTexte(ou, 80)})};
+        return {std::nullopt,
+                remplir(traduire("Situations",
+                                 "ligne %1 : la clé « %2 » %3 n'est pas une clé "
+                                 "des situations Kestrune."),
+                        {std::to_string(lu.lignes[nom]), debutTexte(cle, 60), debutTexte(ou, 80)})};
     }
     return depuisCles(lu.cles);
 }

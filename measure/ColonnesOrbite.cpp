@@ -1,4 +1,5 @@
 #include "ColonnesOrbite.h"
+
 #include "Traduire.h"
 
 namespace kestrune {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "FormeFrancaise.h"
-
 #include "Nombres.h"
 #include "Traduire.h"
 
@@ -53,7 +52,8 @@ std::string texteDuree(double secondes) {
     double heures = std::floor(reste / 60);
     double minutes = reste - heures * 60;
     //: Days, as the readouts of the elapsed time write them.
-    std::string detail = jours > 0 ? decimalesFrancaises(jours, 0) + traduire("Mesures", " J ") : "";
+    std::string detail =
+        jours > 0 ? decimalesFrancaises(jours, 0) + traduire("Mesures", " J ") : "";
     detail += decimalesFrancaises(heures, 0) + " h " + decimalesFrancaises(minutes, 0) + " min";
     return decimalesFrancaises(s, 0) + " s (" + detail + ")";
 }
@@ -79,12 +79,13 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
     if (r.vide()) return l;
     Orbite o = r.orbiteActuelle();
     l[0].valeur = o.fermee ? traduire("Mesures", "fermée (ellipse)")
-                          : traduire("Mesures", "ouverte : le mobile s'échappe");
+                           : traduire("Mesures", "ouverte : le mobile s'échappe");
     if (o.fermee) l[1].valeur = arrondi(o.a / 1000, 1, " km");
     l[2].valeur = arrondi(o.e, 0.0001, "");
     // The osculating ellipse of a body that falls back passes below the surface: said in words.
-    l[3].valeur = o.perigee < 0 ? traduire("Mesures", "sous la surface : l'orbite rencontre la Terre")
-                               : altitude(o.perigee);
+    l[3].valeur = o.perigee < 0
+                      ? traduire("Mesures", "sous la surface : l'orbite rencontre la Terre")
+                      : altitude(o.perigee);
     if (o.fermee) {
         l[4].valeur = altitude(o.apogee);
         l[5].valeur = texteDuree(o.periode);
@@ -103,7 +104,8 @@ std::vector<Lecture> lecturesMesures(const Enregistreur& r) {
         l[14].valeur = texteDuree(*t);
     else if (r.manoeuvres() > 0)
         l[14].valeur = RIEN + traduire("Mesures", " (mesurée un tour après la dernière manœuvre)");
-    if (r.periodeJusquAuDepart()) l[14].libelle = traduire("Mesures", "Période mesurée (retour au départ)");
+    if (r.periodeJusquAuDepart())
+        l[14].libelle = traduire("Mesures", "Période mesurée (retour au départ)");
     return l;
 }
 

@@ -64,7 +64,9 @@ LigneCSV& LigneCSV::texte(std::string_view t) {
 namespace {
 
 // A column's title in the language of the program (the tables' titles are literals).
-std::string titreTraduit(const Colonne& c) { return traduire("Colonnes", std::string(c.titre).c_str()); }
+std::string titreTraduit(const Colonne& c) {
+    return traduire("Colonnes", std::string(c.titre).c_str());
+}
 
 }  // namespace
 

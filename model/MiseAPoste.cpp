@@ -1,4 +1,5 @@
 #include "MiseAPoste.h"
+
 #include "Traduire.h"
 
 namespace kestrune {
@@ -18,10 +19,11 @@ struct Manoeuvre {
     double vitesse;
     const char* message;
 };
-constexpr Manoeuvre MANOEUVRES[4] = {{2000, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 1")},
-                                     {2400, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 2")},
-                                     {2750, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 3")},
-                                     {3080, QT_TRANSLATE_NOOP("Messages", "Mise à poste du satellite")}};
+constexpr Manoeuvre MANOEUVRES[4] = {
+    {2000, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 1")},
+    {2400, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 2")},
+    {2750, QT_TRANSLATE_NOOP("Messages", "Manoeuvre d'apogée 3")},
+    {3080, QT_TRANSLATE_NOOP("Messages", "Mise à poste du satellite")}};
 
 void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double distance) {
     ++m.apogees;

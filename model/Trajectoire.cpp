@@ -121,7 +121,8 @@ void tracer(Modele& k, Vol& vol, int sol) {
 }
 
 // The message of a run that the physical return stopped, the picture having missed it.
-constexpr const char* ARRET_PAR_LE_CALCUL = QT_TRANSLATE_NOOP("Messages", "Arrêt : retour au départ (calcul)");
+constexpr const char* ARRET_PAR_LE_CALCUL =
+    QT_TRANSLATE_NOOP("Messages", "Arrêt : retour au départ (calcul)");
 
 // Share of a revolution after the physical return within which the picture's own test may still
 // stop the run (it sees the return at most a few tenths of a percent early or late).

@@ -9,8 +9,8 @@
 #include "Projection.h"
 #include "Surface.h"
 #include "Trace.h"
-#include "Verbes.h"
 #include "Traduire.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -56,8 +56,9 @@ void zoomerVue(Contexte& k, double hsf) {
 }
 
 void MnuAjustHoriz_Click(Contexte& k) {
-    std::string reponse = k.ui->saisie(traduire("Vue", "Choisir un coefficient compris entre 0.8 et 1.5"),
-                                       traduire("Vue", "Centrage de l'image de la sphère"), "1");
+    std::string reponse =
+        k.ui->saisie(traduire("Vue", "Choisir un coefficient compris entre 0.8 et 1.5"),
+                     traduire("Vue", "Centrage de l'image de la sphère"), "1");
     centrerImage(k, lireSaisie(reponse));
 }
 

@@ -79,9 +79,10 @@ void emplacements(Etat& e) {
     e.VALVAR[3] = 0.0;
     e.VALVAR[4] = 90.0;
     e.VALVAR[5] = 0.0;
-    e.LIBVAR = {traduire("Editeur", "Altitude Initiale : "), traduire("Editeur", "Vitesse Init./RG : "),
-                traduire("Editeur", "Vitesse Init./RT : "), traduire("Editeur", "Lat.du pt.de lanct.: "),
-                traduire("Editeur", "Azimut du tir : "), traduire("Editeur", "Angle du tir : ")};
+    e.LIBVAR = {
+        traduire("Editeur", "Altitude Initiale : "), traduire("Editeur", "Vitesse Init./RG : "),
+        traduire("Editeur", "Vitesse Init./RT : "),  traduire("Editeur", "Lat.du pt.de lanct.: "),
+        traduire("Editeur", "Azimut du tir : "),     traduire("Editeur", "Angle du tir : ")};
     e.UNITVAR = {" km", " km/s", " km/s", " °", " °", " °"};
 }
 
@@ -96,7 +97,8 @@ void editeurSurVitesse(Contexte& k) {
     ui.definirTexte(Ctl::TextVmax, formePlain(e.XDMAX));
     e.MDVI = 0;
     e.NVAR = 1;
-    ui.definirTexte(Ctl::TextComment, traduire("Editeur", "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s"));
+    ui.definirTexte(Ctl::TextComment,
+                    traduire("Editeur", "Vitesse Init./ Réf.Géoc. de 0 à 15 km/s"));
 }
 
 }  // namespace

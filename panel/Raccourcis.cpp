@@ -1,4 +1,5 @@
 #include "Raccourcis.h"
+
 #include "Traduire.h"
 
 namespace kestrune {
@@ -40,17 +41,18 @@ std::string texteRaccourcis(const Controles& ui) {
     std::string t = traduire("Raccourcis", "Commandes du vol (quand le bouton est disponible) :\r");
     for (const Raccourci& r : raccourcisDesCommandes())
         t += traduire("Raccourcis", r.touches) + " : " + ui.texte(r.bouton) + "\r";
-    t += traduire("Raccourcis", "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
-         "après les commandes) :\r"
-         "Flèches gauche et droite : tourner la vue de 5° (azimut)\r"
-         "Flèches haut et bas : incliner la vue de 5° (élévation)\r"
-         "Maj + flèche : pas de 15°\r"
-         "+ ou Page précédente : agrandir ; - ou Page suivante : réduire\r"
-         "Origine : vue de départ\r"
-         "Fin : vue d'ensemble (toute l'orbite, ou toute la trajectoire tracée)\r"
-         "Les mêmes commandes sont dans le menu Vue.\r"
-         "\rF7, partout : image principale suivante (globe, carte, graphiques).\r"
-         "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.");
+    t += traduire("Raccourcis",
+                  "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
+                  "après les commandes) :\r"
+                  "Flèches gauche et droite : tourner la vue de 5° (azimut)\r"
+                  "Flèches haut et bas : incliner la vue de 5° (élévation)\r"
+                  "Maj + flèche : pas de 15°\r"
+                  "+ ou Page précédente : agrandir ; - ou Page suivante : réduire\r"
+                  "Origine : vue de départ\r"
+                  "Fin : vue d'ensemble (toute l'orbite, ou toute la trajectoire tracée)\r"
+                  "Les mêmes commandes sont dans le menu Vue.\r"
+                  "\rF7, partout : image principale suivante (globe, carte, graphiques).\r"
+                  "\rMenus : Alt + lettre soulignée, puis les flèches et Entrée.");
     return t;
 }
 
@@ -58,7 +60,8 @@ std::string annonceFinVol(const Contexte& k) {
     std::string debut;
     switch (k.fin) {
         case FinVol::Impact:
-            debut = traduire("Raccourcis", "Fin du vol : le mobile est descendu à 35 km d'altitude");
+            debut =
+                traduire("Raccourcis", "Fin du vol : le mobile est descendu à 35 km d'altitude");
             break;
         case FinVol::Depart:
             debut = traduire("Raccourcis", "Fin du vol : retour au point de départ");
@@ -72,7 +75,8 @@ std::string annonceFinVol(const Contexte& k) {
     }
     std::string temps = tempsEcoule(*k.ui);
     //: How the run ended (%1), then the time it lasted (%2, as the readouts write it).
-    return temps.empty() ? debut + "." : remplir(traduire("Raccourcis", "%1, après %2."), {debut, temps});
+    return temps.empty() ? debut + "."
+                         : remplir(traduire("Raccourcis", "%1, après %2."), {debut, temps});
 }
 
 void MnuRaccourcis_Click(Contexte& k) {

@@ -23,8 +23,10 @@ const std::vector<Raccourci>& raccourcisDesCommandes();
 std::string texteRaccourcis(const Controles& ui);
 
 // What the drawing area tells a screen reader: its name and how to use it.
-constexpr const char* NOM_ZONE_DESSIN = QT_TRANSLATE_NOOP("Raccourcis", "Vue du globe et de la trajectoire");
-constexpr const char* AIDE_ZONE_DESSIN = QT_TRANSLATE_NOOP("Raccourcis",
+constexpr const char* NOM_ZONE_DESSIN =
+    QT_TRANSLATE_NOOP("Raccourcis", "Vue du globe et de la trajectoire");
+constexpr const char* AIDE_ZONE_DESSIN = QT_TRANSLATE_NOOP(
+    "Raccourcis",
     "Flèches : tourner la vue, Maj + flèche : grand pas. Plus, moins, Page précédente, "
     "Page suivante : zoom. Origine : vue de départ. Fin : vue d'ensemble.");
 

@@ -271,7 +271,8 @@ std::string etiquetteLatitude(int degres) {
 std::string etiquetteLongitude(int degres) {
     if (degres == 0 || std::abs(degres) == 180) return std::to_string(std::abs(degres)) + "°";
     //: The map's longitudes: east and west (ouest) of Greenwich.
-    return std::to_string(std::abs(degres)) + (degres > 0 ? traduire("Carte", "°E") : traduire("Carte", "°O"));
+    return std::to_string(std::abs(degres)) +
+           (degres > 0 ? traduire("Carte", "°E") : traduire("Carte", "°O"));
 }
 
 void dessinerCarte(Surface& s, const CadreCarte& c, const ContenuCarte& contenu) {

@@ -75,10 +75,12 @@ void ajouterAires(Calque& c, const Etat& e, const AiresBalayees& aires) {
     }
     double duree = aires.dureeSecteur();
     //: The legend of the swept areas: %1 the duration of a sector ("20 min 28 s").
-    std::string legende = remplir(traduire("Vecteurs", "Aires balayées en %1"), {texteDureeSecteur(duree)});
+    std::string legende =
+        remplir(traduire("Vecteurs", "Aires balayées en %1"), {texteDureeSecteur(duree)});
     //: %1: the number of sectors a period.
     if (aires.parPeriode())
-        legende += remplir(traduire("Vecteurs", " (période / %1)"), {std::to_string(aires.secteursParPeriode())});
+        legende += remplir(traduire("Vecteurs", " (période / %1)"),
+                           {std::to_string(aires.secteursParPeriode())});
     c.legende.push_back({0, 0, legende, LEGENDE});
 }
 

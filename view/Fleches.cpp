@@ -125,13 +125,19 @@ void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
     const bool rg = !terrestre && (e.VECT & VECTEUR_VITESSE_RG);
     const bool rt = (e.VECT & VECTEUR_VITESSE_RT) != 0;
     if (rt || rg)
-        c.legende.push_back({0, 0, legendeEchelle(traduire("Vecteurs", "Vitesses : 1 km/s = "), echelles.vitesse * 1000), LEGENDE});
+        c.legende.push_back(
+            {0, 0,
+             legendeEchelle(traduire("Vecteurs", "Vitesses : 1 km/s = "), echelles.vitesse * 1000),
+             LEGENDE});
     if (e.VECT & VECTEUR_PESANTEUR) {
         double mu = e.G0 * e.R2;
         Vecteur g = affiche(pesanteur(mu, corps.p));
         dessinerFleche(c, e, {position, g, echelles.pesanteur, PESANTEUR,
                               "g " + nombreFrancais(norme(g), 3) + " m/s²"});
-        c.legende.push_back({0, 0, legendeEchelle(traduire("Vecteurs", "Pesanteur : 1 m/s² = "), echelles.pesanteur), LEGENDE});
+        c.legende.push_back(
+            {0, 0,
+             legendeEchelle(traduire("Vecteurs", "Pesanteur : 1 m/s² = "), echelles.pesanteur),
+             LEGENDE});
     }
     // ω × r first, from the tip of v(RT): v(RG) over it where they coincide (a body at rest
     // relative to the Earth).
@@ -141,8 +147,14 @@ void ajouterFleches(Calque& c, const Etat& e, const EtatCorps& corps) {
                           position[2] + echelles.vitesse * vr[2]};
         dessinerFleche(c, e, {pointe, w, echelles.vitesse, ENTRAINEMENT, kms("ω × r", w)});
     }
-    if (rt) dessinerFleche(c, e, {position, affiche(vr), echelles.vitesse, VITESSE_RT, kms(traduire("Vecteurs", "v (RT)"), vr)});
-    if (rg) dessinerFleche(c, e, {position, vg, echelles.vitesse, VITESSE_RG, kms(traduire("Vecteurs", "v (RG)"), vg)});
+    if (rt)
+        dessinerFleche(c, e,
+                       {position, affiche(vr), echelles.vitesse, VITESSE_RT,
+                        kms(traduire("Vecteurs", "v (RT)"), vr)});
+    if (rg)
+        dessinerFleche(
+            c, e,
+            {position, vg, echelles.vitesse, VITESSE_RG, kms(traduire("Vecteurs", "v (RG)"), vg)});
     espacerEtiquettes(c, premiere);
 }
 

@@ -1,9 +1,10 @@
 #include "Graduation.h"
-#include "Traduire.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -84,7 +85,10 @@ AxeTemps axeDuTemps(double fin, int intervalles) {
     };
     static const Unite unites[] = {
         {300, 1, QT_TRANSLATE_NOOP("Graphiques", "Temps (s)"), {}},
-        {5 * 3600, 60, QT_TRANSLATE_NOOP("Graphiques", "Temps (min)"), {1, 2, 5, 10, 15, 20, 30, 60}},
+        {5 * 3600,
+         60,
+         QT_TRANSLATE_NOOP("Graphiques", "Temps (min)"),
+         {1, 2, 5, 10, 15, 20, 30, 60}},
         {3 * 86400, 3600, QT_TRANSLATE_NOOP("Graphiques", "Temps (h)"), {1, 2, 3, 6, 12, 24}},
         {INFINITY, 86400, QT_TRANSLATE_NOOP("Graphiques", "Temps (J)"), {1, 2, 5, 10, 20, 50, 100}},
     };

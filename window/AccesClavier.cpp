@@ -12,10 +12,10 @@
 #include "Fenetre.h"
 #include "LigneAnnonce.h"
 #include "Raccourcis.h"
+#include "Traduction.h"
+#include "Traduire.h"
 #include "VueEnsemble.h"
 #include "ZoneDessin.h"
-#include "Traduire.h"
-#include "Traduction.h"
 
 namespace kestrune {
 
@@ -70,7 +70,8 @@ class AccesClavier : public QObject, public Observateur {
         ZoneDessin* zone = fenetre_.zone();
         zone->setFocusPolicy(Qt::StrongFocus);  // a click or the tab key
         zone->setAccessibleName(QString::fromStdString(traduire("Raccourcis", NOM_ZONE_DESSIN)));
-        zone->setAccessibleDescription(QString::fromStdString(traduire("Raccourcis", AIDE_ZONE_DESSIN)));
+        zone->setAccessibleDescription(
+            QString::fromStdString(traduire("Raccourcis", AIDE_ZONE_DESSIN)));
         // After the last control of the designed order, then back to "Lance".
         QWidget::setTabOrder(fenetre_.widget(Ctl::TextJ), zone);
         zone->toucheClavier = [this](QKeyEvent* e) {
@@ -101,7 +102,8 @@ class AccesClavier : public QObject, public Observateur {
     }
 
     void creerMenuAide() {
-        QMenu* aide = fenetre_.ajouterMenu(traduireQt("AccesClavier", "&Aide"), QStringLiteral("MnuAide"));
+        QMenu* aide =
+            fenetre_.ajouterMenu(traduireQt("AccesClavier", "&Aide"), QStringLiteral("MnuAide"));
         QAction* entree = aide->addAction(traduireQt("AccesClavier", "&Raccourcis clavier"));
         entree->setObjectName(QStringLiteral("MnuRaccourcis"));
         connect(entree, &QAction::triggered, this, [this] { MnuRaccourcis_Click(k_); });

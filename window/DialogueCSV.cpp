@@ -1,12 +1,15 @@
 #include "DialogueCSV.h"
-#include "Traduction.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "Traduction.h"
+
 namespace kestrune {
 
-QString FILTRE_CSV_TABLEUR() { return traduireQt("DialogueCSV", "Tableur français (point-virgule, virgule décimale) (*.csv)"); }
+QString FILTRE_CSV_TABLEUR() {
+    return traduireQt("DialogueCSV", "Tableur français (point-virgule, virgule décimale) (*.csv)");
+}
 QString FILTRE_CSV_POINT() { return traduireQt("DialogueCSV", "Virgule, point décimal (*.csv)"); }
 
 std::optional<FichierCSV> demanderFichierCSV(QWidget* parent, const QString& titre,

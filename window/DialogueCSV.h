@@ -15,7 +15,7 @@ struct FichierCSV {
 };
 
 QString FILTRE_CSV_TABLEUR();  // "Tableur français (point-virgule, virgule décimale)"
-QString FILTRE_CSV_POINT();      // "Virgule, point décimal"
+QString FILTRE_CSV_POINT();    // "Virgule, point décimal"
 
 // Asks for the file (".csv" added when the name has no suffix) and its form; none if cancelled.
 std::optional<FichierCSV> demanderFichierCSV(QWidget* parent, const QString& titre,

@@ -11,13 +11,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "AvertissementEcriture.h"
 #include "BandeauLegende.h"
 #include "ControleVue.h"
+#include "EcritureSure.h"
+#include "Fenetre.h"
 #include "Legende.h"
 #include "MenuVue.h"
-#include "Fenetre.h"
-#include "AvertissementEcriture.h"
-#include "EcritureSure.h"
 #include "OngletsPanneaux.h"
 #include "QtSurface.h"
 #include "Traduction.h"
@@ -168,9 +168,11 @@ DockCarte::DockCarte(Contexte& k, QWidget* parent, const Cotes* cotes)
     coordonnees_ = new QLabel(contenu);
     coordonnees_->setObjectName(QStringLiteral("coordonneesCarte"));
     coordonnees_->setTextFormat(Qt::PlainText);
-    coordonnees_->setAccessibleName(traduireQt("DockCarte", "Latitude et longitude sous le pointeur"));
+    coordonnees_->setAccessibleName(
+        traduireQt("DockCarte", "Latitude et longitude sous le pointeur"));
     colonne->addWidget(coordonnees_);
-    auto* exporter = new QPushButton(traduireQt("DockCarte", "&Enregistrer la carte (PNG)…"), contenu);
+    auto* exporter =
+        new QPushButton(traduireQt("DockCarte", "&Enregistrer la carte (PNG)…"), contenu);
     exporter->setObjectName(QStringLiteral("exporterCarte"));
     colonne->addWidget(exporter);
     setWidget(defilable(contenu));
@@ -226,8 +228,9 @@ void DockCarte::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
     const Cotes& cotes = vue_->cotes();
     if (cotes.vide()) {
-        avertissement_->setText(traduireQt("DockCarte", "Côtes non disponibles (paquet gmt-gshhg-low) : ") +
-                                QString::fromStdString(cotes.erreur));
+        avertissement_->setText(
+            traduireQt("DockCarte", "Côtes non disponibles (paquet gmt-gshhg-low) : ") +
+            QString::fromStdString(cotes.erreur));
     }
     avertissement_->setVisible(cotes.vide());
     vue_->actualiser(true);
@@ -241,9 +244,9 @@ bool DockCarte::enregistrerImage(const QString& fichier) {
 }
 
 void DockCarte::demanderImage() {
-    QString fichier = QFileDialog::getSaveFileName(this, traduireQt("DockCarte", "Enregistrer la carte"),
-                                                   QStringLiteral("carte.png"),
-                                                   traduireQt("DockCarte", "Images PNG (*.png)"));
+    QString fichier = QFileDialog::getSaveFileName(
+        this, traduireQt("DockCarte", "Enregistrer la carte"), QStringLiteral("carte.png"),
+        traduireQt("DockCarte", "Images PNG (*.png)"));
     if (fichier.isEmpty() || enregistrerImage(fichier)) return;
     avertirEchecEcriture(this, traduireQt("DockCarte", "Carte"), erreurEcriture_);
 }

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AvertissementEcriture.h"
 #include "DialogueCSV.h"
+#include "EcritureSure.h"
 #include "Fenetre.h"
 #include "Mesures.h"
-#include "AvertissementEcriture.h"
-#include "EcritureSure.h"
 #include "OngletsPanneaux.h"
 #include "TableConservee.h"
 #include "Traduction.h"
@@ -97,9 +97,11 @@ DockResultats::DockResultats(Contexte& k, QWidget* parent)
         connect(b, &QPushButton::clicked, this, action);
         boutons->addWidget(b);
     };
-    bouton(traduireQt("DockResultats", "&Supprimer"), "btnSupprimerResultats", [this] { supprimerSelection(); });
+    bouton(traduireQt("DockResultats", "&Supprimer"), "btnSupprimerResultats",
+           [this] { supprimerSelection(); });
     bouton(traduireQt("DockResultats", "&Vider"), "btnViderResultats", [this] { vider(); });
-    bouton(traduireQt("DockResultats", "E&xporter CSV…"), "btnExporterResultats", [this] { demanderExport(); });
+    bouton(traduireQt("DockResultats", "E&xporter CSV…"), "btnExporterResultats",
+           [this] { demanderExport(); });
     bouton(traduireQt("DockResultats", "C&opier"), "btnCopierResultats", [this] { copier(); });
     colonne->addLayout(boutons);
     avertissement_ = new QLabel(contenu);
@@ -150,8 +152,9 @@ void DockResultats::conserverDans(const QString& chemin) {
     // A file this program did not write whole (another version, damaged lines): not written
     // over, and said; the table is not kept this session.
     fichierConserve_.clear();
-    avertissement_->setText(traduireQt("DockResultats", "Le tableau gardé (%1) n'a pas été reconnu en entier : "
-                                           "il est laissé tel quel et ce tableau ne sera pas gardé.")
+    avertissement_->setText(traduireQt("DockResultats",
+                                       "Le tableau gardé (%1) n'a pas été reconnu en entier : "
+                                       "il est laissé tel quel et ce tableau ne sera pas gardé.")
                                 .arg(chemin));
     avertissement_->show();
 }
@@ -164,7 +167,8 @@ void DockResultats::conserver() {
                           texteTableConservee(table_.lignes(), table_.prochainNumero())));
     avertissement_->setText(
         erreur.isEmpty() ? QString()
-                         : traduireQt("DockResultats", "Le tableau ne sera pas gardé pour la prochaine séance : ") +
+                         : traduireQt("DockResultats",
+                                      "Le tableau ne sera pas gardé pour la prochaine séance : ") +
                                erreur);
     avertissement_->setVisible(!erreur.isEmpty());
 }
@@ -183,7 +187,8 @@ void DockResultats::demanderExport() {
         demanderFichierCSV(this, traduireQt("DockResultats", "Exporter les résultats"),
                            QStringLiteral("resultats.csv"));
     if (!f) return;
-    avertirEchecEcriture(this, traduireQt("DockResultats", "Résultats"), ecrireCSV(f->chemin, f->forme));
+    avertirEchecEcriture(this, traduireQt("DockResultats", "Résultats"),
+                         ecrireCSV(f->chemin, f->forme));
 }
 
 void DockResultats::menuColonnes(const QPoint& p) {

@@ -12,15 +12,15 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "Apparence.h"
+#include "AvertissementEcriture.h"
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
-#include "AvertissementEcriture.h"
 #include "EcritureSure.h"
 #include "LecturesMesures.h"
 #include "OngletsPanneaux.h"
@@ -171,15 +171,18 @@ QWidget* FenetreMesures::creerGraphiques() {
     auto* colonne = new QVBoxLayout(graphiques_);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
-    graphes_[0] = creerGraphique(traduireQt("FenetreMesures", "Altitude"), traduireQt("FenetreMesures", "Altitude (km)"),
+    graphes_[0] = creerGraphique(traduireQt("FenetreMesures", "Altitude"),
+                                 traduireQt("FenetreMesures", "Altitude (km)"),
                                  {{Grandeur::Altitude, traduireQt("FenetreMesures", "Altitude")}});
-    graphes_[1] = creerGraphique(traduireQt("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
-                                 {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
-                                  {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
+    graphes_[1] = creerGraphique(
+        traduireQt("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
+        {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
+         {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
     // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
     // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
-        creerGraphique(traduireQt("FenetreMesures", "Énergies par kilogramme"), traduireQt("FenetreMesures", "Énergie (MJ/kg)"),
+        creerGraphique(traduireQt("FenetreMesures", "Énergies par kilogramme"),
+                       traduireQt("FenetreMesures", "Énergie (MJ/kg)"),
                        {{Grandeur::Cinetique, traduireQt("FenetreMesures", "Cinétique")},
                         {Grandeur::Potentielle, traduireQt("FenetreMesures", "Potentielle")},
                         {Grandeur::Totale, traduireQt("FenetreMesures", "Totale")}},
@@ -197,16 +200,19 @@ QWidget* FenetreMesures::creerBoutons() {
     ajuster_ = new QCheckBox(traduireQt("FenetreMesures", "A&juster aux valeurs"), rangee);
     ajuster_->setObjectName(QStringLiteral("ajusterAuxValeurs"));
     ajuster_->setToolTip(
-        traduireQt("FenetreMesures", "Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; "
-                       "les énergies sur l'énergie totale et E = 0"));
+        traduireQt("FenetreMesures",
+                   "Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; "
+                   "les énergies sur l'énergie totale et E = 0"));
     connect(ajuster_, &QCheckBox::toggled, this, [this] { rafraichir(); });
     auto* image = new QPushButton(traduireQt("FenetreMesures", "Graphiques (&PNG)…"), rangee);
     image->setObjectName(QStringLiteral("enregistrerImage"));
-    image->setToolTip(traduireQt("FenetreMesures", "Enregistrer les graphiques et leur légende en image PNG"));
+    image->setToolTip(
+        traduireQt("FenetreMesures", "Enregistrer les graphiques et leur légende en image PNG"));
     connect(image, &QPushButton::clicked, this, [this] { demanderImage(); });
     auto* donnees = new QPushButton(traduireQt("FenetreMesures", "&Données (CSV)…"), rangee);
     donnees->setObjectName(QStringLiteral("enregistrerDonnees"));
-    donnees->setToolTip(traduireQt("FenetreMesures", "Enregistrer les données des graphiques pour un tableur"));
+    donnees->setToolTip(
+        traduireQt("FenetreMesures", "Enregistrer les données des graphiques pour un tableur"));
     connect(donnees, &QPushButton::clicked, this, [this] { demanderDonnees(); });
     boutons->addWidget(ajuster_);
     boutons->addStretch(1);
@@ -431,8 +437,8 @@ bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) 
 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
-        this, traduireQt("FenetreMesures", "Enregistrer les graphiques"), QStringLiteral("mesures.png"),
-        traduireQt("FenetreMesures", "Images PNG (*.png)"));
+        this, traduireQt("FenetreMesures", "Enregistrer les graphiques"),
+        QStringLiteral("mesures.png"), traduireQt("FenetreMesures", "Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
     if (!enregistrerImage(fichier))
         avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);

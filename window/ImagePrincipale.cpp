@@ -1,8 +1,8 @@
 #include "ImagePrincipale.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -16,10 +16,10 @@
 #include "Fenetre.h"
 #include "FenetreMesures.h"
 #include "MenuVue.h"
-#include "OngletsPanneaux.h"
 #include "Mesures.h"
-#include "ZoneDessin.h"
+#include "OngletsPanneaux.h"
 #include "Traduction.h"
+#include "ZoneDessin.h"
 
 namespace kestrune {
 

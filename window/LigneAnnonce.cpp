@@ -1,4 +1,5 @@
 #include "LigneAnnonce.h"
+
 #include "Traduction.h"
 
 namespace kestrune {

@@ -13,14 +13,14 @@
 #include "DialogueCSV.h"
 #include "Encre.h"
 #include "Fenetre.h"
+#include "FichierSituation.h"
 #include "Figures.h"
 #include "Legende.h"
 #include "PeintureCalque.h"
-#include "ZoneDessin.h"
-#include "FichierSituation.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
 #include "Traduction.h"
+#include "ZoneDessin.h"
 
 namespace kestrune {
 
@@ -29,7 +29,9 @@ namespace {
 QString FILTRE_SITUATION() { return traduireQt("MenuFichier", "Situations Kestrune (*.kestrune)"); }
 QString FILTRE_PNG() { return traduireQt("MenuFichier", "Images PNG (*.png)"); }
 // The same picture in ink-saving colours, for printing.
-QString FILTRE_PNG_ENCRE() { return traduireQt("MenuFichier", "Images PNG à imprimer, fond blanc (*.png)"); }
+QString FILTRE_PNG_ENCRE() {
+    return traduireQt("MenuFichier", "Images PNG à imprimer, fond blanc (*.png)");
+}
 
 QString TITRE_OUVRIR() { return traduireQt("MenuFichier", "Ouvrir une situation"); }
 QString TITRE_SITUATION() { return traduireQt("MenuFichier", "Enregistrer la situation"); }
@@ -41,7 +43,8 @@ QString TITRE_CHRONOLOGIE() { return traduireQt("MenuFichier", "Exporter la chro
 MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     : QObject(&fenetre), fenetre_(fenetre), k_(k) {
     setObjectName(QStringLiteral("MenuFichier"));
-    QMenu* menu = fenetre.ajouterMenu(traduireQt("MenuFichier", "&Fichier"), QStringLiteral("MnuFichier"));
+    QMenu* menu =
+        fenetre.ajouterMenu(traduireQt("MenuFichier", "&Fichier"), QStringLiteral("MnuFichier"));
     auto ajouter = [&](const QString& texte, const QKeySequence& raccourci, const char* nom,
                        std::function<void()> faire) {
         QAction* a = entree(texte, raccourci, std::move(faire));
@@ -63,22 +66,23 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
                 if (commentaire) enregistrerSituation(f, *commentaire);
             });
     menu->addSeparator();
-    ajouter(traduireQt("MenuFichier", "Enregistrer l'&image…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-            "MnuEnregistrerImage", [this] {
+    ajouter(traduireQt("MenuFichier", "Enregistrer l'&image…"),
+            QKeySequence(QStringLiteral("Ctrl+Shift+S")), "MnuEnregistrerImage", [this] {
                 filtreChoisi.clear();
                 QString f = fichierAEnregistrer(
                     TITRE_IMAGE(), FILTRE_PNG() + QStringLiteral(";;") + FILTRE_PNG_ENCRE(), "png");
                 if (!f.isEmpty()) enregistrerImage(f, filtreChoisi == FILTRE_PNG_ENCRE());
             });
-    ajouter(traduireQt("MenuFichier", "&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-            "MnuCopierImage", [this] { copierImage(); });
+    ajouter(traduireQt("MenuFichier", "&Copier l'image"),
+            QKeySequence(QStringLiteral("Ctrl+Shift+C")), "MnuCopierImage",
+            [this] { copierImage(); });
     menu->addSeparator();
     ajouter(traduireQt("MenuFichier", "E&xporter la chronologie (CSV)…"), QKeySequence(),
             "MnuExporterChronologie", [this] {
                 filtreChoisi.clear();
                 QString f = fichierAEnregistrer(
-                    TITRE_CHRONOLOGIE(), FILTRE_CSV_TABLEUR() + QStringLiteral(";;") + FILTRE_CSV_POINT(),
-                    "csv");
+                    TITRE_CHRONOLOGIE(),
+                    FILTRE_CSV_TABLEUR() + QStringLiteral(";;") + FILTRE_CSV_POINT(), "csv");
                 if (!f.isEmpty())
                     exporterChronologie(
                         f, filtreChoisi == FILTRE_CSV_TABLEUR() ? CSV_TABLEUR : CSV_POINT);
@@ -189,9 +193,9 @@ QImage MenuFichier::imageLegendee(bool encre) const {
 
 bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV forme) {
     if (chronologie_.vide()) {
-        message(TITRE_CHRONOLOGIE(),
-                traduireQt("MenuFichier", "Aucun vol n'a encore été lancé : il n'y a pas de "
-                               "chronologie à exporter."));
+        message(TITRE_CHRONOLOGIE(), traduireQt("MenuFichier",
+                                                "Aucun vol n'a encore été lancé : il n'y a pas de "
+                                                "chronologie à exporter."));
         return false;
     }
     QString erreur = ecrireFichier(chemin, QByteArray::fromStdString(chronologie_.csv(forme)));

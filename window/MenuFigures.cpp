@@ -11,8 +11,8 @@
 #include "Fleches.h"
 #include "MenuVue.h"
 #include "Mesures.h"
-#include "ZoneDessin.h"
 #include "Traduction.h"
+#include "ZoneDessin.h"
 
 namespace kestrune {
 
@@ -27,8 +27,10 @@ struct EntreeVecteur {
     int bit;
 };
 constexpr EntreeVecteur VECTEURS[] = {
-    {QT_TRANSLATE_NOOP("MenuFigures", "&Vitesse dans le référentiel géocentrique"), "MnuVecteurVitesseRG", VECTEUR_VITESSE_RG},
-    {QT_TRANSLATE_NOOP("MenuFigures", "Vitesse par rapport à la &Terre"), "MnuVecteurVitesseRT", VECTEUR_VITESSE_RT},
+    {QT_TRANSLATE_NOOP("MenuFigures", "&Vitesse dans le référentiel géocentrique"),
+     "MnuVecteurVitesseRG", VECTEUR_VITESSE_RG},
+    {QT_TRANSLATE_NOOP("MenuFigures", "Vitesse par rapport à la &Terre"), "MnuVecteurVitesseRT",
+     VECTEUR_VITESSE_RT},
     {QT_TRANSLATE_NOOP("MenuFigures", "&Pesanteur"), "MnuVecteurPesanteur", VECTEUR_PESANTEUR},
 };
 
@@ -52,16 +54,17 @@ void installerVecteurs(Fenetre& fenetre, Contexte& k) {
         ticks.push_back(a);
     }
     sous->addSeparator();
-    QObject::connect(entree(sous, traduireQt("MenuFigures", "T&ous"), "MnuVecteursTous"), &QAction::triggered,
-                     sous, [c] { montrerVecteurs(*c, VECTEURS_TOUS); });
-    QObject::connect(entree(sous, traduireQt("MenuFigures", "&Aucun"), "MnuVecteursAucun"), &QAction::triggered,
-                     sous, [c] { montrerVecteurs(*c, 0); });
+    QObject::connect(entree(sous, traduireQt("MenuFigures", "T&ous"), "MnuVecteursTous"),
+                     &QAction::triggered, sous, [c] { montrerVecteurs(*c, VECTEURS_TOUS); });
+    QObject::connect(entree(sous, traduireQt("MenuFigures", "&Aucun"), "MnuVecteursAucun"),
+                     &QAction::triggered, sous, [c] { montrerVecteurs(*c, 0); });
     QObject::connect(sous, &QMenu::aboutToShow, sous, [c, ticks] {
         for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->setChecked(c->e.VECT & VECTEURS[i].bit);
         // The terrestrial frame's view draws the velocity relative to the Earth only: said so.
         const bool geocentrique = c->e.REF == 0;
         ticks[0]->setEnabled(geocentrique);
-        ticks[0]->setText(traduireQt("MenuFigures", geocentrique ? VECTEURS[0].texte : TEXTE_VITESSE_RG_TERRESTRE));
+        ticks[0]->setText(traduireQt(
+            "MenuFigures", geocentrique ? VECTEURS[0].texte : TEXTE_VITESSE_RG_TERRESTRE));
     });
 }
 
@@ -89,9 +92,10 @@ void installerSecteurs(QMenu* menu, Fenetre& fenetre, Contexte& k) {
     Fenetre* f = &fenetre;
     QObject::connect(duree, &QAction::triggered, sous, [c, f] {
         bool ok = false;
-        double minutes = QInputDialog::getDouble(
-            f, traduireQt("MenuFigures", "Secteurs des aires"), traduireQt("MenuFigures", "Durée de chaque secteur (min) :"),
-            c->e.DSECT > 0 ? c->e.DSECT / 60 : 10, 0.1, 525600, 1, &ok);
+        double minutes =
+            QInputDialog::getDouble(f, traduireQt("MenuFigures", "Secteurs des aires"),
+                                    traduireQt("MenuFigures", "Durée de chaque secteur (min) :"),
+                                    c->e.DSECT > 0 ? c->e.DSECT / 60 : 10, 0.1, 525600, 1, &ok);
         if (ok) secteursAires(*c, c->e.NSECT, minutes * 60);
     });
     QObject::connect(sous, &QMenu::aboutToShow, sous, [c, groupe, duree] {

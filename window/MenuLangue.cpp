@@ -45,7 +45,8 @@ QString texteEntree(ChoixLangue choix) {
 void redemarrer(Fenetre& fenetre) {
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
-    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) fenetre.close();
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        fenetre.close();
 }
 
 }  // namespace
@@ -61,21 +62,20 @@ void retenirChoixLangue(ChoixLangue choix) {
 
 bool proposerRedemarrage(QWidget* parent) {
     QMessageBox boite(QMessageBox::Question, traduireQt("MenuLangue", "Langue"),
-                      traduireQt(
-                          "MenuLangue",
-                          "Kestrune parlera la langue choisie à son prochain démarrage.\n"
-                          "Redémarrer maintenant ? La situation en cours sera perdue."),
+                      traduireQt("MenuLangue",
+                                 "Kestrune parlera la langue choisie à son prochain démarrage.\n"
+                                 "Redémarrer maintenant ? La situation en cours sera perdue."),
                       QMessageBox::NoButton, parent);
-    QPushButton* maintenant = boite.addButton(
-        traduireQt("MenuLangue", "&Redémarrer maintenant"), QMessageBox::AcceptRole);
+    QPushButton* maintenant = boite.addButton(traduireQt("MenuLangue", "&Redémarrer maintenant"),
+                                              QMessageBox::AcceptRole);
     boite.addButton(traduireQt("MenuLangue", "&Plus tard"), QMessageBox::RejectRole);
     boite.exec();
     return boite.clickedButton() == maintenant;
 }
 
 void installerMenuLangue(Fenetre& fenetre) {
-    QMenu* menu = fenetre.ajouterMenu(traduireQt("MenuLangue", "&Langue"),
-                                      QStringLiteral("MnuLangue"));
+    QMenu* menu =
+        fenetre.ajouterMenu(traduireQt("MenuLangue", "&Langue"), QStringLiteral("MnuLangue"));
     auto* groupe = new QActionGroup(menu);
     std::vector<QAction*> entrees;
     for (const EntreeLangue& e : ENTREES) {

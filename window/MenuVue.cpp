@@ -6,8 +6,8 @@
 
 #include "ClavierVue.h"
 #include "Fenetre.h"
-#include "VueEnsemble.h"
 #include "Traduction.h"
+#include "VueEnsemble.h"
 
 namespace kestrune {
 
@@ -27,7 +27,9 @@ QAction* entree(QMenu& menu, const QString& texte, const QString& touche, const 
 
 QMenu* menuVue(Fenetre& fenetre) {
     QMenu*& menu = fenetre.panneaux.vue;
-    if (!menu) menu = fenetre.ajouterMenu(traduireQt("MenuVue", "&Vue"), QString::fromLatin1(NOM_MENU_VUE));
+    if (!menu)
+        menu =
+            fenetre.ajouterMenu(traduireQt("MenuVue", "&Vue"), QString::fromLatin1(NOM_MENU_VUE));
     return menu;
 }
 
@@ -39,9 +41,10 @@ QMenu* installerMenuVue(Fenetre& fenetre, Contexte& k) {
     entree(*menu, traduireQt("MenuVue", "Zoom a&rrière"), QStringLiteral("-"), "MnuZoomArriere",
            [c] { toucheVue(*c, ToucheVue::Moins, false); });
     menu->addSeparator();
-    entree(*menu, traduireQt("MenuVue", "Vue d'&ensemble"), traduireQt("MenuVue", "Fin"), "MnuVueEnsemble", [c] { vueEnsemble(*c); });
-    entree(*menu, traduireQt("MenuVue", "Vue de &départ"), traduireQt("MenuVue", "Origine"), "MnuVueDepart",
-           [c] { toucheVue(*c, ToucheVue::Depart, false); });
+    entree(*menu, traduireQt("MenuVue", "Vue d'&ensemble"), traduireQt("MenuVue", "Fin"),
+           "MnuVueEnsemble", [c] { vueEnsemble(*c); });
+    entree(*menu, traduireQt("MenuVue", "Vue de &départ"), traduireQt("MenuVue", "Origine"),
+           "MnuVueDepart", [c] { toucheVue(*c, ToucheVue::Depart, false); });
     return menu;
 }
 

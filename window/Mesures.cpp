@@ -14,8 +14,8 @@
 #include "FenetreMesures.h"
 #include "Legende.h"
 #include "OngletsPanneaux.h"
-#include "ZoneDessin.h"
 #include "Traduction.h"
+#include "ZoneDessin.h"
 
 namespace kestrune {
 
@@ -43,7 +43,8 @@ const QString CLE_GEOMETRIE = QStringLiteral("Mesures/geometrie");
 
 QMenu* menuMesures(Fenetre& fenetre) {
     QMenu*& menu = fenetre.panneaux.mesures;
-    if (!menu) menu = fenetre.ajouterMenu(traduireQt("Mesures", "Me&sures"), QStringLiteral("mnuMesures"));
+    if (!menu)
+        menu = fenetre.ajouterMenu(traduireQt("Mesures", "Me&sures"), QStringLiteral("mnuMesures"));
     return menu;
 }
 

@@ -23,7 +23,8 @@
 namespace kestrune {
 
 const char* const AIDE_SUR_IMAGE = QT_TRANSLATE_NOOP(
-    "OngletsPanneaux", "Posé sur l'image faute de place à côté : refermez-le par son menu pour revoir toute l'image.");
+    "OngletsPanneaux",
+    "Posé sur l'image faute de place à côté : refermez-le par son menu pour revoir toute l'image.");
 
 int placePourPanneaux(Fenetre& fenetre) {
     const double dpi = fenetre.surface().echelle().dpi;

@@ -1,12 +1,11 @@
-#include "Traduire.h"
 #include "QtControles.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +20,7 @@
 
 #include "QtSurface.h"
 #include "ToucheAcces.h"
+#include "Traduire.h"
 
 namespace kestrune {
 

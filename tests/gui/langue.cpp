@@ -51,7 +51,8 @@ QString texteTs(QXmlStreamReader& xml) {
         xml.readNext();
         if (xml.isCharacters()) texte += xml.text();
         if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            texte += QChar(xml.attributes().value(QLatin1String("value")).toString().toInt(nullptr, 16));
+            texte +=
+                QChar(xml.attributes().value(QLatin1String("value")).toString().toInt(nullptr, 16));
         if (xml.isEndElement() && xml.name() == nom) break;
     }
     return texte;
@@ -101,14 +102,16 @@ class TestLangue : public QObject {
     // Every text has a finished English translation, with the same %n marks, line breaks and
     // (for a menu or a button) one access letter when the French has one.
     void leFichierAnglaisEstComplet() {
-        const QList<MessageTs> messages = lireTs(QStringLiteral(KESTRUNE_SOURCE "/i18n/kestrune_en.ts"));
+        const QList<MessageTs> messages =
+            lireTs(QStringLiteral(KESTRUNE_SOURCE "/i18n/kestrune_en.ts"));
         QVERIFY(messages.size() > 300);
         for (const MessageTs& m : messages) {
             const QString ou = m.contexte + QStringLiteral(": ") + m.source.left(60);
             QVERIFY2(m.type.isEmpty(), qPrintable(ou + QStringLiteral(" is ") + m.type));
             QVERIFY2(!m.traduction.isEmpty(), qPrintable(ou));
             QVERIFY2(marques(m.source) == marques(m.traduction), qPrintable(ou));
-            QVERIFY2(m.source.count(QChar('\r')) == m.traduction.count(QChar('\r')), qPrintable(ou));
+            QVERIFY2(m.source.count(QChar('\r')) == m.traduction.count(QChar('\r')),
+                     qPrintable(ou));
             QVERIFY2(m.source.contains(QChar('&')) == m.traduction.contains(QChar('&')) ||
                          m.contexte == QLatin1String("Disposition"),
                      qPrintable(ou));
@@ -122,11 +125,13 @@ class TestLangue : public QObject {
         QCOMPARE(traduireQt("MenuFichier", "&Fichier"), QStringLiteral("&File"));
         QCOMPARE(depuisUtf8(traduire("Disposition", "Lance")), QStringLiteral("Launch"));
         QCOMPARE(depuisUtf8(traduire("Disposition", "Efface")), QStringLiteral("Clear"));
-        QCOMPARE(depuisUtf8(traduire("Raccourcis", "Vol arrêté")), QStringLiteral("Flight stopped"));
+        QCOMPARE(depuisUtf8(traduire("Raccourcis", "Vol arrêté")),
+                 QStringLiteral("Flight stopped"));
         const Message& geostationnaire = texteInfo(TexteInfo::Géost);
         QCOMPARE(depuisUtf8(traduire("Informations", geostationnaire.titre.c_str())),
                  QStringLiteral("Geostationary Satellite"));
-        QVERIFY(depuisUtf8(traduire("Informations", geostationnaire.texte.c_str())).contains(QStringLiteral("altitude")));
+        QVERIFY(depuisUtf8(traduire("Informations", geostationnaire.texte.c_str()))
+                    .contains(QStringLiteral("altitude")));
         QVERIFY(depuisUtf8(texteNotes()).contains(QStringLiteral("sidereal day")));
         QCOMPARE(depuisUtf8(nombreFrancais(86163.2, 6)), QStringLiteral("86\u00a0163.2"));
         QCOMPARE(depuisUtf8(decimalesFrancaises(0.5, 1)), QStringLiteral("0.5"));
@@ -179,14 +184,21 @@ class TestLangue : public QObject {
     void lesLegendesTiennentDansLeursBoites() {
         QVERIFY(installerLangue(qApp, Langue::Anglais));
         constexpr double TWIPS_PAR_PIXEL = 15;
-        auto largeur = [](const Police& p, const QString& t) { return QFontMetricsF(policeQt(p, false)).horizontalAdvance(t); };
+        auto largeur = [](const Police& p, const QString& t) {
+            return QFontMetricsF(policeQt(p, false)).horizontalAdvance(t);
+        };
         for (const DescriptionControle& d : controlesDessines()) {
-            if (!d.legende || !*d.legende || d.genre == Genre::Texte || d.genre == Genre::Defilement) continue;
-            const QString francais = QString::fromUtf8(d.legende), anglais = depuisUtf8(traduire("Disposition", d.legende));
-            const double marge = d.genre == Genre::Case ? 22 : 6;  // the box's tick, the button's border
+            if (!d.legende || !*d.legende || d.genre == Genre::Texte ||
+                d.genre == Genre::Defilement)
+                continue;
+            const QString francais = QString::fromUtf8(d.legende),
+                          anglais = depuisUtf8(traduire("Disposition", d.legende));
+            const double marge =
+                d.genre == Genre::Case ? 22 : 6;  // the box's tick, the button's border
             const double boite = d.place.largeur / TWIPS_PAR_PIXEL - marge;
             const double place = std::max(boite, largeur(d.police, francais));
-            QVERIFY2(largeur(d.police, anglais) <= place + 0.5, qPrintable(anglais + QStringLiteral(" / ") + francais));
+            QVERIFY2(largeur(d.police, anglais) <= place + 0.5,
+                     qPrintable(anglais + QStringLiteral(" / ") + francais));
         }
         Contexte k;
         auto fenetre = construireFenetre(k);
@@ -194,8 +206,9 @@ class TestLangue : public QObject {
         for (int slot = 0; slot < 6; ++slot) {
             const Ctl c = CmdVar(slot);
             const QString anglais = fenetre->texteAffiche(c);
-            const DescriptionControle& d = *std::find_if(controlesDessines().begin(), controlesDessines().end(),
-                                                         [c](const DescriptionControle& x) { return x.ctl == c; });
+            const DescriptionControle& d =
+                *std::find_if(controlesDessines().begin(), controlesDessines().end(),
+                              [c](const DescriptionControle& x) { return x.ctl == c; });
             QVERIFY(installerLangue(qApp, Langue::Francais));
             Contexte kf;
             auto francaise = construireFenetre(kf);
@@ -203,8 +216,9 @@ class TestLangue : public QObject {
             const QString francais = francaise->texteAffiche(c);
             QVERIFY(installerLangue(qApp, Langue::Anglais));
             const double boite = d.place.largeur / TWIPS_PAR_PIXEL - 6;
-            QVERIFY2(largeur(d.police, anglais) <= std::max(boite, largeur(d.police, francais)) + 0.5,
-                     qPrintable(anglais + QStringLiteral(" / ") + francais));
+            QVERIFY2(
+                largeur(d.police, anglais) <= std::max(boite, largeur(d.police, francais)) + 0.5,
+                qPrintable(anglais + QStringLiteral(" / ") + francais));
         }
     }
 

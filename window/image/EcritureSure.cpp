@@ -1,7 +1,4 @@
 #include "EcritureSure.h"
-#include "Traduction.h"
-
-#include <QBuffer>
 
 #include <fcntl.h>
 #include <limits.h>
@@ -9,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#include "Traduction.h"
 
 namespace kestrune {
 
@@ -148,8 +148,9 @@ QString versPeripheriqueDirect(const CheminFichier& chemin, const Ecrivain& ecri
 }  // namespace
 
 QString refusEcriture(const CheminFichier& chemin, const QString& raison) {
-    return traduireQt("EcritureSure", "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
-               "est resté tel quel.")
+    return traduireQt("EcritureSure",
+                      "Impossible d'enregistrer « %1 » : %2\nL'ancien fichier, s'il existait, "
+                      "est resté tel quel.")
         .arg(chemin.affiche(), raison);
 }
 
@@ -165,8 +166,9 @@ QString raisonSysteme(int erreur) {
         case EDQUOT:
             return traduireQt("EcritureSure", "le quota de disque est atteint");
         case EFBIG:
-            return traduireQt("EcritureSure",
- "le fichier dépasserait la taille permise (limite de taille des fichiers)");
+            return traduireQt(
+                "EcritureSure",
+                "le fichier dépasserait la taille permise (limite de taille des fichiers)");
         case EROFS:
             return traduireQt("EcritureSure", "le disque ne peut pas être écrit (lecture seule)");
         case EISDIR:
@@ -174,7 +176,8 @@ QString raisonSysteme(int erreur) {
         case ENOTDIR:
             return traduireQt("EcritureSure", "une partie du chemin n'est pas un dossier");
         case ELOOP:
-            return traduireQt("EcritureSure", "le chemin tourne en rond (boucle de liens symboliques)");
+            return traduireQt("EcritureSure",
+                              "le chemin tourne en rond (boucle de liens symboliques)");
         case ENAMETOOLONG:
             return traduireQt("EcritureSure", "le nom est trop long");
         case EIO:
@@ -206,28 +209,33 @@ QString ecrireFichierPar(const CheminFichier& chemin, const Ecrivain& ecrire,
                          bool versPeripherique) {
     ignorerLimiteDeTaille();
     if (chemin.octets.isEmpty() || chemin.octets.contains('\0'))
-        return refusEcriture(chemin, traduireQt("EcritureSure", "le nom du fichier est vide ou invalide."));
+        return refusEcriture(chemin,
+                             traduireQt("EcritureSure", "le nom du fichier est vide ou invalide."));
     QByteArray cible = chemin.octets;
     mode_t droits = droitsNouveauFichier();
     struct stat s;
     // A link to no file: writing there would replace the link itself with a file.
     if (::lstat(cible.constData(), &s) == 0 && S_ISLNK(s.st_mode) &&
         ::stat(cible.constData(), &s) != 0 && errno == ENOENT)
-        return refusEcriture(chemin, traduireQt("EcritureSure", "c'est un lien symbolique vers un fichier "
-                                                    "qui n'existe pas."));
+        return refusEcriture(chemin, traduireQt("EcritureSure",
+                                                "c'est un lien symbolique vers un fichier "
+                                                "qui n'existe pas."));
     if (::stat(cible.constData(), &s) == 0) {
         if (S_ISDIR(s.st_mode))
             return refusEcriture(
-                chemin, traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire, c'est un dossier."));
+                chemin,
+                traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire, c'est un dossier."));
         if (!S_ISREG(s.st_mode)) {
             if (versPeripherique) return versPeripheriqueDirect(chemin, ecrire);
-            return refusEcriture(chemin, traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire."));
+            return refusEcriture(chemin,
+                                 traduireQt("EcritureSure", "ce n'est pas un fichier ordinaire."));
         }
         // A file the user may not write is not replaced, even in a folder where they may
         // create files (the replacement would be allowed by the folder, not by the file).
         if (::access(cible.constData(), W_OK) != 0)
-            return refusEcriture(chemin, traduireQt("EcritureSure", "le fichier est protégé en écriture : il "
-                                                        "n'est pas remplacé."));
+            return refusEcriture(chemin, traduireQt("EcritureSure",
+                                                    "le fichier est protégé en écriture : il "
+                                                    "n'est pas remplacé."));
         // Its permissions, but not setuid, setgid nor sticky: a new file is no program.
         droits = s.st_mode & 0777;
         // A symbolic link: the file it names is replaced, the link stays.
@@ -266,7 +274,8 @@ QString ecrireImagePng(const CheminFichier& chemin, const QImage& image, bool ve
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
     if (!image.save(&tampon, "PNG") || png.isEmpty())
-        return refusEcriture(chemin, traduireQt("EcritureSure", "l'image n'a pas pu être mise au format PNG."));
+        return refusEcriture(
+            chemin, traduireQt("EcritureSure", "l'image n'a pas pu être mise au format PNG."));
     return ecrireFichier(chemin, png, versPeripherique);
 }
 

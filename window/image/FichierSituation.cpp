@@ -17,7 +17,8 @@ namespace {
 QString refusOuverture(const CheminFichier& chemin, const QString& raison) {
     QString nom = chemin.affiche();
     nom = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
-    return traduireQt("FichierSituation", "Impossible d'ouvrir la situation « %1 » : %2").arg(nom, raison);
+    return traduireQt("FichierSituation", "Impossible d'ouvrir la situation « %1 » : %2")
+        .arg(nom, raison);
 }
 
 // The bytes of the file, at most TAILLE_MAX_SITUATION + 1, or the reason they cannot be had.
@@ -27,19 +28,22 @@ std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octe
     if (fd < 0) {
         int e = errno;
         if (e == ENOENT) return traduireQt("FichierSituation", "le fichier n'existe pas.");
-        return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).").arg(raisonSysteme(e));
+        return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).")
+            .arg(raisonSysteme(e));
     }
     Descripteur f(fd);
     struct stat s;
     if (::fstat(fd, &s) != 0)
-        return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).").arg(raisonSysteme(errno));
-    if (S_ISDIR(s.st_mode)) return traduireQt("FichierSituation", "ce n'est pas un fichier, c'est un dossier.");
+        return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).")
+            .arg(raisonSysteme(errno));
+    if (S_ISDIR(s.st_mode))
+        return traduireQt("FichierSituation", "ce n'est pas un fichier, c'est un dossier.");
     if (!S_ISREG(s.st_mode))
         return traduireQt("FichierSituation",
- "ce n'est pas un fichier ordinaire (c'est un périphérique ou un tube).");
+                          "ce n'est pas un fichier ordinaire (c'est un périphérique ou un tube).");
     auto tropGrand = [](qint64 taille) {
         return traduireQt("FichierSituation",
- "le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
+                          "le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
             .arg(taille)
             .arg(TAILLE_MAX_SITUATION);
     };
@@ -51,7 +55,8 @@ std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octe
         ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n < 0)
-            return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).").arg(raisonSysteme(errno));
+            return traduireQt("FichierSituation", "le fichier ne peut pas être lu (%1).")
+                .arg(raisonSysteme(errno));
         if (n == 0) break;
         lus += static_cast<std::size_t>(n);
     }
@@ -81,8 +86,9 @@ QString ecrireFichierSituation(const CheminFichier& chemin, const Situation& s) 
     TexteLu relu = lireTexteSituation(texte);
     if (!relu.lu || relu.cles != cles ||
         texte.size() > static_cast<std::size_t>(TAILLE_MAX_SITUATION))
-        return refusEcriture(
-            chemin, traduireQt("FichierSituation", "cette situation ne peut pas être écrite telle quelle."));
+        return refusEcriture(chemin,
+                             traduireQt("FichierSituation",
+                                        "cette situation ne peut pas être écrite telle quelle."));
     return ecrireFichier(chemin, QByteArray::fromStdString(texte));
 }
 

@@ -46,7 +46,8 @@ QString traduireQt(const char* contexte, const char* texte) {
 
 bool traduireQtEnFrancais(QCoreApplication& application) {
     retirer(traductionDeQt);
-    traductionDeQt = charger(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    traductionDeQt =
+        charger(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return traductionDeQt && application.installTranslator(traductionDeQt.get());
 }
 
@@ -59,8 +60,9 @@ bool installerLangue(QCoreApplication* application, Langue langue) {
         installerTraducteur(nullptr);
         return application == nullptr || traduireQtEnFrancais(*application);
     }
-    traductionDuProgramme = charger(QStringLiteral("kestrune_%1").arg(QLatin1String(codeLangue(langue))),
-                                    QStringLiteral(":/i18n"));
+    traductionDuProgramme =
+        charger(QStringLiteral("kestrune_%1").arg(QLatin1String(codeLangue(langue))),
+                QStringLiteral(":/i18n"));
     if (!traductionDuProgramme) return false;
     installerTraducteur(&traduireParLeProgramme);
     return application == nullptr || application->installTranslator(traductionDuProgramme.get());
