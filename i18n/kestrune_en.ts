@@ -756,10 +756,6 @@ The previous file, if there was one, has been left unchanged.</translation>
         <translation>Altitude</translation>
     </message>
     <message>
-        <source>Vitesses</source>
-        <translation>Speeds</translation>
-    </message>
-    <message>
         <source>Potentielle</source>
         <translation>Potential</translation>
     </message>

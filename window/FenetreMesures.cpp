@@ -26,6 +26,7 @@
 #include "OngletsPanneaux.h"
 #include "RemarqueMesures.h"
 #include "Traduction.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -171,17 +172,17 @@ QWidget* FenetreMesures::creerGraphiques() {
     auto* colonne = new QVBoxLayout(graphiques_);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
-    graphes_[0] = creerGraphique(traduireQt("FenetreMesures", "Altitude"),
+    graphes_[0] = creerGraphique(QStringLiteral("Altitude"),
                                  traduireQt("FenetreMesures", "Altitude (km)"),
                                  {{Grandeur::Altitude, traduireQt("FenetreMesures", "Altitude")}});
     graphes_[1] = creerGraphique(
-        traduireQt("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
+        QStringLiteral("Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
         {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
          {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
     // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
     // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
-        creerGraphique(traduireQt("FenetreMesures", "Énergies par kilogramme"),
+        creerGraphique(QStringLiteral("Énergies par kilogramme"),
                        traduireQt("FenetreMesures", "Énergie (MJ/kg)"),
                        {{Grandeur::Cinetique, traduireQt("FenetreMesures", "Cinétique")},
                         {Grandeur::Potentielle, traduireQt("FenetreMesures", "Potentielle")},
@@ -231,8 +232,9 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.chart->legend()->setVisible(courbes.size() > 1);
     g.chart->legend()->setAlignment(Qt::AlignTop);
     g.chart->setMargins(QMargins(2, 2, 2, 2));
-    g.chart->setLocalizeNumbers(true);  // "35 000", "0,5"
-    g.chart->setLocale(QLocale(QLocale::French, QLocale::France));
+    g.chart->setLocalizeNumbers(true);  // "35 000", "0,5"; in English "35,000", "0.5"
+    g.chart->setLocale(pointDecimal() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::French, QLocale::France));
     g.chart->setBackgroundRoundness(0);
     g.chart->layout()->setContentsMargins(0, 0, 0, 0);
     g.temps = new QValueAxis;

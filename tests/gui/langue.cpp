@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,10 +79,12 @@ QList<MessageTs> lireTs(const QString& chemin) {
     return xml.hasError() ? QList<MessageTs>{} : messages;
 }
 
-QSet<QString> marques(const QString& texte) {
-    QSet<QString> r;
+// The %1 … %9 of a text, in order of number.
+QStringList marques(const QString& texte) {
+    QStringList r;
     auto it = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(texte);
-    while (it.hasNext()) r.insert(it.next().captured());
+    while (it.hasNext()) r << it.next().captured();
+    r.sort();
     return r;
 }
 
