@@ -625,8 +625,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", PROGRAMME, e.what());
         return 2;
     }
-    if (balayage.demande())
+    if (balayage.demande()) {
+        // The machine table's words (the columns, the ends, the cases) are the program's own,
+        // whatever the language; the spreadsheet's are in the language asked for.
+        if (!o.tableur) installerLangue(nullptr, Langue::Francais);
         return executerBalayage(balayage, o.situation, o.tableur ? CSV_TABLEUR : CSV_POINT);
+    }
     if (!o.ecrireSituation.empty()) {
         QString erreur = ecrireFichierSituation(CheminFichier(o.ecrireSituation.c_str()),
                                                 situationComplete(o.situation));

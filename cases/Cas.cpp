@@ -121,7 +121,7 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     montrerValeurChoisie(k);  // the case's value of the selected condition
     k.nommerConditions(legendeDuMenu(c.menu));
     Efface(k);
-    if (c.message) afficher(k, Indicateur::Message, traduire("Messages", c.message));
+    if (c.message) afficher(k, Indicateur::Message, c.message);
     if (c.redessiner) dessiner(k);
 }
 

@@ -116,7 +116,14 @@ void ecrireLigneCSV(LigneCSV& ligne, const Releve& r, bool avecMessage, char dec
     for (double x : {p.t, p.px, p.py, p.pz, p.vx, p.vy, p.vz}) ligne.nombre(x);
     for (const std::string* lecture : {&r.altitude, &r.vitesseRG, &r.vitesseRT})
         ligne.lecture(*lecture, decimale);
-    avecMessage ? ligne.texte(r.message) : ligne.vide();
+    // The spreadsheet's form is read by people: its message in the language of the program; the
+    // machine form keeps the program's own words.
+    const bool tableur = ligne.forme().separateur != CSV_POINT.separateur;
+    if (!avecMessage) {
+        ligne.vide();
+    } else {
+        ligne.texte(tableur ? traduire("Messages", r.message.c_str()) : r.message);
+    }
 }
 
 std::string ligneCSV(const Releve& r, bool avecMessage) {

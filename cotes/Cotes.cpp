@@ -1,4 +1,5 @@
 #include "Cotes.h"
+#include "Traduire.h"
 
 #include <netcdf.h>
 
@@ -33,11 +34,11 @@ public:
         if (f_.tailleBinMinutes <= 0 || f_.nbLon <= 0 || f_.nbLat <= 0 ||
             std::int64_t(f_.nbLon) * f_.tailleBinMinutes != 360 * 60 ||
             std::int64_t(f_.nbLat) * f_.tailleBinMinutes != 180 * 60) {
-            c.erreur = "grille des cases invalide";
+            c.erreur = traduire("Cotes", "grille des cases invalide");
             return c;
         }
         if (!lireSegments()) {
-            c.erreur = "segments des cases incohérents";
+            c.erreur = traduire("Cotes", "segments des cases incohérents");
             return c;
         }
         for (std::size_t s = 0; s < segments_.size(); ++s) {
@@ -262,7 +263,7 @@ Cotes lireCotes(const std::string& chemin) {
     int nc = 0;
     if (nc_open(chemin.c_str(), NC_NOWRITE, &nc) != NC_NOERR) {
         Cotes c;
-        c.erreur = "fichier des côtes illisible : " + chemin;
+        c.erreur = remplir(traduire("Cotes", "fichier des côtes illisible : %1"), {chemin});
         return c;
     }
     FichierBinne f;
@@ -270,14 +271,14 @@ Cotes lireCotes(const std::string& chemin) {
     nc_close(nc);
     if (lu != Lecture::Lu) {
         Cotes c;
-        c.erreur = (lu == Lecture::HorsLimites ? "fichier des côtes hors des limites d'un fichier "
-                                                 "de côtes : "
-                                               : "fichier des côtes incomplet : ") +
-                   chemin;
+        c.erreur = remplir(lu == Lecture::HorsLimites
+                               ? traduire("Cotes", "fichier des côtes hors des limites d'un fichier de côtes : %1")
+                               : traduire("Cotes", "fichier des côtes incomplet : %1"),
+                           {chemin});
         return c;
     }
     Cotes c = assemblerCotes(f);
-    if (c.vide() && c.erreur.empty()) c.erreur = "aucune côte dans " + chemin;
+    if (c.vide() && c.erreur.empty()) c.erreur = remplir(traduire("Cotes", "aucune côte dans %1"), {chemin});
     return c;
 }
 

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Cotes</name>
+    <message>
+        <source>grille des cases invalide</source>
+        <translation>invalid grid of bins</translation>
+    </message>
+    <message>
+        <source>segments des cases incohérents</source>
+        <translation>inconsistent segments in the bins</translation>
+    </message>
+    <message>
+        <source>fichier des côtes illisible : %1</source>
+        <translation>unreadable coastline file: %1</translation>
+    </message>
+    <message>
+        <source>fichier des côtes hors des limites d&apos;un fichier de côtes : %1</source>
+        <translation>coastline file beyond the limits of a coastline file: %1</translation>
+    </message>
+    <message>
+        <source>fichier des côtes incomplet : %1</source>
+        <translation>incomplete coastline file: %1</translation>
+    </message>
+    <message>
+        <source>aucune côte dans %1</source>
+        <translation>no coastline in %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogueCSV</name>
     <message>
         <source>Tableur français (point-virgule, virgule décimale) (*.csv)</source>
@@ -437,7 +464,7 @@
     </message>
     <message>
         <source>&amp;Enregistrer la carte (PNG)…</source>
-        <translation>&amp;Save the map (PNG)…</translation>
+        <translation>Save the map (P&amp;NG)…</translation>
     </message>
     <message>
         <source>Côtes non disponibles (paquet gmt-gshhg-low) : </source>
@@ -468,6 +495,10 @@
         <extracomment>West (ouest), after a longitude under the pointer.</extracomment>
         <translation>W</translation>
     </message>
+    <message>
+        <source>carte.png</source>
+        <translation>map.png</translation>
+    </message>
 </context>
 <context>
     <name>DockResultats</name>
@@ -477,11 +508,11 @@
     </message>
     <message>
         <source>&amp;Supprimer</source>
-        <translation>&amp;Delete</translation>
+        <translation>Dele&amp;te</translation>
     </message>
     <message>
         <source>&amp;Vider</source>
-        <translation>C&amp;lear</translation>
+        <translation>Cl&amp;ear</translation>
     </message>
     <message>
         <source>E&amp;xporter CSV…</source>
@@ -489,7 +520,7 @@
     </message>
     <message>
         <source>C&amp;opier</source>
-        <translation>&amp;Copy</translation>
+        <translation>Cop&amp;y</translation>
     </message>
     <message>
         <source>Le tableau gardé (%1) n&apos;a pas été reconnu en entier : il est laissé tel quel et ce tableau ne sera pas gardé.</source>
@@ -506,6 +537,10 @@
     <message>
         <source>&amp;Résultats</source>
         <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>resultats.csv</source>
+        <translation>results.csv</translation>
     </message>
 </context>
 <context>
@@ -689,7 +724,7 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
     <message>
         <source>Vitesse (km/s)</source>
-        <translation>Velocity (km/s)</translation>
+        <translation>Speed (km/s)</translation>
     </message>
     <message>
         <source>Réf. géocentrique</source>
@@ -709,7 +744,7 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
     <message>
         <source>A&amp;juster aux valeurs</source>
-        <translation>&amp;Fit to values</translation>
+        <translation>Fit to val&amp;ues</translation>
     </message>
     <message>
         <source>Chaque axe resserré sur les valeurs du vol, au lieu de partir de 0 ; les énergies sur l&apos;énergie totale et E = 0</source>
@@ -725,7 +760,7 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
     <message>
         <source>&amp;Données (CSV)…</source>
-        <translation>&amp;Data (CSV)…</translation>
+        <translation>Dat&amp;a (CSV)…</translation>
     </message>
     <message>
         <source>Enregistrer les données des graphiques pour un tableur</source>
@@ -762,6 +797,23 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>Totale</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <extracomment>A readout&apos;s name (%1) before its value.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Vitesses</source>
+        <translation>Speeds</translation>
+    </message>
+    <message>
+        <source>mesures.png</source>
+        <translation>measurements.png</translation>
+    </message>
+    <message>
+        <source>mesures.csv</source>
+        <translation>measurements.csv</translation>
     </message>
 </context>
 <context>
@@ -930,14 +982,6 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>Voir fichier.doc joint. * La tour construite sur l&apos;équateur a une hauteur de 12500 km.<byte value="xd"/>La rentrée dans l&apos;atmosphère se fait à 8.97 km/s après 1 h13 min d&apos;une chute déviée vers l&apos;Est.<byte value="xd"/>Chercher à partir de quelle altitude le mobile passe à côté de la terre.Obsrv la forme des trajectoires. <byte value="xd"/>Voir pour l&apos;altitude 23 625 km. Donner maintenant à la tour une hauteur de 35785 km. Que se passe-t-il ? <byte value="xd"/>Augmenter ensuite cette hauteur. Faire des essais en construisant des tours sous d&apos;autres latitudes.</source>
         <translation>See the accompanying .doc file. * The tower, built on the equator, is 12500 km high.<byte value="xd"/>Re-entry into the atmosphere happens at 8.97 km/s after a 1 h 13 min fall deflected eastwards.<byte value="xd"/>Find the altitude above which the object misses the Earth. Observe the shapes of the trajectories. <byte value="xd"/>Try the altitude 23 625 km. Now make the tower 35785 km high. What happens? <byte value="xd"/>Then increase this height. Experiment by building towers at other latitudes.</translation>
-    </message>
-</context>
-<context>
-    <name>Lectures</name>
-    <message>
-        <source> J</source>
-        <extracomment>The days of the elapsed time (jours), written only when they change.</extracomment>
-        <translation> d</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1263,15 @@ Restart now? The current situation will be lost.</translation>
     </message>
     <message>
         <source>Saut depuis une hypertour</source>
-        <translation>Jump from a hypertower</translation>
+        <translation>Fall from a hypertower</translation>
+    </message>
+    <message>
+        <source>V + (+5 %)</source>
+        <translation>V + (+5 %)</translation>
+    </message>
+    <message>
+        <source>V - (-5 %)</source>
+        <translation>V - (-5 %)</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1435,7 @@ Restart now? The current situation will be lost.</translation>
     </message>
     <message>
         <source>Le retour au point de départ. L&apos;« Arrêt au Pt. de Départ » le détecte sur l&apos;écran, quand le mobile repasse à quelques twips (1/1440 de pouce) de son point de départ : l&apos;arrêt dépend donc du zoom et de l&apos;écran ; au zoom 1,5, une révolution du satellite géostationnaire s&apos;arrête environ 17 s avant sa période de Kepler. Quand l&apos;écran ne voit pas le retour (orbite trop petite à l&apos;écran, pas trop grand), le vol s&apos;arrête au retour calculé, et la ligne de message l&apos;écrit. La « Période mesurée » de « Mesures » est toujours celle du retour calculé, le passage du mobile dans la direction de son point de départ : elle ne dépend ni du zoom ni de l&apos;écran.</source>
-        <translation>The return to the starting point. “Stop at Start Pt.” detects it on the screen, when the body passes back within a few twips (1/1440 inch) of its starting point: the stop therefore depends on the zoom and on the screen; at zoom 1.5, one revolution of the geostationary satellite stops about 17 s before its Kepler period. When the screen does not see the return (orbit too small on the screen, step too large), the flight stops at the calculated return, and the message line says so. The “Measured period” in “Measurements” is always that of the calculated return, when the body crosses the direction of its starting point: it depends neither on the zoom nor on the screen.</translation>
+        <translation>The return to the starting point. “Stop at start pt. (GF)” detects it on the screen, when the body passes back within a few twips (1/1440 inch) of its starting point: the stop therefore depends on the zoom and on the screen; at zoom 1.5, one revolution of the geostationary satellite stops about 17 s before its Kepler period. When the screen does not see the return (orbit too small on the screen, step too large), the flight stops at the calculated return, and the message line says so. The “Measured period” in “Measurements” is always that of the calculated return, when the body crosses the direction of its starting point: it depends neither on the zoom nor on the screen.</translation>
     </message>
     <message>
         <source>Notes pour l&apos;enseignant</source>
@@ -1439,6 +1491,11 @@ Restart now? The current situation will be lost.</translation>
     <message>
         <source>Flèches : tourner la vue, Maj + flèche : grand pas. Plus, moins, Page précédente, Page suivante : zoom. Origine : vue de départ. Fin : vue d&apos;ensemble.</source>
         <translation>Arrow keys: turn the view; Shift + arrow key: large step. Plus, minus, Page Up, Page Down: zoom. Home: starting view. End: overall view.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A key (%1) and the button it clicks (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "EtiquettesMarques.h"
+#include "Traduire.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -89,16 +90,19 @@ std::vector<EtiquetteMarque> etiquettesMarques(const std::vector<double>& x,
                                                const std::vector<std::string>& libelles,
                                                const PlaceMarques& place) {
     std::size_t n = std::min(x.size(), libelles.size());
+    // The run records its events in French, as its message line: shown in the program's language.
+    std::vector<std::string> traduits(n);
+    for (std::size_t i = 0; i < n; ++i) traduits[i] = traduire("Messages", libelles[i].c_str());
     std::vector<EtiquetteMarque> etiquettes(n);
     for (std::size_t i = 0; i < n; ++i) {
-        etiquettes[i].texte = debutLibelle(libelles[i], CARACTERES_LIBELLE);
-        etiquettes[i].bulle = libelles[i];
+        etiquettes[i].texte = debutLibelle(traduits[i], CARACTERES_LIBELLE);
+        etiquettes[i].bulle = traduits[i];
     }
     if (ranger(etiquettes, x, place)) return etiquettes;
     // Crowded: every marker by its number, the number before its text for the pointer.
     for (std::size_t i = 0; i < n; ++i) {
         etiquettes[i].texte = std::to_string(i + 1);
-        etiquettes[i].bulle = std::to_string(i + 1) + ". " + libelles[i];
+        etiquettes[i].bulle = std::to_string(i + 1) + ". " + traduits[i];
     }
     ranger(etiquettes, x, place);
     return etiquettes;

@@ -34,14 +34,13 @@ void passageApogee(Modele& k, EtatMiseAPoste& m, double p[3], double v, double d
     if (m.apogees <= 5) {
         const Manoeuvre& man = MANOEUVRES[m.apogees - 2];
         m.vitesseCible = man.vitesse;
-        const std::string message = traduire("Messages", man.message);
-        afficher(k, Indicateur::Message, message);
+        afficher(k, Indicateur::Message, man.message);
         imposerVitesse(k.e, m.vitesseCible, v);
-        signaler(k, true, message);
+        signaler(k, true, man.message);
         return;
     }
     imposerVitesse(k.e, m.vitesseCible, v);  // the last apogee: the final speed once more
-    signaler(k, true, traduire("Messages", "Mise à poste du satellite (correction)"));
+    signaler(k, true, QT_TRANSLATE_NOOP("Messages", "Mise à poste du satellite (correction)"));
 }
 
 }  // namespace
@@ -56,14 +55,14 @@ void etapeMiseAPoste(Modele& k, EtatMiseAPoste& m, double p[3], double v, double
     if (e.MPSG == 1) {
         if (m.yPrecedent < 0 && p[1] > 0 && m.transfert == 0) {  // ascending crossing, low orbit
             ++e.GTO;
-            const std::string message = traduire("Messages", "Orbite basse : Altitude 200 km");
+            const char* message = QT_TRANSLATE_NOOP("Messages", "Orbite basse : Altitude 200 km");
             afficher(k, Indicateur::Message, message);
             signaler(k, false, message);
         }
         // The fourth crossing, or "V +". A "V +" handled just before a crossing step leaves
         // GTO at 5 after that crossing: the burn is still due, so it is made at 4 or more.
         if (e.GTO >= 4) {
-            const std::string message = traduire("Messages", "Orbite de transfert GTO");
+            const char* message = QT_TRANSLATE_NOOP("Messages", "Orbite de transfert GTO");
             afficher(k, Indicateur::Message, message);
             imposerVitesse(e, VITESSE_TRANSFERT, v);
             signaler(k, true, message);

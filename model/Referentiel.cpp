@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "Nombres.h"
-#include "Traduire.h"
 
 namespace kestrune {
 
 std::string texteLecture(Indicateur i, double v) {
     switch (i) {
-        //: The days of the elapsed time (jours), written only when they change.
-        case Indicateur::Jours:
-            return v > 0 ? formePlain(v) + traduire("Lectures", " J") : "";
+        case Indicateur::Jours: return v > 0 ? formePlain(v) + " J" : "";
         case Indicateur::Heures: return formeStr(v) + " h";
         case Indicateur::Minutes: return formeStr(v) + " min";
         default: return formePlain(v);

@@ -142,7 +142,7 @@ void arretAuRetour(Modele& k, const Vol& vol, bool retour) {
     if (!arret) return;
     e.STP = 1;
     k.fin = FinVol::Depart;
-    afficher(k, Indicateur::Message, traduire("Messages", ARRET_PAR_LE_CALCUL));
+    afficher(k, Indicateur::Message, ARRET_PAR_LE_CALCUL);
 }
 
 // The revolution of a run ended at the departure point: up to the physical return, found by

@@ -7,6 +7,7 @@
 #include "Editeur.h"
 #include "Initialisations.h"
 #include "Trajectoire.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -36,7 +37,8 @@ void changerVitesse(Contexte& k, double facteur) {
     e.VY = facteur * e.VY;
     e.VZ = facteur * e.VZ;
     e.DXY = 1;
-    signaler(k, true, facteur > 1 ? "V + (+5 %)" : "V - (-5 %)");
+    signaler(k, true, facteur > 1 ? QT_TRANSLATE_NOOP("Messages", "V + (+5 %)")
+                                   : QT_TRANSLATE_NOOP("Messages", "V - (-5 %)"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "Traduction.h"
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -14,7 +15,8 @@ QString FILTRE_CSV_POINT() { return traduireQt("DialogueCSV", "Virgule, point d√
 
 std::optional<FichierCSV> demanderFichierCSV(QWidget* parent, const QString& titre,
                                              const QString& propose) {
-    QString filtre = FILTRE_CSV_TABLEUR();
+    // The form a class of this language's spreadsheets reads first.
+    QString filtre = pointDecimal() ? FILTRE_CSV_POINT() : FILTRE_CSV_TABLEUR();
     QString chemin = QFileDialog::getSaveFileName(
         parent, titre, propose, FILTRE_CSV_TABLEUR() + QStringLiteral(";;") + FILTRE_CSV_POINT(),
         &filtre);

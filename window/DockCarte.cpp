@@ -245,7 +245,7 @@ bool DockCarte::enregistrerImage(const QString& fichier) {
 
 void DockCarte::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
-        this, traduireQt("DockCarte", "Enregistrer la carte"), QStringLiteral("carte.png"),
+        this, traduireQt("DockCarte", "Enregistrer la carte"), traduireQt("DockCarte", "carte.png"),
         traduireQt("DockCarte", "Images PNG (*.png)"));
     if (fichier.isEmpty() || enregistrerImage(fichier)) return;
     avertirEchecEcriture(this, traduireQt("DockCarte", "Carte"), erreurEcriture_);

@@ -185,7 +185,7 @@ QString DockResultats::ecrireCSV(const QString& chemin, FormeCSV forme) const {
 void DockResultats::demanderExport() {
     std::optional<FichierCSV> f =
         demanderFichierCSV(this, traduireQt("DockResultats", "Exporter les résultats"),
-                           QStringLiteral("resultats.csv"));
+                           traduireQt("DockResultats", "resultats.csv"));
     if (!f) return;
     avertirEchecEcriture(this, traduireQt("DockResultats", "Résultats"),
                          ecrireCSV(f->chemin, f->forme));

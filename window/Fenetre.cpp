@@ -244,8 +244,7 @@ void Fenetre::creerMenus() {
     std::map<Ctl, QMenu*> sousMenus;
     for (const DescriptionMenu& d : menusDessines()) {
         // A translation marks its own access letter; the French caption gets the designed one.
-        QString legende = traduit(d.legende);
-        if (legende == QString::fromUtf8(d.legende)) legende = avecToucheAcces(d.ctl, legende);
+        QString legende = avecToucheAcces(d.ctl, traduit(d.legende));
         QString nom = QString::fromUtf8(nomControle(d.ctl));
         QAction* entree = nullptr;
         if (d.sousMenu) {

@@ -32,6 +32,12 @@ namespace kestrune {
 
 namespace {
 
+// A readout's name before its value: «Période mesurée :», "Measured period:".
+QString avecDeuxPoints(const std::string& libelle) {
+    //: A readout's name (%1) before its value.
+    return traduireQt("FenetreMesures", "%1 :").arg(QString::fromStdString(libelle));
+}
+
 // Points drawn per curve: about one lowest and one highest point per pixel column of the graph.
 constexpr std::size_t POINTS_AFFICHES = 800;
 // Markers drawn on each graph at most (the CSV has them all).
@@ -130,7 +136,7 @@ QWidget* FenetreMesures::creerLectures() {
         titres_.push_back(t);
     }
     for (std::size_t i = 0; i < lectures.size(); ++i) {
-        QLabel* libelle = etiquette(texte(lectures[i].libelle + " :"), panneau);
+        QLabel* libelle = etiquette(avecDeuxPoints(lectures[i].libelle), panneau);
         QLabel* valeur = etiquette(QString(), panneau);
         valeur->setObjectName(QStringLiteral("valeur%1").arg(i));
         valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -172,17 +178,17 @@ QWidget* FenetreMesures::creerGraphiques() {
     auto* colonne = new QVBoxLayout(graphiques_);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
-    graphes_[0] = creerGraphique(QStringLiteral("Altitude"),
+    graphes_[0] = creerGraphique(QT_TRANSLATE_NOOP("FenetreMesures", "Altitude"),
                                  traduireQt("FenetreMesures", "Altitude (km)"),
                                  {{Grandeur::Altitude, traduireQt("FenetreMesures", "Altitude")}});
     graphes_[1] = creerGraphique(
-        QStringLiteral("Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
+        QT_TRANSLATE_NOOP("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
         {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
          {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
     // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
     // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
-        creerGraphique(QStringLiteral("Énergies par kilogramme"),
+        creerGraphique(QT_TRANSLATE_NOOP("FenetreMesures", "Énergies par kilogramme"),
                        traduireQt("FenetreMesures", "Énergie (MJ/kg)"),
                        {{Grandeur::Cinetique, traduireQt("FenetreMesures", "Cinétique")},
                         {Grandeur::Potentielle, traduireQt("FenetreMesures", "Potentielle")},
@@ -223,11 +229,12 @@ QWidget* FenetreMesures::creerBoutons() {
 }
 
 FenetreMesures::Graphique FenetreMesures::creerGraphique(
-    const QString& nom, const QString& titre,
+    const char* nom, const QString& titre,
     const std::vector<std::pair<Grandeur, QString>>& courbes, bool ligneZero) {
     Graphique g;
     g.chart = new QChart;
-    g.chart->setObjectName(nom);  // no title drawn: the axis titles say it all
+    // The program's name of the chart; no title drawn: the axis titles say it all.
+    g.chart->setObjectName(QString::fromUtf8(nom));
     g.chart->setAnimationOptions(QChart::NoAnimation);
     g.chart->legend()->setVisible(courbes.size() > 1);
     g.chart->legend()->setAlignment(Qt::AlignTop);
@@ -269,7 +276,7 @@ FenetreMesures::Graphique FenetreMesures::creerGraphique(
     g.vue->setRenderHint(QPainter::Antialiasing, false);
     g.marques = new MarquesGraphique(g.chart, g.vue, g.temps, g.valeurs, petite);
     donnerHauteurMinimale(g, petite);
-    g.vue->setAccessibleName(nom);
+    g.vue->setAccessibleName(traduireQt("FenetreMesures", nom));
     return g;
 }
 
@@ -353,7 +360,7 @@ void FenetreMesures::rafraichir(bool graphiques) {
     ++rafraichissements_;
     std::vector<Lecture> lectures = lecturesMesures(enregistreur_);
     for (std::size_t i = 0; i < lectures.size() && i < valeurs_.size(); ++i) {
-        QString v = texte(lectures[i].valeur), l = texte(lectures[i].libelle + " :");
+        QString v = texte(lectures[i].valeur), l = avecDeuxPoints(lectures[i].libelle);
         if (valeurs_[i]->text() != v) valeurs_[i]->setText(v);
         if (libelles_[i]->text() != l) libelles_[i]->setText(l);
     }
@@ -440,7 +447,7 @@ bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
         this, traduireQt("FenetreMesures", "Enregistrer les graphiques"),
-        QStringLiteral("mesures.png"), traduireQt("FenetreMesures", "Images PNG (*.png)"));
+        traduireQt("FenetreMesures", "mesures.png"), traduireQt("FenetreMesures", "Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
     if (!enregistrerImage(fichier))
         avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);
@@ -448,7 +455,7 @@ void FenetreMesures::demanderImage() {
 
 void FenetreMesures::demanderDonnees() {
     auto choix = demanderFichierCSV(this, traduireQt("FenetreMesures", "Enregistrer les données"),
-                                    QStringLiteral("mesures.csv"));
+                                    traduireQt("FenetreMesures", "mesures.csv"));
     if (!choix) return;
     if (!enregistrerDonnees(choix->chemin, choix->forme))
         avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);

@@ -91,7 +91,7 @@ class FenetreMesures : public QWidget {
     QWidget* creerGraphiques();
     QWidget* creerBoutons();
     void disposerLectures(int colonnes);
-    Graphique creerGraphique(const QString& nom, const QString& titre,
+    Graphique creerGraphique(const char* nom, const QString& titre,
                              const std::vector<std::pair<Grandeur, QString>>& courbes,
                              bool ligneZero = false);
     void tracerZero(Graphique& g);

@@ -42,18 +42,22 @@ inline int placeToucheAcces(Ctl c) {
     }
 }
 
-// The caption as Qt shows it, the access letter marked.
+// The caption as Qt shows it, the access letter marked; a caption that marks its own (a
+// translation chooses its letter) is shown as it is.
 inline QString avecToucheAcces(Ctl c, const QString& legende) {
     int i = placeToucheAcces(c);
-    if (i < 0 || i >= legende.size()) return legende;
+    if (i < 0 || i >= legende.size() || legende.contains(QLatin1Char('&'))) return legende;
     return legende.left(i) + QLatin1Char('&') + legende.mid(i);
 }
 
-// The program's caption of what Qt shows.
+// The program's caption of what Qt shows: the designed letter's mark taken off, or else the mark
+// a translation placed elsewhere.
 inline QString sansToucheAcces(Ctl c, const QString& affiche) {
     int i = placeToucheAcces(c);
-    if (i < 0 || i >= affiche.size() || affiche.at(i) != QLatin1Char('&')) return affiche;
-    return affiche.left(i) + affiche.mid(i + 1);
+    if (i < 0) return affiche;
+    if (i < affiche.size() && affiche.at(i) == QLatin1Char('&')) return affiche.left(i) + affiche.mid(i + 1);
+    const int ailleurs = affiche.indexOf(QLatin1Char('&'));
+    return ailleurs < 0 ? affiche : affiche.left(ailleurs) + affiche.mid(ailleurs + 1);
 }
 
 }  // namespace kestrune

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cstring>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Apparence.h"
@@ -167,6 +168,16 @@ class TestLangue : public QObject {
         };
         QCOMPARE(lettres(fenetre->menuBar()->actions()), QString());
         for (QMenu* m : fenetre->findChildren<QMenu*>()) QCOMPARE(lettres(m->actions()), QString());
+        // A designed menu given its English caption again shows one access letter, the
+        // translation's, and reads back as its caption.
+        for (const DescriptionMenu& d : menusDessines()) {
+            std::string legende = traduire("Disposition", d.legende);
+            k.ui->definirTexte(d.ctl, legende);
+            QCOMPARE(fenetre->action(d.ctl)->text().count(QLatin1Char('&')), 1);
+            if (!std::strchr(d.legende, '&'))  // "&Quitter" marks its own letter in French too
+                legende.erase(std::remove(legende.begin(), legende.end(), '&'), legende.end());
+            QCOMPARE(k.ui->texte(d.ctl), legende);
+        }
         QString vu;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -176,7 +187,7 @@ class TestLangue : public QObject {
         });
         fenetre->findChild<QAction*>(QStringLiteral("MnuRaccourcis"))->trigger();
         QVERIFY2(vu.startsWith(QStringLiteral("Keyboard shortcuts\n")), qPrintable(vu));
-        QVERIFY2(vu.contains(QStringLiteral("F5 : Launch")), qPrintable(vu));
+        QVERIFY2(vu.contains(QStringLiteral("F5: Launch")), qPrintable(vu));
     }
 
     // Each caption of the designed window, in English, is no wider than its box, or than the

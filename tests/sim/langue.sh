@@ -34,10 +34,20 @@ LANG=en_GB.UTF-8|--lang fr|fr
 LANG=en_GB.UTF-8|--lang=fr|fr
 CAS
 
-# The machine table is the same in both languages.
-a=$("$SIM" --case missile --duration 100 --csv --lang fr | sha256sum)
-b=$("$SIM" --case missile --duration 100 --csv --lang en | sha256sum)
-egal "$b" "$a" "--csv in English"
+# The machine outputs are the same in both languages: the table and the summary of a run with
+# messages and days (the positioning), and a sweep's table.
+for options in "--case mise-a-poste --duration 200000 --csv --every 500 --orbit" \
+               "--case geostationnaire --sweep altitude=30000:40000:2 --duration 3000"; do
+    a=$("$SIM" $options --lang fr | sha256sum)
+    b=$("$SIM" $options --lang en | sha256sum)
+    egal "$b" "$a" "$options in English"
+done
+"$SIM" --case mise-a-poste --duration 200000 --csv --every 500 --lang en > "$TMP/mise" || echec "mise-a-poste run"
+grep -q "Orbite de transfert GTO" "$TMP/mise" || echec "the --csv messages are the program's own words"
+grep -q "^time: 2 J" "$TMP/mise" || echec "the summary's time: $(grep '^time' "$TMP/mise")"
+# The spreadsheet's form is for people: its messages in English.
+"$SIM" --case mise-a-poste --duration 200000 --every 500 --csv-fr --lang en 2>/dev/null | grep -q "GTO transfer orbit\|transfer orbit" ||
+    echec "--csv-fr messages in English"
 
 # A bad --lang: status 2, one line, nothing run.
 for mauvais in de auto EN ""; do

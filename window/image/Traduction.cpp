@@ -54,16 +54,19 @@ bool traduireQtEnFrancais(QCoreApplication& application) {
 bool installerLangue(QCoreApplication* application, Langue langue) {
     retirer(traductionDuProgramme);
     retirer(traductionDeQt);
-    derniereLangue = langue;
-    choisirPointDecimal(langue == Langue::Anglais);
-    if (langue == Langue::Francais) {
-        installerTraducteur(nullptr);
+    // French until the other language is loaded: a translation that cannot be loaded leaves the
+    // program wholly in French, numbers included.
+    derniereLangue = Langue::Francais;
+    choisirPointDecimal(false);
+    installerTraducteur(nullptr);
+    if (langue == Langue::Francais)
         return application == nullptr || traduireQtEnFrancais(*application);
-    }
     traductionDuProgramme =
         charger(QStringLiteral("kestrune_%1").arg(QLatin1String(codeLangue(langue))),
                 QStringLiteral(":/i18n"));
     if (!traductionDuProgramme) return false;
+    derniereLangue = langue;
+    choisirPointDecimal(true);
     installerTraducteur(&traduireParLeProgramme);
     return application == nullptr || application->installTranslator(traductionDuProgramme.get());
 }
