@@ -18,6 +18,7 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Apparence.h"
+#include "Cas.h"
 #include "Demarrage.h"
 #include "Disposition.h"
 #include "FichierSituation.h"
@@ -150,6 +151,10 @@ class TestLangue : public QObject {
         auto fenetre = construireFenetre(k);
         ouvrirFenetre(*fenetre, k);
         QCOMPARE(fenetre->texteAffiche(Ctl::Cmd_MA), QStringLiteral("Launch"));
+        // The message line in English, while the run keeps the program's own words.
+        appliquerCas(k, *trouverCas("geostationnaire"));
+        QCOMPARE(k.ui->texte(Ctl::TextMAP), std::string("Geostationary satellite"));
+        QCOMPARE(k.tableau[Indicateur::Message], std::string("Satellite Géostationnaire"));
         QStringList barre;
         for (QAction* a : fenetre->menuBar()->actions()) barre << a->text();
         for (const char* titre : {"&Quit", "&File", "&View", "Mea&surements", "&Language", "&Help"})
