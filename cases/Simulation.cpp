@@ -118,11 +118,10 @@ void ecrireLigneCSV(LigneCSV& ligne, const Releve& r, bool avecMessage, char dec
         ligne.lecture(*lecture, decimale);
     // The spreadsheet's form is read by people: its message in the language of the program; the
     // machine form keeps the program's own words.
-    const bool tableur = ligne.forme().separateur != CSV_POINT.separateur;
     if (!avecMessage) {
         ligne.vide();
     } else {
-        ligne.texte(tableur ? traduire("Messages", r.message.c_str()) : r.message);
+        ligne.texte(ligne.pourLeTableur() ? traduire("Messages", r.message.c_str()) : r.message);
     }
 }
 

@@ -70,9 +70,10 @@ std::string titreTraduit(const Colonne& c) {
 
 }  // namespace
 
+bool LigneCSV::pourLeTableur() const { return forme_.separateur != CSV_POINT.separateur; }
+
 LigneCSV& LigneCSV::entete(const std::vector<Colonne>& colonnes) {
-    bool cles = forme_.separateur == CSV_POINT.separateur;
-    for (const Colonne& c : colonnes) cles ? texte(c.cle) : texte(titreTraduit(c));
+    for (const Colonne& c : colonnes) pourLeTableur() ? texte(titreTraduit(c)) : texte(c.cle);
     return *this;
 }
 

@@ -25,6 +25,9 @@ class LigneCSV {
     explicit LigneCSV(FormeCSV forme = CSV_POINT) : forme_(forme) {}
 
     FormeCSV forme() const { return forme_; }
+    // The French spreadsheet's form, read by people (headers with units, texts translated);
+    // else the machine form (keys, the program's own words).
+    bool pourLeTableur() const;
     // An empty row (the memory kept).
     LigneCSV& commencer() {
         ligne_.clear();

@@ -13,7 +13,6 @@
 #include "LigneAnnonce.h"
 #include "Raccourcis.h"
 #include "Traduction.h"
-#include "Traduire.h"
 #include "VueEnsemble.h"
 #include "ZoneDessin.h"
 
@@ -69,9 +68,8 @@ class AccesClavier : public QObject, public Observateur {
     void preparerZone() {
         ZoneDessin* zone = fenetre_.zone();
         zone->setFocusPolicy(Qt::StrongFocus);  // a click or the tab key
-        zone->setAccessibleName(QString::fromStdString(traduire("Raccourcis", NOM_ZONE_DESSIN)));
-        zone->setAccessibleDescription(
-            QString::fromStdString(traduire("Raccourcis", AIDE_ZONE_DESSIN)));
+        zone->setAccessibleName(traduireQt("Raccourcis", NOM_ZONE_DESSIN));
+        zone->setAccessibleDescription(traduireQt("Raccourcis", AIDE_ZONE_DESSIN));
         // After the last control of the designed order, then back to "Lance".
         QWidget::setTabOrder(fenetre_.widget(Ctl::TextJ), zone);
         zone->toucheClavier = [this](QKeyEvent* e) {

@@ -16,17 +16,12 @@
 #include "CadreFocus.h"
 #include "ControleVue.h"
 #include "ToucheAcces.h"
-#include "Traduire.h"
+#include "Traduction.h"
 #include "ZoneDessin.h"
 
 namespace kestrune {
 
 namespace {
-
-// A text of the designed layout in the language of the program.
-QString traduit(const char* texte) {
-    return QString::fromStdString(traduire("Disposition", texte));
-}
 
 double dpiDeLEcran() {
     QScreen* ecran = QGuiApplication::primaryScreen();
@@ -169,8 +164,8 @@ void Fenetre::creerControles() {
         if (d.genre == Genre::Defilement) continue;
         QWidget* w = creerControle(d);
         w->setObjectName(QString::fromUtf8(nomControle(d.ctl)));
-        if (d.bulle) w->setToolTip(traduit(d.bulle));
-        if (d.role) w->setAccessibleName(traduit(d.role));
+        if (d.bulle) w->setToolTip(traduireQt("Disposition", d.bulle));
+        if (d.role) w->setAccessibleName(traduireQt("Disposition", d.role));
         elements_.widgets[static_cast<int>(d.ctl)] = w;
     }
 }
@@ -235,7 +230,7 @@ void Fenetre::creerDefilements() {
     for (const DescriptionControle& d : controlesDessines()) {
         QWidget* w = elements_.widgets[static_cast<int>(d.ctl)];
         if (d.genre == Genre::Defilement && w && d.role) {
-            w->setAccessibleName(traduit(d.role));
+            w->setAccessibleName(traduireQt("Disposition", d.role));
         }
     }
 }
@@ -244,7 +239,7 @@ void Fenetre::creerMenus() {
     std::map<Ctl, QMenu*> sousMenus;
     for (const DescriptionMenu& d : menusDessines()) {
         // A translation marks its own access letter; the French caption gets the designed one.
-        QString legende = avecToucheAcces(d.ctl, traduit(d.legende));
+        QString legende = avecToucheAcces(d.ctl, traduireQt("Disposition", d.legende));
         QString nom = QString::fromUtf8(nomControle(d.ctl));
         QAction* entree = nullptr;
         if (d.sousMenu) {
