@@ -33,7 +33,8 @@ const std::vector<CasNomme>& casNommes() {
          QT_TRANSLATE_NOOP("Messages", "Orbite héliosynchrone"), false},
         // Straight up from 40 km at 8 km/s relative to the Earth.
         {"tir-vertical", Ctl::MnuTirVertic, 5, TexteInfo::TirVertic, 1, 1, 0,
-         {40, 8, 0, 0, 90}, AnglesCas{25, 30}, 600, 0, 2, false, false, QT_TRANSLATE_NOOP("Messages", "Tir vertical"), true},
+         {40, 8, 0, 0, 90}, AnglesCas{25, 30}, 600, 0, 2, false, false,
+         QT_TRANSLATE_NOOP("Messages", "Tir vertical"), true},
         // The two circular orbits at 6035 km: the speed relative to the Earth selected.
         {"orbite-est", Ctl::MenuOrbCircE, 61, TexteInfo::CirE, 1, 1, 0,
          {6035, 4.7, 0, 90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
@@ -41,7 +42,8 @@ const std::vector<CasNomme>& casNommes() {
          {6035, 4.7, 0, -90, 0}, AnglesCas{90, -30}, 600, 0, 2, true, false, nullptr, false},
         // Fired from a submarine in the southern hemisphere; engine cut at 40 km of altitude.
         {"missile", Ctl::MenuMissile, 4, TexteInfo::Missile, 1, 1, 0,
-         {40, 9.5, -40, 75, 45}, AnglesCas{-10, -40}, 750, 0, 2, false, true, QT_TRANSLATE_NOOP("Messages", "Missile"), false},
+         {40, 9.5, -40, 75, 45}, AnglesCas{-10, -40}, 750, 0, 2, false, true,
+         QT_TRANSLATE_NOOP("Messages", "Missile"), false},
         // Released without speed from the top of a 12 500 km tower on the equator, the
         // altitude selected.
         {"hypertour", Ctl::Menu7pétales, 7, TexteInfo::Tour, 1, 1, 0,

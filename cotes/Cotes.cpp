@@ -1,5 +1,4 @@
 #include "Cotes.h"
-#include "Traduire.h"
 
 #include <netcdf.h>
 
@@ -8,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+
+#include "Traduire.h"
 
 namespace kestrune {
 
@@ -271,14 +272,16 @@ Cotes lireCotes(const std::string& chemin) {
     nc_close(nc);
     if (lu != Lecture::Lu) {
         Cotes c;
-        c.erreur = remplir(lu == Lecture::HorsLimites
-                               ? traduire("Cotes", "fichier des côtes hors des limites d'un fichier de côtes : %1")
-                               : traduire("Cotes", "fichier des côtes incomplet : %1"),
-                           {chemin});
+        c.erreur = remplir(
+            lu == Lecture::HorsLimites
+                ? traduire("Cotes", "fichier des côtes hors des limites d'un fichier de côtes : %1")
+                : traduire("Cotes", "fichier des côtes incomplet : %1"),
+            {chemin});
         return c;
     }
     Cotes c = assemblerCotes(f);
-    if (c.vide() && c.erreur.empty()) c.erreur = remplir(traduire("Cotes", "aucune côte dans %1"), {chemin});
+    if (c.vide() && c.erreur.empty())
+        c.erreur = remplir(traduire("Cotes", "aucune côte dans %1"), {chemin});
     return c;
 }
 

@@ -1,9 +1,10 @@
 #include "EtiquettesMarques.h"
-#include "Traduire.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+
+#include "Traduire.h"
 
 namespace kestrune {
 

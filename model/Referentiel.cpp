@@ -8,7 +8,8 @@ namespace kestrune {
 
 std::string texteLecture(Indicateur i, double v) {
     switch (i) {
-        case Indicateur::Jours: return v > 0 ? formePlain(v) + " J" : "";
+        case Indicateur::Jours:
+            return v > 0 ? formePlain(v) + " J" : "";
         case Indicateur::Heures: return formeStr(v) + " h";
         case Indicateur::Minutes: return formeStr(v) + " min";
         default: return formePlain(v);

@@ -1,13 +1,13 @@
 #include "Commandes.h"
 
 #include "ControleVue.h"
-#include "Verbes.h"
 #include "Couleur.h"
 #include "Dessin.h"
 #include "Editeur.h"
 #include "Initialisations.h"
-#include "Trajectoire.h"
 #include "Traduire.h"
+#include "Trajectoire.h"
+#include "Verbes.h"
 
 namespace kestrune {
 
@@ -37,8 +37,9 @@ void changerVitesse(Contexte& k, double facteur) {
     e.VY = facteur * e.VY;
     e.VZ = facteur * e.VZ;
     e.DXY = 1;
-    signaler(k, true, facteur > 1 ? QT_TRANSLATE_NOOP("Messages", "V + (+5 %)")
-                                   : QT_TRANSLATE_NOOP("Messages", "V - (-5 %)"));
+    signaler(k, true,
+             facteur > 1 ? QT_TRANSLATE_NOOP("Messages", "V + (+5 %)")
+                         : QT_TRANSLATE_NOOP("Messages", "V - (-5 %)"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Controles.h"
+
 #include "Traduire.h"
 
 namespace kestrune {
@@ -28,7 +29,8 @@ void Controles::afficher(Indicateur i, const std::string& texte) {
     // The run keeps the message line in French (its files and tables do not change with the
     // language); the box shows it in the language of the program.
     const bool message = i == Indicateur::Message;
-    definirTexte(CONTROLES[static_cast<int>(i)], message ? traduire("Messages", texte.c_str()) : texte);
+    definirTexte(CONTROLES[static_cast<int>(i)],
+                 message ? traduire("Messages", texte.c_str()) : texte);
 }
 
 }  // namespace kestrune

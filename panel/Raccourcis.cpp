@@ -41,7 +41,9 @@ std::string texteRaccourcis(const Controles& ui) {
     std::string t = traduire("Raccourcis", "Commandes du vol (quand le bouton est disponible) :\r");
     for (const Raccourci& r : raccourcisDesCommandes())
         //: A key (%1) and the button it clicks (%2).
-        t += remplir(traduire("Raccourcis", "%1 : %2"), {traduire("Raccourcis", r.touches), ui.texte(r.bouton)}) + "\r";
+        t += remplir(traduire("Raccourcis", "%1 : %2"),
+                     {traduire("Raccourcis", r.touches), ui.texte(r.bouton)}) +
+             "\r";
     t += traduire("Raccourcis",
                   "\rVue, quand la zone de dessin a le focus (clic sur le dessin, ou touche Tab "
                   "après les commandes) :\r"

@@ -181,10 +181,11 @@ QWidget* FenetreMesures::creerGraphiques() {
     graphes_[0] = creerGraphique(QT_TRANSLATE_NOOP("FenetreMesures", "Altitude"),
                                  traduireQt("FenetreMesures", "Altitude (km)"),
                                  {{Grandeur::Altitude, traduireQt("FenetreMesures", "Altitude")}});
-    graphes_[1] = creerGraphique(
-        QT_TRANSLATE_NOOP("FenetreMesures", "Vitesses"), traduireQt("FenetreMesures", "Vitesse (km/s)"),
-        {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
-         {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
+    graphes_[1] =
+        creerGraphique(QT_TRANSLATE_NOOP("FenetreMesures", "Vitesses"),
+                       traduireQt("FenetreMesures", "Vitesse (km/s)"),
+                       {{Grandeur::VitesseRG, traduireQt("FenetreMesures", "Réf. géocentrique")},
+                        {Grandeur::VitesseRT, traduireQt("FenetreMesures", "Réf. terrestre")}});
     // The energies' sign is the escape lesson: their axis always reaches E = 0, and zoomed it
     // stands on the total, so that a total just above 0 shows above the line.
     graphes_[2] =
@@ -229,8 +230,8 @@ QWidget* FenetreMesures::creerBoutons() {
 }
 
 FenetreMesures::Graphique FenetreMesures::creerGraphique(
-    const char* nom, const QString& titre,
-    const std::vector<std::pair<Grandeur, QString>>& courbes, bool ligneZero) {
+    const char* nom, const QString& titre, const std::vector<std::pair<Grandeur, QString>>& courbes,
+    bool ligneZero) {
     Graphique g;
     g.chart = new QChart;
     // The program's name of the chart; no title drawn: the axis titles say it all.
@@ -447,7 +448,8 @@ bool FenetreMesures::enregistrerDonnees(const QString& fichier, FormeCSV forme) 
 void FenetreMesures::demanderImage() {
     QString fichier = QFileDialog::getSaveFileName(
         this, traduireQt("FenetreMesures", "Enregistrer les graphiques"),
-        traduireQt("FenetreMesures", "mesures.png"), traduireQt("FenetreMesures", "Images PNG (*.png)"));
+        traduireQt("FenetreMesures", "mesures.png"),
+        traduireQt("FenetreMesures", "Images PNG (*.png)"));
     if (fichier.isEmpty()) return;
     if (!enregistrerImage(fichier))
         avertirEchecEcriture(this, traduireQt("FenetreMesures", "Mesures"), erreurEcriture_);

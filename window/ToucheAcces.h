@@ -55,7 +55,8 @@ inline QString avecToucheAcces(Ctl c, const QString& legende) {
 inline QString sansToucheAcces(Ctl c, const QString& affiche) {
     int i = placeToucheAcces(c);
     if (i < 0) return affiche;
-    if (i < affiche.size() && affiche.at(i) == QLatin1Char('&')) return affiche.left(i) + affiche.mid(i + 1);
+    if (i < affiche.size() && affiche.at(i) == QLatin1Char('&'))
+        return affiche.left(i) + affiche.mid(i + 1);
     const int ailleurs = affiche.indexOf(QLatin1Char('&'));
     return ailleurs < 0 ? affiche : affiche.left(ailleurs) + affiche.mid(ailleurs + 1);
 }
