@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +28,7 @@
 #include "Carte.h"
 #include "Cotes.h"
 #include "Encre.h"
+#include "FicheDuVol.h"
 #include "FichierSituation.h"
 #include "FormatSituation.h"
 #include "FormeCSV.h"
@@ -66,6 +68,8 @@ struct Options {
     std::vector<std::string> situationsLues;  // the files --situation read
     std::string ecrireSituation;  // --write-situation FILE
     bool encre = false;           // --ink
+    std::string pdf;              // --pdf FILE: the worksheet
+    ChoixFiche fiche;             // what the worksheet shows (--paper, --landscape, --answers)
 };
 
 // A bad command line: the one line printed on standard error.
@@ -314,6 +318,21 @@ const std::vector<Option>& optionsConnues() {
          [](Options& o, const std::string& n, const std::string& v) {
              o.situation.dureeSecteurs = nombreBorne(n, v, 1, DUREE_SECTEURS_MAX, "s");
          }},
+        {"--pdf", "FILE",
+         "save the worksheet of the run as a one-page PDF file (A4): the comment as the question, "
+         "the conditions, the picture, the map, the graphs and the figures",
+         [](Options& o, const std::string& n, const std::string& v) {
+             o.pdf = fichierAEcrire(n, v);
+         }},
+        {"--paper", "a4|letter", "paper of the --pdf worksheet (default a4)",
+         [](Options& o, const std::string& n, const std::string& v) {
+             if (v != "a4" && v != "letter") throw Usage{n + ": expected a4 or letter, got '" + v + "'"};
+             o.fiche.papier = v == "letter" ? Papier::Letter : Papier::A4;
+         }},
+        {"--landscape", "", "the --pdf worksheet in landscape",
+         [](Options& o, const std::string&, const std::string&) { o.fiche.paysage = true; }},
+        {"--answers", "", "a second page to the --pdf worksheet, for the teacher: the measured figures",
+         [](Options& o, const std::string&, const std::string&) { o.fiche.corrige = true; }},
         {"--ink", "", "the --png picture in ink-saving colours for printing (white background)",
          [](Options& o, const std::string&, const std::string&) { o.encre = true; }},
         {"--situation", "FILE", "start from the situation of a lesson file (.kestrune)",
@@ -323,7 +342,8 @@ const std::vector<Option>& optionsConnues() {
              o.ecrireSituation = fichierAEcrire(n, v);
          }},
         {"--comment", "TEXT",
-         "comment for the class, kept by --write-situation (one line, <= 4000 characters)",
+         "comment for the class, kept by --write-situation, the question of --pdf (one line, <= "
+        "4000 characters)",
          [](Options& o, const std::string& n, const std::string& v) {
              std::string refus = refusCommentaire(v);
              if (!refus.empty()) throw Usage{n + ": " + refus};
@@ -381,7 +401,7 @@ bool memeFichier(const std::string& a, const std::string& b) {
 // No output over another output of the command, nor over a situation file it reads.
 void verifierSorties(const Options& o) {
     const std::pair<const char*, std::string> sorties[] = {
-        {"--png", o.png}, {"--map", o.carte}, {"--write-situation", o.ecrireSituation}};
+        {"--png", o.png}, {"--map", o.carte}, {"--pdf", o.pdf}, {"--write-situation", o.ecrireSituation}};
     for (std::size_t i = 0; i < std::size(sorties); ++i) {
         const auto& [option, fichier] = sorties[i];
         if (fichier.empty()) continue;
@@ -407,14 +427,16 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (o.encre && o.png.empty()) throw Usage{"--ink: goes with --png"};
     if (vues.count("--size") && o.png.empty() && o.carte.empty())
         throw Usage{"--size: goes with --png or --map"};
-    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty()))
-        throw Usage{"--write-situation: runs nothing, so goes without --csv, --png and --map"};
+    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty() || !o.pdf.empty()))
+        throw Usage{"--write-situation: runs nothing, so goes without --csv, --png, --map and --pdf"};
+    for (const char* option : {"--paper", "--landscape", "--answers"})
+        if (vues.count(option) && o.pdf.empty()) throw Usage{std::string(option) + ": goes with --pdf"};
     if (!o.ecrireSituation.empty() && (vues.count("--duration") || o.orbite))
         throw Usage{
             "--write-situation: a lesson file keeps no duration and no output, so goes "
             "without --duration and --orbit"};
-    if (vues.count("--comment") && o.ecrireSituation.empty())
-        throw Usage{"--comment: goes with --write-situation"};
+    if (vues.count("--comment") && o.ecrireSituation.empty() && o.pdf.empty())
+        throw Usage{"--comment: goes with --write-situation or --pdf"};
     if (vues.count("--stop-at-departure") && referentielDuVol(o.situation) == 1)
         throw Usage{
             "--stop-at-departure: accepted in the geocentric frame only (here the frame "
@@ -509,12 +531,19 @@ void aide() {
         "  direction of its departure point seen from the Earth's centre, the launch counting as\n"
         "  the first; empty before a first return), period_kepler_s (Kepler's period of the\n"
         "  last step's orbit; empty when open)\n"
-        "\nThe PNG file is written whole or not at all: an earlier file of that name is replaced\n"
+        "\nWorksheet (--pdf): one page, A4 portrait unless --paper letter or --landscape: the\n"
+        "situation's name and the date, blanks for the name and the class, the comment of the\n"
+        "situation (or --comment) as the question with lines to answer, the conditions, the time\n"
+        "step and the frame, the picture drawn in lines in ink-saving colours, the map of the\n"
+        "ground track, the three graphs of \"Mesures\" and its figures (a, e, perigee, apogee,\n"
+        "periods), the situation file named at the foot; --answers adds the teacher's page of\n"
+        "measured figures. In the language of --lang.\n"
+        "\nThe PNG and PDF files are written whole or not at all: an earlier file of that name is replaced\n"
         "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
         "limit). It does not depend on standard output: a reader that stops early (| head)\n"
         "does not prevent it; without a PNG or a map to write, such a reader stops the run.\n"
-        "\nExit status: 0 done; 1 the standard output, the PNG file or the situation file could\n"
-        "not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
+        "\nExit status: 0 done; 1 the standard output, the PNG or PDF file or the situation file\n"
+        "could not be written (one line on standard error for each); 2 bad usage, also a --png or\n"
         "--write-situation file that is a folder or cannot be created, two outputs naming one\n"
         "file, an output naming the situation read (one line on standard error, nothing run or\n"
         "written).\n",
@@ -597,6 +626,24 @@ QImage imageDuVol(const QtSurface& surface, const Options& o, const Bilan& b, Al
     return resultat;
 }
 
+// The worksheet of the run, drawn from its program at the end of the run and written by the
+// program's safe writer; a device (/dev/stdout) is written into directly.
+bool ecrireFiche(Contexte& k, const Options& o, const Enregistreur& enregistreur,
+                 const TableResultats& resultats, const SuiviCarte& carte) {
+    std::string fichier;
+    if (!o.situationsLues.empty()) {
+        const std::string& lu = o.situationsLues.back();
+        fichier = lu.substr(lu.rfind('/') == std::string::npos ? 0 : lu.rfind('/') + 1);
+    }
+    const VolPourFiche vol{k, enregistreur, resultats.lignes(), &carte, fichier,
+                           o.situation.commentaire};
+    QString erreur = ecrireFichePdf(CheminFichier(o.pdf.c_str()), preparerFiche(vol, o.fiche),
+                                    o.fiche, true);
+    if (erreur.isEmpty()) return true;
+    std::fprintf(stderr, "%s: --pdf: %s\n", PROGRAMME, erreur.simplified().toStdString().c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -615,6 +662,8 @@ int main(int argc, char** argv) {
     try {
         argc = extraireBalayage(argc, argv, balayage);
         o = lireOptions(argc, argv);
+        if (balayage.demande() && !o.pdf.empty())
+            throw Usage{"--pdf: a worksheet is of one run, so goes without a sweep"};
         if (balayage.demande())
             verifierBalayage(balayage, o.situation, o.csv && !o.tableur, !o.png.empty(), !o.carte.empty(),
                              !o.ecrireSituation.empty(), o.orbite);
@@ -642,27 +691,44 @@ int main(int argc, char** argv) {
     // The caption's text and the labels of the vectors and areas need fonts, which only a GUI
     // application has: one without a screen.
     std::unique_ptr<QGuiApplication> polices;
-    if (o.legende || (!o.png.empty() && (o.situation.vecteurs != 0 || o.situation.aires))) {
+    if (!o.pdf.empty() || o.legende ||
+        (!o.png.empty() && (o.situation.vecteurs != 0 || o.situation.aires))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt's notes on its set-up (no runtime folder, and the like) are not the program's output.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::fprintf(stderr, "%s: %s\n", PROGRAMME, m.toLocal8Bit().constData());
         });
-        polices = std::make_unique<QGuiApplication>(argc, argv);
+        // The worksheet's graphs are the panel "Mesures"'s, which are widgets.
+        if (!o.pdf.empty())
+            polices = std::make_unique<QApplication>(argc, argv);
+        else
+            polices = std::make_unique<QGuiApplication>(argc, argv);
         std::setlocale(LC_ALL, "C");
     }
     std::unique_ptr<QtSurface> surface;
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
+    // Without a picture, the run is drawn nowhere, but its points are still stored for the sheet.
+    SurfaceNulle nulle;
+    Surface* dessin = surface ? static_cast<Surface*>(surface.get())
+                              : o.pdf.empty() ? nullptr : &nulle;
     SuiviVol::Sortie sortie;
     if (o.csv || o.tableur) sortie = ecrireLigne;
     SuiviCarte suiviCarte;
+    Enregistreur enregistreur;
+    TableResultats resultats;
     std::vector<Observateur*> suivis;
-    if (!o.carte.empty()) suivis.push_back(&suiviCarte);
+    if (!o.carte.empty() || !o.pdf.empty()) suivis.push_back(&suiviCarte);
+    if (!o.pdf.empty()) suivis.insert(suivis.end(), {&enregistreur, &resultats});
+    bool ficheFaite = true;
+    auto fiche = [&](Contexte& k) {
+        if (o.pdf.empty()) return;
+        ficheFaite = ecrireFiche(k, o, enregistreur, resultats, suiviCarte);
+    };
     // A reader gone (| head) stops the rows, and the run when no picture or map waits for it.
     auto sortieFermee = [] { return std::ferror(stdout) != 0; };
-    Bilan b = executer(o.situation, surface.get(), o.tous, sortie, o.orbite, suivis, sortieFermee,
-                       o.tableur ? CSV_TABLEUR : CSV_POINT);
+    Bilan b = executer(o.situation, dessin, o.tous, sortie, o.orbite, suivis, sortieFermee,
+                       o.tableur ? CSV_TABLEUR : CSV_POINT, fiche);
     std::fputs(resume(b).c_str(), stdout);
     // The picture is saved whether or not standard output could take the summary.
     bool sortieFaite = sortieEcrite();
@@ -671,5 +737,5 @@ int main(int argc, char** argv) {
     bool carteFaite =
         o.carte.empty() ||
         enregistrerPNG(carteDuVol(suiviCarte, o.largeur, o.hauteur, allure), o.carte, "--map");
-    return sortieFaite && imageFaite && carteFaite ? 0 : 1;
+    return sortieFaite && imageFaite && carteFaite && ficheFaite ? 0 : 1;
 }

@@ -283,7 +283,8 @@ Bilan::Mesures mesuresDuVol(const Enregistreur& r) {
 
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
                bool orbite, const std::vector<Observateur*>& suivis,
-               const std::function<bool()>& sortieFermee, FormeCSV forme) {
+               const std::function<bool()>& sortieFermee, FormeCSV forme,
+               const std::function<void(Contexte&)>& aLaFin) {
     SansFenetre programme(surface);
     programme.demarrer();
     poserSituation(programme, s);
@@ -309,6 +310,7 @@ Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::
         programme.k.retirerObservateur(&enregistreur);
         b.mesures = mesuresDuVol(enregistreur);
     }
+    if (aLaFin) aLaFin(programme.k);
     return b;
 }
 

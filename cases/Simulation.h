@@ -193,8 +193,10 @@ std::string resume(const Bilan& b);
 // `sortieFermee`: whether the output has stopped taking rows (a reader gone): then no more
 // rows, and the run stops when nothing else follows it (no surface, no more observers).
 // `forme`: the rows' form, the French spreadsheet's starting with its mark (debutCSV).
+// `aLaFin`: told after the run, while its program still stands (a worksheet drawn from it).
 Bilan executer(const Situation& s, Surface* surface, long tous, const SuiviVol::Sortie& sortie,
                bool orbite = false, const std::vector<Observateur*>& suivis = {},
-               const std::function<bool()>& sortieFermee = {}, FormeCSV forme = CSV_POINT);
+               const std::function<bool()>& sortieFermee = {}, FormeCSV forme = CSV_POINT,
+               const std::function<void(Contexte&)>& aLaFin = {});
 
 }  // namespace kestrune

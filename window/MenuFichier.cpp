@@ -8,14 +8,20 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "BandeauLegende.h"
 #include "DialogueCSV.h"
+#include "DialogueFiche.h"
+#include "DockCarte.h"
+#include "DockResultats.h"
 #include "Encre.h"
 #include "Fenetre.h"
 #include "FichierSituation.h"
 #include "Figures.h"
 #include "Legende.h"
+#include "Mesures.h"
 #include "PeintureCalque.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
@@ -36,6 +42,8 @@ QString FILTRE_PNG_ENCRE() {
 QString TITRE_OUVRIR() { return traduireQt("MenuFichier", "Ouvrir une situation"); }
 QString TITRE_SITUATION() { return traduireQt("MenuFichier", "Enregistrer la situation"); }
 QString TITRE_IMAGE() { return traduireQt("MenuFichier", "Enregistrer l'image"); }
+QString TITRE_FICHE() { return traduireQt("MenuFichier", "Fiche de travail"); }
+QString FILTRE_PDF() { return traduireQt("MenuFichier", "Documents PDF (*.pdf)"); }
 QString TITRE_CHRONOLOGIE() { return traduireQt("MenuFichier", "Exporter la chronologie"); }
 
 }  // namespace
@@ -77,6 +85,19 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
             QKeySequence(QStringLiteral("Ctrl+Shift+C")), "MnuCopierImage",
             [this] { copierImage(); });
     menu->addSeparator();
+    fiches_.push_back(ajouter(traduireQt("MenuFichier", "Fiche de &travail (PDF)…"), QKeySequence(),
+                              "MnuFichePdf", [this] {
+                                  auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Enregistrer…"));
+                                  if (!choix) return;
+                                  QString f = fichierAEnregistrer(TITRE_FICHE(), FILTRE_PDF(), "pdf");
+                                  if (!f.isEmpty()) enregistrerFiche(f, *choix);
+                              }));
+    fiches_.push_back(ajouter(traduireQt("MenuFichier", "Im&primer…"), QKeySequence::Print,
+                              "MnuImprimer", [this] {
+                                  auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Imprimer…"));
+                                  if (choix) apercuFiche(*choix);
+                              }));
+    menu->addSeparator();
     ajouter(traduireQt("MenuFichier", "E&xporter la chronologie (CSV)…"), QKeySequence(),
             "MnuExporterChronologie", [this] {
                 filtreChoisi.clear();
@@ -116,6 +137,25 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         if (boite.exec() != QDialog::Accepted) return std::nullopt;
         return boite.textValue();
     };
+    choixDeLaFiche = [this](const QString& action) -> std::optional<ChoixFiche> {
+        DialogueFiche dialogue(&fenetre_, choixFicheRetenu(), action);
+        dialogue.apercu = [this](const ChoixFiche& c) { apercuFiche(c); };
+        if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+        retenirChoixFiche(dialogue.choix());
+        return dialogue.choix();
+    };
+    apercuFiche = [this](const ChoixFiche& choix) {
+        if (k_.volEnCours) return;
+        QPrinter imprimante;
+        imprimante.setResolution(PAGE_DPI);
+        poserPage(imprimante, choix);
+        imprimante.setDocName(TITRE_FICHE());
+        QPrintPreviewDialog apercu(&imprimante, &fenetre_);
+        apercu.setObjectName(QStringLiteral("ApercuFiche"));
+        connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
+                [this, choix](QPrinter* p) { imprimerFiche(*p, choix); });
+        apercu.exec();
+    };
     k_.ajouterObservateur(&chronologie_);
     k_.ajouterObservateur(this);
 }
@@ -147,6 +187,7 @@ bool MenuFichier::ouvrir(const CheminFichier& chemin) {
     }
     appliquerSituation(k_, *lue.situation);
     commentaire_ = QString::fromStdString(lue.situation->commentaire);
+    situation_ = QFileInfo(chemin.affiche()).fileName();
     if (!commentaire_.trimmed().isEmpty())
         message(QFileInfo(chemin.affiche()).fileName(), commentaire_);
     return true;
@@ -161,7 +202,31 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
         return false;
     }
     commentaire_ = commentaire;
+    situation_ = QFileInfo(chemin.affiche()).fileName();
     return true;
+}
+
+FichePrete MenuFichier::fiche(const ChoixFiche& choix) {
+    static const Enregistreur aucun(SeriesDesGraphes::Omises);
+    static const std::vector<LigneResultat> aucune;
+    const Panneaux& p = fenetre_.panneaux;
+    VolPourFiche vol{k_, p.mesuresVol ? p.mesuresVol->enregistreur() : aucun,
+                     p.resultats ? p.resultats->table().lignes() : aucune,
+                     p.carte ? &p.carte->suivi() : nullptr, situation_.toStdString(),
+                     commentaire_.toStdString()};
+    return preparerFiche(vol, choix);
+}
+
+bool MenuFichier::enregistrerFiche(const CheminFichier& chemin, const ChoixFiche& choix) {
+    if (k_.volEnCours) return false;
+    QString erreur = ecrireFichePdf(chemin, fiche(choix), choix);
+    if (!erreur.isEmpty()) message(TITRE_FICHE(), erreur);
+    return erreur.isEmpty();
+}
+
+bool MenuFichier::imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix) {
+    if (k_.volEnCours) return false;
+    return kestrune::imprimerFiche(imprimante, fiche(choix), choix);
 }
 
 bool MenuFichier::enregistrerImage(const CheminFichier& chemin, bool encre) {
@@ -203,9 +268,15 @@ bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV form
     return erreur.isEmpty();
 }
 
-void MenuFichier::debutVol(Modele&, bool) { ouvrir_->setEnabled(false); }
+void MenuFichier::debutVol(Modele&, bool) {
+    ouvrir_->setEnabled(false);
+    for (QAction* a : fiches_) a->setEnabled(false);
+}
 
-void MenuFichier::finVol(Modele&) { ouvrir_->setEnabled(true); }
+void MenuFichier::finVol(Modele&) {
+    ouvrir_->setEnabled(true);
+    for (QAction* a : fiches_) a->setEnabled(true);
+}
 
 MenuFichier* installerMenuFichier(Fenetre& fenetre, Contexte& k) {
     return fenetre.panneaux.fichier = new MenuFichier(fenetre, k);

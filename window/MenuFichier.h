@@ -13,9 +13,11 @@
 #include "FormeCSV.h"
 #include "Contexte.h"
 #include "FichierSituation.h"
+#include "FicheDuVol.h"
 #endif
 
 class QAction;
+class QPagedPaintDevice;
 
 namespace kestrune {
 
@@ -40,6 +42,12 @@ class MenuFichier : public QObject, private Observateur {
     // The picture of the window with its caption band, as it is saved and copied.
     QImage imageLegendee(bool encre = false) const;
 
+    // The worksheet of the last run (FicheDuVol): as a PDF file; on a printer's pages. Both
+    // refused during a run (the entries are unavailable then too).
+    bool enregistrerFiche(const CheminFichier& chemin, const ChoixFiche& choix);
+    bool imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix);
+    FichePrete fiche(const ChoixFiche& choix);
+
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }
     QAction* entreeOuvrir() const { return ouvrir_; }
@@ -53,10 +61,17 @@ class MenuFichier : public QObject, private Observateur {
     // The comment kept with a saved situation, proposed as it was ("" for none); nothing when
     // the user cancels, and then nothing is saved.
     std::function<std::optional<QString>(const QString& actuel)> commentaireAEnregistrer;
+    // The sheet's dialog, its last button captioned `action`: the choice (kept for next time),
+    // or nothing when cancelled.
+    std::function<std::optional<ChoixFiche>(const QString& action)> choixDeLaFiche;
+    // The sheet of a choice in the print preview, from which it is printed.
+    std::function<void(const ChoixFiche& choix)> apercuFiche;
 
   private:
     void debutVol(Modele&, bool) override;
     void finVol(Modele&) override;
+    // New conditions: the situation is no longer the file's.
+    void nouvelEtatInitial(Modele&) override { situation_.clear(); }
     QAction* entree(const QString& texte, const QKeySequence& raccourci,
                     std::function<void()> faire);
     void message(const QString& titre, const QString& texte);
@@ -66,7 +81,9 @@ class MenuFichier : public QObject, private Observateur {
     Chronologie chronologie_;
     QString commentaire_;  // of the situation opened or saved last
     QString dossier_;      // where the last file was chosen
+    QString situation_;    // the file of the situation opened or saved last, "" for none
     QAction* ouvrir_ = nullptr;
+    std::vector<QAction*> fiches_;  // the sheet's entries, unavailable during a run
 };
 
 // The menu after the designed ones; it belongs to the window.

@@ -1,0 +1,355 @@
+#include "PageFiche.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "DessinsVol.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double MARGE_MM = 12;
+constexpr double ECART_MM = 4;         // between two blocks
+constexpr double LIGNE_TABLEAU_MM = 5.2;
+constexpr double LIGNE_REPONSE_MM = 8;
+constexpr int LIGNES_REPONSE = 4;
+constexpr double COLONNE_MIN_MM = 19;  // narrowest column of the results' table
+
+const QColor GRIS_TRAIT(150, 150, 150);
+const QColor GRIS_TEXTE(80, 80, 80);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The page being painted: its painter, device units per mm, the printable rectangle.
+struct Page {
+    QPainter& p;
+    double mm;
+    QRectF contenu;
+
+    double u(double millimetres) const { return millimetres * mm; }
+    void police(double points, bool grasse = false) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSizeF(points);
+        f.setBold(grasse);
+        p.setFont(f);
+    }
+    // Height of a text wrapped into `largeur` in the current font.
+    double hauteurTexte(const QString& t, double largeur) const {
+        return QFontMetricsF(p.font(), p.device())
+            .boundingRect(QRectF(0, 0, largeur, 1e6), Qt::TextWordWrap, t)
+            .height();
+    }
+    double hauteurLigne() const { return QFontMetricsF(p.font(), p.device()).height(); }
+    void texte(const QRectF& r, const QString& t, int alignement = Qt::AlignLeft | Qt::AlignVCenter,
+               const QColor& c = Qt::black) {
+        p.setPen(c);
+        p.drawText(r, alignement | Qt::TextWordWrap, t);
+    }
+    void trait(double x1, double y1, double x2, double y2, const QColor& c = GRIS_TRAIT,
+               Qt::PenStyle style = Qt::SolidLine) {
+        QPen plume(c, u(0.25), style);
+        p.setPen(plume);
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+};
+
+// «Kestrune — title» and the date; «Nom : ____ Classe : ____» below. Returns its height.
+double entete(Page& pg, const ContenuFiche& f, const QString& sousTitre) {
+    const QRectF& c = pg.contenu;
+    pg.police(14, true);
+    const double h1 = pg.hauteurLigne();
+    QString titre = qs(f.programme) + QStringLiteral(" — ") + qs(f.titre);
+    if (!sousTitre.isEmpty()) titre += QStringLiteral(" — ") + sousTitre;
+    pg.police(10);
+    const double largeurDate = QFontMetricsF(pg.p.font(), pg.p.device()).horizontalAdvance(qs(f.date));
+    pg.texte(QRectF(c.right() - largeurDate - pg.u(1), c.top(), largeurDate + pg.u(1), h1),
+             qs(f.date), Qt::AlignRight | Qt::AlignVCenter);
+    pg.police(14, true);
+    pg.p.setPen(Qt::black);
+    const QRectF cadreTitre(c.left(), c.top(), c.width() - largeurDate - pg.u(4), h1);
+    pg.p.drawText(cadreTitre, Qt::AlignLeft | Qt::AlignVCenter,
+                  QFontMetricsF(pg.p.font(), pg.p.device())
+                      .elidedText(titre, Qt::ElideRight, cadreTitre.width()));
+    pg.police(11);
+    const double y = c.top() + h1 + pg.u(3);
+    const double h2 = pg.hauteurLigne();
+    QFontMetricsF m(pg.p.font(), pg.p.device());
+    const QString nom = qs(f.nom), classe = qs(f.classe);
+    const double xClasse = c.left() + c.width() * 0.62;
+    pg.texte(QRectF(c.left(), y, m.horizontalAdvance(nom) + 2, h2), nom);
+    pg.trait(c.left() + m.horizontalAdvance(nom) + pg.u(2), y + h2, xClasse - pg.u(6), y + h2);
+    pg.texte(QRectF(xClasse, y, m.horizontalAdvance(classe) + 2, h2), classe);
+    pg.trait(xClasse + m.horizontalAdvance(classe) + pg.u(2), y + h2, c.right(), y + h2);
+    return h1 + pg.u(3) + h2 + pg.u(1);
+}
+
+double titreBloc(Page& pg, const QRectF& cadre, const std::string& titre) {
+    pg.police(11, true);
+    const double h = pg.hauteurLigne();
+    pg.texte(QRectF(cadre.left(), cadre.top(), cadre.width(), h), qs(titre));
+    return h + pg.u(1);
+}
+
+// The question and the lines to answer on; 0 when there is no question.
+double hauteurQuestion(Page& pg, const ContenuFiche& f, double largeur) {
+    if (f.question.empty()) return 0;
+    pg.police(11, true);
+    double h = pg.hauteurLigne() + pg.u(1);
+    pg.police(11);
+    return h + pg.hauteurTexte(qs(f.question), largeur) + LIGNES_REPONSE * pg.u(LIGNE_REPONSE_MM);
+}
+
+void question(Page& pg, const ContenuFiche& f, const QRectF& cadre) {
+    double y = cadre.top() + titreBloc(pg, cadre, f.titreQuestion);
+    pg.police(11);
+    const double h = pg.hauteurTexte(qs(f.question), cadre.width());
+    pg.texte(QRectF(cadre.left(), y, cadre.width(), h), qs(f.question), Qt::AlignLeft | Qt::AlignTop);
+    y += h;
+    for (int i = 1; i <= LIGNES_REPONSE; ++i) {
+        const double yl = y + i * pg.u(LIGNE_REPONSE_MM);
+        pg.trait(cadre.left(), yl, cadre.right(), yl, GRIS_TRAIT, Qt::DotLine);
+    }
+}
+
+// A table of label and value rows under its title; its height.
+double hauteurTableau(Page& pg, const std::vector<LigneFiche>& lignes) {
+    if (lignes.empty()) return 0;
+    pg.police(11, true);
+    return pg.hauteurLigne() + pg.u(1) + lignes.size() * pg.u(LIGNE_TABLEAU_MM);
+}
+
+void tableau(Page& pg, const QRectF& cadre, const std::string& titre,
+             const std::vector<LigneFiche>& lignes) {
+    double y = cadre.top() + titreBloc(pg, cadre, titre);
+    pg.police(9);
+    const double h = pg.u(LIGNE_TABLEAU_MM);
+    const double milieu = cadre.left() + cadre.width() * 0.55;
+    QFontMetricsF m(pg.p.font(), pg.p.device());
+    for (const LigneFiche& l : lignes) {
+        pg.trait(cadre.left(), y, cadre.right(), y);
+        pg.p.setPen(Qt::black);
+        pg.p.drawText(QRectF(cadre.left() + pg.u(1), y, milieu - cadre.left() - pg.u(2), h),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      m.elidedText(qs(l.libelle), Qt::ElideRight, milieu - cadre.left() - pg.u(2)));
+        pg.p.drawText(QRectF(milieu, y, cadre.right() - milieu - pg.u(1), h),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      m.elidedText(qs(l.valeur), Qt::ElideRight, cadre.right() - milieu - pg.u(1)));
+        y += h;
+    }
+    pg.trait(cadre.left(), y, cadre.right(), y);
+}
+
+// The rows of "Résultats" with as many of their columns as the width holds.
+double hauteurResultats(Page& pg, const ContenuFiche& f) {
+    if (f.colonnes.empty()) return 0;
+    pg.police(11, true);
+    const std::size_t lignes = std::max<std::size_t>(f.lignes.size(), 1);
+    return pg.hauteurLigne() + pg.u(1) + (lignes + 1.6) * pg.u(LIGNE_TABLEAU_MM);
+}
+
+void resultats(Page& pg, const ContenuFiche& f, const QRectF& cadre) {
+    double y = cadre.top() + titreBloc(pg, cadre, f.titreFigures);
+    const int tenues = std::max(1, static_cast<int>(cadre.width() / pg.u(COLONNE_MIN_MM)));
+    const int colonnes = std::min<int>(tenues, static_cast<int>(f.colonnes.size()));
+    const double l = cadre.width() / colonnes;
+    pg.police(7.5, true);
+    const double hEntete = 1.6 * pg.u(LIGNE_TABLEAU_MM);
+    for (int j = 0; j < colonnes; ++j)
+        pg.texte(QRectF(cadre.left() + j * l + pg.u(0.5), y, l - pg.u(1), hEntete),
+                 qs(f.colonnes[j]), Qt::AlignHCenter | Qt::AlignVCenter);
+    y += hEntete;
+    pg.police(8);
+    const double h = pg.u(LIGNE_TABLEAU_MM);
+    QFontMetricsF m(pg.p.font(), pg.p.device());
+    if (f.lignes.empty()) {
+        pg.trait(cadre.left(), y, cadre.right(), y);
+        pg.texte(QRectF(cadre.left(), y, cadre.width(), h), qs(f.aucunVol), Qt::AlignCenter);
+    }
+    for (const std::vector<std::string>& ligne : f.lignes) {
+        pg.trait(cadre.left(), y, cadre.right(), y);
+        pg.p.setPen(Qt::black);
+        for (int j = 0; j < colonnes; ++j)
+            pg.p.drawText(QRectF(cadre.left() + j * l + pg.u(0.5), y, l - pg.u(1), h),
+                          Qt::AlignHCenter | Qt::AlignVCenter,
+                          m.elidedText(qs(ligne[j]), Qt::ElideRight, l - pg.u(1)));
+        y += h;
+    }
+    pg.trait(cadre.left(), y, cadre.right(), y);
+}
+
+// The caller's drawing clipped to its frame, the frame outlined.
+void dessin(Page& pg, const QRectF& cadre, const std::function<void(QPainter&, const QRectF&)>& d) {
+    pg.p.save();
+    pg.p.setClipRect(cadre);
+    d(pg.p, cadre);
+    pg.p.restore();
+    pg.p.setPen(QPen(GRIS_TRAIT, pg.u(0.25)));
+    pg.p.setBrush(Qt::NoBrush);
+    pg.p.drawRect(cadre);
+}
+
+void graphiques(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
+    const double l = (cadre.width() - 2 * pg.u(2)) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF r(cadre.left() + i * (l + pg.u(2)), cadre.top(), l, cadre.height());
+        pg.p.save();
+        pg.p.setClipRect(r);
+        d.graphique(pg.p, r, i);
+        pg.p.restore();
+    }
+}
+
+double piedDePage(Page& pg, const ContenuFiche& f) {
+    pg.police(8);
+    const double h = pg.hauteurLigne();
+    const QRectF& c = pg.contenu;
+    pg.trait(c.left(), c.bottom() - h - pg.u(1), c.right(), c.bottom() - h - pg.u(1));
+    pg.texte(QRectF(c.left(), c.bottom() - h, c.width(), h), qs(f.pied),
+             Qt::AlignLeft | Qt::AlignVCenter, GRIS_TEXTE);
+    return h + pg.u(2);
+}
+
+// The texts' height on a portrait page: the question, then the conditions and the readouts side
+// by side, then the results' table.
+double hauteurTextes(Page& pg, const ContenuFiche& f, double largeur) {
+    const double ecart = pg.u(ECART_MM);
+    double h = hauteurQuestion(pg, f, largeur);
+    if (h > 0) h += ecart;
+    const double tableaux = std::max(hauteurTableau(pg, f.conditions), hauteurTableau(pg, f.figures));
+    return h + tableaux + (f.colonnes.empty() ? 0 : hauteurResultats(pg, f) + ecart);
+}
+
+void textes(Page& pg, const ContenuFiche& f, const QRectF& cadre, bool paysage) {
+    double y = cadre.top();
+    const double ecart = pg.u(ECART_MM);
+    if (const double h = hauteurQuestion(pg, f, cadre.width()); h > 0) {
+        question(pg, f, QRectF(cadre.left(), y, cadre.width(), h));
+        y += h + ecart;
+    }
+    const double hc = hauteurTableau(pg, f.conditions), hf = hauteurTableau(pg, f.figures);
+    const bool deuxTableaux = !paysage && hc > 0 && hf > 0;
+    const double largeur = deuxTableaux ? (cadre.width() - ecart) / 2 : cadre.width();
+    if (hc > 0) tableau(pg, QRectF(cadre.left(), y, largeur, hc), f.titreConditions, f.conditions);
+    if (!deuxTableaux && hc > 0) y += hc + ecart;
+    const double x = deuxTableaux ? cadre.left() + largeur + ecart : cadre.left();
+    if (hf > 0) tableau(pg, QRectF(x, y, largeur, hf), f.titreFigures, f.figures);
+    if (deuxTableaux) y += std::max(hc, hf) + ecart;
+    else if (hf > 0) y += hf + ecart;
+    if (const double hr = hauteurResultats(pg, f); hr > 0)
+        resultats(pg, f, QRectF(cadre.left(), y, cadre.width(), hr));
+}
+
+void dessins(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
+    const double ecart = pg.u(ECART_MM);
+    const bool image = bool(d.image), carte = bool(d.carte), graphes = bool(d.graphique);
+    const double l = image && carte ? (cadre.width() - ecart) / 2 : cadre.width();
+    // The picture keeps its shape, and leaves the graphs at least two fifths of the room.
+    double hImages = 0;
+    if (image || carte)
+        hImages = std::min(graphes ? cadre.height() * 0.6 : cadre.height(),
+                           image ? l / FORME_IMAGE : l / 2);
+    if (image || carte) {
+        QRectF r(cadre.left(), cadre.top(), l, hImages);
+        if (image) dessin(pg, r, d.image);
+        if (image && carte) r.moveLeft(r.left() + l + ecart);
+        if (carte) {
+            // The map keeps its 2:1 shape, its middle at the middle of its room.
+            const double h = std::min(r.height(), r.width() / 2);
+            dessin(pg, QRectF(r.left(), r.top() + (r.height() - h) / 2, r.width(), h), d.carte);
+        }
+    }
+    if (graphes) {
+        const double haut = cadre.top() + (hImages > 0 ? hImages + ecart : 0);
+        graphiques(pg, d, QRectF(cadre.left(), haut, cadre.width(), cadre.bottom() - haut));
+    }
+}
+
+void premierePage(Page& pg, const ContenuFiche& f, const ChoixFiche& c, const DessinsFiche& d) {
+    const QRectF& zone = pg.contenu;
+    const double haut = zone.top() + entete(pg, f, QString()) + pg.u(ECART_MM);
+    const double bas = zone.bottom() - piedDePage(pg, f) - pg.u(2);
+    const bool rienADessiner = !d.image && !d.carte && !d.graphique;
+    if (c.paysage && !rienADessiner) {
+        const double l = zone.width() * 0.4;
+        textes(pg, f, QRectF(zone.left(), haut, l, bas - haut), true);
+        dessins(pg, d, QRectF(zone.left() + l + pg.u(ECART_MM), haut,
+                              zone.width() - l - pg.u(ECART_MM), bas - haut));
+        return;
+    }
+    const double h = hauteurTextes(pg, f, zone.width());
+    textes(pg, f, QRectF(zone.left(), haut, zone.width(), h), false);
+    const double y = haut + h + pg.u(ECART_MM);
+    if (!rienADessiner && bas - y > pg.u(20)) dessins(pg, d, QRectF(zone.left(), y, zone.width(), bas - y));
+}
+
+void pageCorrige(Page& pg, const ContenuFiche& f) {
+    const QRectF& zone = pg.contenu;
+    double y = zone.top() + entete(pg, f, qs(f.titreCorrige)) + pg.u(ECART_MM);
+    if (!f.question.empty()) {
+        const double h = hauteurQuestion(pg, f, zone.width()) - LIGNES_REPONSE * pg.u(LIGNE_REPONSE_MM);
+        pg.police(11, true);
+        y += titreBloc(pg, QRectF(zone.left(), y, zone.width(), h), f.titreQuestion);
+        pg.police(11);
+        const double ht = pg.hauteurTexte(qs(f.question), zone.width());
+        pg.texte(QRectF(zone.left(), y, zone.width(), ht), qs(f.question), Qt::AlignLeft | Qt::AlignTop);
+        y += ht + pg.u(ECART_MM);
+    }
+    if (f.corrige.empty()) {
+        pg.police(11);
+        pg.texte(QRectF(zone.left(), y, zone.width(), pg.hauteurLigne()), qs(f.aucunVol));
+    } else {
+        tableau(pg, QRectF(zone.left(), y, zone.width() * 0.7, hauteurTableau(pg, f.corrige)),
+                f.titreCorrige, f.corrige);
+    }
+    piedDePage(pg, f);
+}
+
+}  // namespace
+
+void poserPage(QPagedPaintDevice& page, const ChoixFiche& c) {
+    const QPageSize taille(c.papier == Papier::Letter ? QPageSize::Letter : QPageSize::A4);
+    page.setPageLayout(QPageLayout(taille, c.paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(MARGE_MM, MARGE_MM, MARGE_MM, MARGE_MM),
+                                   QPageLayout::Millimeter));
+}
+
+bool peindreFiche(QPagedPaintDevice& page, const ContenuFiche& f, const ChoixFiche& c,
+                  const DessinsFiche& d) {
+    QPainter peintre;
+    if (!peintre.begin(&page)) return false;
+    peintre.setRenderHint(QPainter::Antialiasing, true);
+    peintre.setRenderHint(QPainter::TextAntialiasing, true);
+    const double mm = page.logicalDpiX() / 25.4;
+    // The painter's origin is the printable area's corner.
+    const QRectF contenu = page.pageLayout().paintRectPixels(page.logicalDpiX());
+    Page pg{peintre, mm, QRectF(0, 0, contenu.width(), contenu.height())};
+    premierePage(pg, f, c, d);
+    if (c.corrige) {
+        if (!page.newPage()) return false;
+        pageCorrige(pg, f);
+    }
+    return peintre.end();
+}
+
+QByteArray pdfFiche(const ContenuFiche& f, const ChoixFiche& c, const DessinsFiche& d) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    if (!tampon.open(QIODevice::WriteOnly)) return {};
+    {
+        QPdfWriter pdf(&tampon);
+        pdf.setResolution(PAGE_DPI);
+        pdf.setCreator(QStringLiteral("Kestrune"));
+        pdf.setTitle(qs(f.programme) + QStringLiteral(" — ") + qs(f.titre));
+        poserPage(pdf, c);
+        if (!peindreFiche(pdf, f, c, d)) return {};
+    }
+    return octets;
+}
+
+}  // namespace kestrune
