@@ -151,10 +151,12 @@ ChoixFiche lireChoixFiche(const ValeurReglage& valeur) {
 double largeurPapierMm(Papier p) { return p == Papier::Letter ? 215.9 : 210; }
 double hauteurPapierMm(Papier p) { return p == Papier::Letter ? 279.4 : 297; }
 
-std::vector<int> colonnesFiche(int nombre) {
-    const std::vector<int>& ordre = ordreAffichage();
-    nombre = std::clamp(nombre, 0, static_cast<int>(ordre.size()));
-    return {ordre.begin(), ordre.begin() + nombre};
+const std::vector<int>& colonnesFiche() {
+    // N°, altitude, speed, firing angle, a, e, measured period, T²/a³, range: what a lesson
+    // compares from run to run (Kepler's third law, a missile's range); then the case and the
+    // speed relative to the Earth, where the page is wide enough.
+    static const std::vector<int> colonnes = {0, 2, 3, 7, 12, 13, 17, 18, 19, 1, 4};
+    return colonnes;
 }
 
 std::vector<LigneFiche> figuresCorrige(const LigneResultat& l) {
@@ -190,7 +192,7 @@ ContenuFiche contenuFiche(const SourcesFiche& s, const ChoixFiche& c) {
         f.figures = figuresDesMesures(s.record, c.lectures);
     } else if (c.figures) {
         f.titreFigures = traduire("Fiche", "Résultats");
-        const std::vector<int> colonnes = colonnesFiche(10);
+        const std::vector<int>& colonnes = colonnesFiche();
         const std::vector<std::string> noms = colonnesResultats();
         for (int i : colonnes) f.colonnes.push_back(noms.at(i));
         const std::size_t n = std::min<std::size_t>(s.resultats.size(), c.lignesResultats);

@@ -90,7 +90,8 @@ ContenuFiche contenuFiche(const SourcesFiche& s, const ChoixFiche& c);
 // was), a, e, T²/a³, perigee and apogee, the range after an impact; "—" where there is none.
 std::vector<LigneFiche> figuresCorrige(const LigneResultat& l);
 
-// Columns of "Résultats" a sheet shows, in the panel's order: the first `nombre` of them.
-std::vector<int> colonnesFiche(int nombre);
+// Columns of "Résultats" a sheet shows (indices into colonnesResultats), the first ones first:
+// a page shows as many as its width holds.
+const std::vector<int>& colonnesFiche();
 
 }  // namespace kestrune

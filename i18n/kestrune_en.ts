@@ -154,6 +154,89 @@
     </message>
 </context>
 <context>
+    <name>DialogueFiche</name>
+    <message>
+        <source>Fiche de travail</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Ce que la fiche montre</source>
+        <translation>What the sheet shows</translation>
+    </message>
+    <message>
+        <source>&amp;Question : le commentaire de la situation, avec des lignes de réponse</source>
+        <translation>&amp;Question: the situation’s comment, with lines to answer on</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions initiales, pas de temps et référentiel</source>
+        <translation>Initial &amp;conditions, time step and frame</translation>
+    </message>
+    <message>
+        <source>Image du &amp;vol (en traits, couleurs pour l&apos;impression)</source>
+        <translation>Picture of the &amp;flight (lines, colours for printing)</translation>
+    </message>
+    <message>
+        <source>Carte de la trace au so&amp;l (quand le vol en a une)</source>
+        <translation>Map of the ground trac&amp;k (when the flight has one)</translation>
+    </message>
+    <message>
+        <source>&amp;Graphiques de « Mesures »</source>
+        <translation>&amp;Graphs of “Measurements”</translation>
+    </message>
+    <message>
+        <source>&amp;Figures :</source>
+        <translation>Fig&amp;ures:</translation>
+    </message>
+    <message>
+        <source>lectures de « &amp;Mesures » cochées ci-dessous</source>
+        <translation>readouts of “&amp;Measurements” ticked below</translation>
+    </message>
+    <message>
+        <source>dernières lignes de « &amp;Résultats »</source>
+        <translation>last rows of “&amp;Results”</translation>
+    </message>
+    <message>
+        <source>Lectures de « Mesures » sur la fiche</source>
+        <translation>Readouts of “Measurements” on the sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre de lignes :</source>
+        <translation>&amp;Number of rows:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrigé pour l&apos;enseignant (seconde page : les figures mesurées)</source>
+        <translation>Ans&amp;wers for the teacher (second page: the measured figures)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Letter (États-Unis)</source>
+        <translation>Letter (United States)</translation>
+    </message>
+    <message>
+        <source>Portrai&amp;t</source>
+        <translation>Portrai&amp;t</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ysage</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>&amp;Papier :</source>
+        <translation>P&amp;aper:</translation>
+    </message>
+    <message>
+        <source>Orientation :</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Aperç&amp;u</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+</context>
+<context>
     <name>Disposition</name>
     <message>
         <source>Ref.Terr.</source>
@@ -817,6 +900,70 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>Fiche</name>
+    <message>
+        <source>Pas de temps</source>
+        <translation>Time step</translation>
+    </message>
+    <message>
+        <source>Référentiel</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>terrestre</source>
+        <translation>Earth frame</translation>
+    </message>
+    <message>
+        <source>géocentrique</source>
+        <translation>geocentric frame</translation>
+    </message>
+    <message>
+        <source>Situation non enregistrée (Fichier → Enregistrer la situation…)</source>
+        <translation>Situation not saved (File → Save the situation…)</translation>
+    </message>
+    <message>
+        <source>Situation : %1 (Kestrune, Fichier → Ouvrir une situation…)</source>
+        <extracomment>The sheet&apos;s footer: %1 the situation file&apos;s name.</extracomment>
+        <translation>Situation: %1 (Kestrune, File → Open a situation…)</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Classe :</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Conditions initiales</source>
+        <translation>Initial conditions</translation>
+    </message>
+    <message>
+        <source>Aucun vol n&apos;a encore été lancé.</source>
+        <translation>No flight has been launched yet.</translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>la fiche n&apos;a pas pu être mise en page</source>
+        <translation>the sheet could not be laid out</translation>
+    </message>
+</context>
+<context>
     <name>FichierSituation</name>
     <message>
         <source>Impossible d&apos;ouvrir la situation « %1 » : %2</source>
@@ -1086,6 +1233,30 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>Aucun vol n&apos;a encore été lancé : il n&apos;y a pas de chronologie à exporter.</source>
         <translation>No flight has been launched yet: there is no timeline to export.</translation>
+    </message>
+    <message>
+        <source>Fiche de travail</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fiche de &amp;travail (PDF)…</source>
+        <translation>&amp;Worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer…</source>
+        <translation>P&amp;rint…</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ DialogueFiche::DialogueFiche(QWidget* parent, const ChoixFiche& choix, const QSt
     formulaire->addRow(traduireQt("DialogueFiche", "Orientation :"), sensBox);
 
     auto* boutons = new QDialogButtonBox;
-    QPushButton* voir = nomme(boutons->addButton(traduireQt("DialogueFiche", "&Aperçu"), QDialogButtonBox::ActionRole), "FicheApercu");
+    QPushButton* voir = nomme(boutons->addButton(traduireQt("DialogueFiche", "Aperç&u"), QDialogButtonBox::ActionRole), "FicheApercu");
     QPushButton* faire = nomme(boutons->addButton(action, QDialogButtonBox::AcceptRole), "FicheFaire");
     boutons->addButton(QDialogButtonBox::Cancel);
     faire->setDefault(true);

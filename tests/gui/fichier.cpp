@@ -125,8 +125,10 @@ class TestFichier : public QObject {
         }
         QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
                                       "Enregistrer l'&image…", "&Copier l'image",
+                                      "Fiche de &travail (PDF)…", "Im&primer…",
                                       "E&xporter la chronologie (CSV)…"}));
-        QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", ""}));
+        QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", "",
+                                       "Ctrl+P", ""}));
     }
 
     // "Annuler" at the comment: nothing is written, an earlier file keeps its comment.

@@ -5,6 +5,7 @@
 #   tools/fuzz/run.sh [seconds] situation   the situation reader
 #   tools/fuzz/run.sh [seconds] balayage    the series of kestrune-sim --sweep
 #   tools/fuzz/run.sh [seconds] table       the table "Résultats" kept between sessions
+#   tools/fuzz/run.sh [seconds] fiche       the worksheet's choice read from the settings
 # (needs clang, libclang-rt-14-dev and libnetcdf-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,6 +31,13 @@ if [ "$cible" = situation ]; then
     printf '[Kestrune]\nversion=1\n[Vue]\nzoom=@Variant(\\0\\0\\0\\x41)\n' >"$corpus/variant"
     printf '[Affichage]\nreferentiel=terr\narret_depart=1\nprojection=seule\n[Kestrune]\nversion=1\n' >"$corpus/affichage"
     sans_qt situation 70000 -timeout=10
+    exit
+fi
+if [ "$cible" = fiche ]; then
+    corpus="$sortie/corpus-fiche"
+    mkdir -p "$corpus"
+    printf 'question=0\nlectures=1,2,14\nlignes_resultats=7\npapier=letter\nsource=resultats\n' >"$corpus/choix"
+    sans_qt fiche 4096
     exit
 fi
 if [ "$cible" = table ]; then
