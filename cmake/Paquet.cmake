@@ -30,7 +30,8 @@ orbits fired east or west, a ballistic missile, the fall from a very tall
 tower. The window is in French.
 
 kestrune-sim flies the same runs without a window, as a CSV table of the
-readouts or a PNG picture, for spreadsheets and worksheets.
+readouts, a PNG picture or a one-page PDF worksheet, for spreadsheets and
+worksheets; the window prints the same worksheet.
 
 The map of ground tracks and the continents on the globe draw the
 coastlines of GSHHG (Global Self-consistent Hierarchical High-resolution

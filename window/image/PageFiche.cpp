@@ -124,12 +124,27 @@ double hauteurTableau(Page& pg, const std::vector<LigneFiche>& lignes) {
     return pg.hauteurLigne() + pg.u(1) + lignes.size() * pg.u(LIGNE_TABLEAU_MM);
 }
 
+// A value in its cell: in smaller letters when it is too long (down to 6.5 points), cut only
+// beyond.
+void valeurAjustee(Page& pg, const QRectF& cellule, const QString& valeur) {
+    double points = 9;
+    pg.police(points);
+    while (points > 6.5 &&
+           QFontMetricsF(pg.p.font(), pg.p.device()).horizontalAdvance(valeur) > cellule.width())
+        pg.police(points -= 0.5);
+    QFontMetricsF m(pg.p.font(), pg.p.device());
+    pg.p.setPen(Qt::black);
+    pg.p.drawText(cellule, Qt::AlignLeft | Qt::AlignVCenter,
+                  m.elidedText(valeur, Qt::ElideRight, cellule.width()));
+    pg.police(9);
+}
+
 void tableau(Page& pg, const QRectF& cadre, const std::string& titre,
              const std::vector<LigneFiche>& lignes) {
     double y = cadre.top() + titreBloc(pg, cadre, titre);
     pg.police(9);
     const double h = pg.u(LIGNE_TABLEAU_MM);
-    const double milieu = cadre.left() + cadre.width() * 0.55;
+    const double milieu = cadre.left() + cadre.width() * 0.5;
     QFontMetricsF m(pg.p.font(), pg.p.device());
     for (const LigneFiche& l : lignes) {
         pg.trait(cadre.left(), y, cadre.right(), y);
@@ -137,9 +152,7 @@ void tableau(Page& pg, const QRectF& cadre, const std::string& titre,
         pg.p.drawText(QRectF(cadre.left() + pg.u(1), y, milieu - cadre.left() - pg.u(2), h),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       m.elidedText(qs(l.libelle), Qt::ElideRight, milieu - cadre.left() - pg.u(2)));
-        pg.p.drawText(QRectF(milieu, y, cadre.right() - milieu - pg.u(1), h),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      m.elidedText(qs(l.valeur), Qt::ElideRight, cadre.right() - milieu - pg.u(1)));
+        valeurAjustee(pg, QRectF(milieu, y, cadre.right() - milieu - pg.u(1), h), qs(l.valeur));
         y += h;
     }
     pg.trait(cadre.left(), y, cadre.right(), y);
