@@ -37,6 +37,7 @@
 #include "PeintureCalque.h"
 #include "QtSurface.h"
 #include "SimBalayage.h"
+#include "SimLecon.h"
 #include "Simulation.h"
 #include "SituationProgramme.h"
 #include "SuiviCarte.h"
@@ -531,6 +532,13 @@ void aide() {
         "  direction of its departure point seen from the Earth's centre, the launch counting as\n"
         "  the first; empty before a first return), period_kepler_s (Kepler's period of the\n"
         "  last step's orbit; empty when open)\n"
+        "\nGuided lessons: --lesson FILE flies each step of a guided lesson (.kestrune-lecon) from its\n"
+        "situation for its duration and prints, for each, the figure the step asks for, measured,\n"
+        "and the lesson's example prediction with its difference in %% and whether it is within\n"
+        "the step's tolerance:\n"
+        "  step,figure,unit,measured,example,difference_pct,within\n"
+        "then 'lesson: OK'; exit status 1 when an example is outside its tolerance or a figure is\n"
+        "missing (a range without an impact), 2 when the file cannot be read.\n"
         "\nWorksheet (--pdf): one page, A4 portrait unless --paper letter or --landscape: the\n"
         "situation's name and the date, blanks for the name and the class, the comment of the\n"
         "situation (or --comment) as the question with lines to answer, the conditions, the time\n"
@@ -659,7 +667,18 @@ int main(int argc, char** argv) {
     installerLangue(nullptr, langueDeLaLigne(argc, argv));
     Options o;
     DemandeBalayage balayage;
+    std::string lecon;
     try {
+        argc = extraireLecon(argc, argv, lecon);
+        if (!lecon.empty()) {
+            // A lesson's steps carry their situations and durations: only the language goes with it.
+            for (int i = 1; i < argc; ++i)
+                if (std::string(argv[i]).rfind("--lang", 0) != 0 &&
+                    !(i > 1 && std::string(argv[i - 1]) == "--lang"))
+                    throw Usage{std::string("--lesson: goes alone (with --lang), not with '") +
+                                argv[i] + "'"};
+            return executerLecon(lecon);
+        }
         argc = extraireBalayage(argc, argv, balayage);
         o = lireOptions(argc, argv);
         if (balayage.demande() && !o.pdf.empty())

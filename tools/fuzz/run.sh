@@ -6,6 +6,7 @@
 #   tools/fuzz/run.sh [seconds] balayage    the series of kestrune-sim --sweep
 #   tools/fuzz/run.sh [seconds] table       the table "Résultats" kept between sessions
 #   tools/fuzz/run.sh [seconds] fiche       the worksheet's choice read from the settings
+#   tools/fuzz/run.sh [seconds] lecon       the reader of guided lessons
 # (needs clang, libclang-rt-14-dev and libnetcdf-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,6 +32,14 @@ if [ "$cible" = situation ]; then
     printf '[Kestrune]\nversion=1\n[Vue]\nzoom=@Variant(\\0\\0\\0\\x41)\n' >"$corpus/variant"
     printf '[Affichage]\nreferentiel=terr\narret_depart=1\nprojection=seule\n[Kestrune]\nversion=1\n' >"$corpus/affichage"
     sans_qt situation 70000 -timeout=10
+    exit
+fi
+if [ "$cible" = lecon ]; then
+    corpus="$sortie/corpus-lecon"
+    mkdir -p "$corpus"
+    cp data/lecons/*.kestrune-lecon "$corpus/"
+    printf '[Kestrune]\nversion=1\n[Lecon]\ntitre=T\n[Etape 1]\nsituation=geo.kestrune\nquestion=?\nfigure=periode\n' >"$corpus/voisine"
+    sans_qt lecon 70000 -timeout=10
     exit
 fi
 if [ "$cible" = fiche ]; then

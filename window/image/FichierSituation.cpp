@@ -21,8 +21,10 @@ QString refusOuverture(const CheminFichier& chemin, const QString& raison) {
         .arg(nom, raison);
 }
 
-// The bytes of the file, at most TAILLE_MAX_SITUATION + 1, or the reason they cannot be had.
-std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octets) {
+}  // namespace
+
+std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octets, qint64 maximum,
+                                  const std::function<QString(qint64 taille)>& tropGrand) {
     // Not blocking at the opening: a pipe without a writer is refused below, not waited for.
     int fd = ::open(chemin.octets.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
@@ -41,15 +43,9 @@ std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octe
     if (!S_ISREG(s.st_mode))
         return traduireQt("FichierSituation",
                           "ce n'est pas un fichier ordinaire (c'est un périphérique ou un tube).");
-    auto tropGrand = [](qint64 taille) {
-        return traduireQt("FichierSituation",
-                          "le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
-            .arg(taille)
-            .arg(TAILLE_MAX_SITUATION);
-    };
-    if (s.st_size > TAILLE_MAX_SITUATION) return tropGrand(s.st_size);
+    if (s.st_size > maximum) return tropGrand(s.st_size);
     // The size may change after fstat: what is read is bounded all the same.
-    octets.resize(TAILLE_MAX_SITUATION + 1);
+    octets.resize(static_cast<std::size_t>(maximum) + 1);
     std::size_t lus = 0;
     while (lus < octets.size()) {
         ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
@@ -61,15 +57,19 @@ std::optional<QString> lireOctets(const CheminFichier& chemin, std::string& octe
         lus += static_cast<std::size_t>(n);
     }
     octets.resize(lus);
-    if (lus > static_cast<std::size_t>(TAILLE_MAX_SITUATION)) return tropGrand(qint64(lus));
+    if (lus > static_cast<std::size_t>(maximum)) return tropGrand(qint64(lus));
     return std::nullopt;
 }
 
-}  // namespace
-
 SituationLue lireFichierSituation(const CheminFichier& chemin) {
     std::string octets;
-    if (std::optional<QString> raison = lireOctets(chemin, octets))
+    auto tropGrand = [](qint64 taille) {
+        return traduireQt("FichierSituation",
+                          "le fichier est trop grand pour une situation (%1 octets, %2 au plus).")
+            .arg(taille)
+            .arg(TAILLE_MAX_SITUATION);
+    };
+    if (std::optional<QString> raison = lireOctets(chemin, octets, TAILLE_MAX_SITUATION, tropGrand))
         return {std::nullopt, refusOuverture(chemin, *raison)};
     LectureSituation lu = lireSituationDepuisTexte(octets);
     if (!lu.situation)
