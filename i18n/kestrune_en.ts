@@ -964,6 +964,21 @@ The previous file, if there was one, has been left unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>FichierLecon</name>
+    <message>
+        <source>Impossible d&apos;ouvrir la leçon « %1 » : %2</source>
+        <translation>Cannot open the lesson “%1”: %2</translation>
+    </message>
+    <message>
+        <source>le fichier est trop grand pour une leçon (%1 octets, %2 au plus).</source>
+        <translation>the file is too large for a lesson (%1 bytes, %2 at most).</translation>
+    </message>
+    <message>
+        <source>la leçon est trop longue pour être écrite.</source>
+        <translation>the lesson is too long to be written.</translation>
+    </message>
+</context>
+<context>
     <name>FichierSituation</name>
     <message>
         <source>Impossible d&apos;ouvrir la situation « %1 » : %2</source>
@@ -1129,6 +1144,102 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>Voir fichier.doc joint. * La tour construite sur l&apos;équateur a une hauteur de 12500 km.<byte value="xd"/>La rentrée dans l&apos;atmosphère se fait à 8.97 km/s après 1 h13 min d&apos;une chute déviée vers l&apos;Est.<byte value="xd"/>Chercher à partir de quelle altitude le mobile passe à côté de la terre.Obsrv la forme des trajectoires. <byte value="xd"/>Voir pour l&apos;altitude 23 625 km. Donner maintenant à la tour une hauteur de 35785 km. Que se passe-t-il ? <byte value="xd"/>Augmenter ensuite cette hauteur. Faire des essais en construisant des tours sous d&apos;autres latitudes.</source>
         <translation>See the accompanying .doc file. * The tower, built on the equator, is 12500 km high.<byte value="xd"/>Re-entry into the atmosphere happens at 8.97 km/s after a 1 h 13 min fall deflected eastwards.<byte value="xd"/>Find the altitude above which the object misses the Earth. Observe the shapes of the trajectories. <byte value="xd"/>Try the altitude 23 625 km. Now make the tower 35785 km high. What happens? <byte value="xd"/>Then increase this height. Experiment by building towers at other latitudes.</translation>
+    </message>
+</context>
+<context>
+    <name>Lecon</name>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Demi-grand axe</source>
+        <translation>Semi-major axis</translation>
+    </message>
+    <message>
+        <source>Excentricité</source>
+        <translation>Eccentricity</translation>
+    </message>
+    <message>
+        <source>Altitude du périgée</source>
+        <translation>Perigee altitude</translation>
+    </message>
+    <message>
+        <source>Altitude de l&apos;apogée</source>
+        <translation>Apogee altitude</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>T²/a³</source>
+        <translation>T²/a³</translation>
+    </message>
+    <message>
+        <source>Altitude la plus haute</source>
+        <translation>Highest altitude</translation>
+    </message>
+    <message>
+        <source>Durée du vol</source>
+        <translation>Time of flight</translation>
+    </message>
+    <message>
+        <source>la valeur %1 de « %2 » n&apos;est pas un nombre.</source>
+        <translation>the value %1 of “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>la commande %1 n&apos;est pas l&apos;une de : altitude, vitesse, latitude, azimut, angle, pas.</source>
+        <translation>the control %1 is not one of: altitude, vitesse, latitude, azimut, angle, pas.</translation>
+    </message>
+    <message>
+        <source>elle n&apos;a pas de question.</source>
+        <translation>it has no question.</translation>
+    </message>
+    <message>
+        <source>la figure %1 n&apos;est pas l&apos;une de : periode, demi_grand_axe, excentricite, perigee, apogee, portee, kepler, altitude_max, duree.</source>
+        <translation>the figure %1 is not one of: periode, demi_grand_axe, excentricite, perigee, apogee, portee, kepler, altitude_max, duree.</translation>
+    </message>
+    <message>
+        <source>la tolérance doit être comprise entre 0 et 100 %.</source>
+        <translation>the tolerance must lie between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>la durée doit être comprise entre 0 et 31622400 s.</source>
+        <translation>the duration must lie between 0 and 31622400 s.</translation>
+    </message>
+    <message>
+        <source>la situation %1 doit être un fichier placé à côté de la leçon (un nom sans « / »).</source>
+        <translation>the situation %1 must be a file beside the lesson (a name without “/”).</translation>
+    </message>
+    <message>
+        <source>elle n&apos;a ni fichier de situation ni situation écrite.</source>
+        <translation>it has neither a situation file nor a situation written in it.</translation>
+    </message>
+    <message>
+        <source>ce fichier n&apos;est pas une leçon Kestrune.</source>
+        <translation>this file is not a Kestrune lesson.</translation>
+    </message>
+    <message>
+        <source>cette leçon vient d&apos;une version plus récente de Kestrune.</source>
+        <translation>this lesson comes from a newer version of Kestrune.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : la clé %2 n&apos;est pas une clé des leçons Kestrune.</source>
+        <translation>line %1: the key %2 is not a key of Kestrune lessons.</translation>
+    </message>
+    <message>
+        <source>la leçon n&apos;a pas de titre.</source>
+        <translation>the lesson has no title.</translation>
+    </message>
+    <message>
+        <source>la leçon n&apos;a aucune étape.</source>
+        <translation>the lesson has no step.</translation>
+    </message>
+    <message>
+        <source>étape %1 : %2</source>
+        <extracomment>%1: the step&apos;s number, %2: why it is refused.</extracomment>
+        <translation>step %1: %2</translation>
     </message>
 </context>
 <context>
