@@ -205,7 +205,10 @@ ContenuFiche contenuFiche(const SourcesFiche& s, const ChoixFiche& c) {
     }
     if (c.corrige) {
         f.titreCorrige = traduire("Fiche", "Corrigé");
-        if (!s.resultats.empty() && !s.record.vide()) f.corrige = figuresCorrige(s.resultats.back());
+        // The table's last row, when it is the run the record holds (a row deleted, or a run
+        // that added none, would give another run's answers).
+        if (!s.resultats.empty() && !s.record.vide() && s.resultats.back().duree == s.record.dernier().t)
+            f.corrige = figuresCorrige(s.resultats.back());
     }
     f.pied = piedDePage(s.fichierSituation);
     return f;

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>&amp;Conditions initiales, pas de temps et référentiel</source>
-        <translation>Initial &amp;conditions, time step and frame</translation>
+        <translation>Initial c&amp;onditions, time step and frame</translation>
     </message>
     <message>
         <source>Image du &amp;vol (en traits, couleurs pour l&apos;impression)</source>

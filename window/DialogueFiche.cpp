@@ -178,6 +178,8 @@ ChoixFiche choixFicheRetenu() {
     return lireChoixFiche([&r](const std::string& cle) -> std::optional<std::string> {
         const QVariant v = r.value(QString::fromStdString(cle));
         if (!v.isValid()) return std::nullopt;
+        // «lectures=1,2,14» written by hand, without quotes, reads as a list.
+        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(',').toStdString();
         return v.toString().toStdString();
     });
 }

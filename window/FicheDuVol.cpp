@@ -67,8 +67,9 @@ QString ecrireFichePdf(const CheminFichier& chemin, const FichePrete& fiche,
     return ecrireFichier(chemin, pdf, versPeripherique);
 }
 
-bool imprimerFiche(QPagedPaintDevice& imprimante, const FichePrete& fiche, const ChoixFiche& choix) {
-    poserPage(imprimante, choix);
+bool imprimerFiche(QPagedPaintDevice& imprimante, const FichePrete& fiche, const ChoixFiche& choix,
+                   bool poserLaPage) {
+    if (poserLaPage) poserPage(imprimante, choix);
     return peindreFiche(imprimante, fiche.contenu, choix, fiche.dessins);
 }
 

@@ -41,7 +41,9 @@ std::string dateDuJour();
 QString ecrireFichePdf(const CheminFichier& chemin, const FichePrete& fiche,
                        const ChoixFiche& choix, bool versPeripherique = false);
 
-// The sheet on a printer (or its preview): the page set, then painted.
-bool imprimerFiche(QPagedPaintDevice& imprimante, const FichePrete& fiche, const ChoixFiche& choix);
+// The sheet on a printer (or its preview): the page set as the choice says unless told to keep
+// the one the printer has (chosen in its dialog), then painted.
+bool imprimerFiche(QPagedPaintDevice& imprimante, const FichePrete& fiche, const ChoixFiche& choix,
+                   bool poserLaPage = true);
 
 }  // namespace kestrune

@@ -152,8 +152,12 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         imprimante.setDocName(TITRE_FICHE());
         QPrintPreviewDialog apercu(&imprimante, &fenetre_);
         apercu.setObjectName(QStringLiteral("ApercuFiche"));
-        connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
-                [this, choix](QPrinter* p) { imprimerFiche(*p, choix); });
+        // The preview paints again whenever its page or the print dialog's changes: the sheet
+        // then takes the printer's page as it is.
+        connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this, choix](QPrinter* p) {
+            if (!imprimerFiche(*p, choix, false))
+                message(TITRE_FICHE(), traduireQt("MenuFichier", "La fiche n'a pas pu être imprimée."));
+        });
         apercu.exec();
     };
     k_.ajouterObservateur(&chronologie_);
@@ -213,7 +217,9 @@ FichePrete MenuFichier::fiche(const ChoixFiche& choix) {
     VolPourFiche vol{k_, p.mesuresVol ? p.mesuresVol->enregistreur() : aucun,
                      p.resultats ? p.resultats->table().lignes() : aucune,
                      p.carte ? &p.carte->suivi() : nullptr, situation_.toStdString(),
-                     commentaire_.toStdString()};
+                     // The comment is the question of the situation it came with, not of
+                     // conditions changed since.
+                     situation_.isEmpty() ? std::string() : commentaire_.toStdString()};
     return preparerFiche(vol, choix);
 }
 
@@ -224,9 +230,10 @@ bool MenuFichier::enregistrerFiche(const CheminFichier& chemin, const ChoixFiche
     return erreur.isEmpty();
 }
 
-bool MenuFichier::imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix) {
+bool MenuFichier::imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix,
+                                bool poserLaPage) {
     if (k_.volEnCours) return false;
-    return kestrune::imprimerFiche(imprimante, fiche(choix), choix);
+    return kestrune::imprimerFiche(imprimante, fiche(choix), choix, poserLaPage);
 }
 
 bool MenuFichier::enregistrerImage(const CheminFichier& chemin, bool encre) {

@@ -45,7 +45,9 @@ class MenuFichier : public QObject, private Observateur {
     // The worksheet of the last run (FicheDuVol): as a PDF file; on a printer's pages. Both
     // refused during a run (the entries are unavailable then too).
     bool enregistrerFiche(const CheminFichier& chemin, const ChoixFiche& choix);
-    bool imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix);
+    // poserLaPage false: the printer's page as its dialog left it (the preview's).
+    bool imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix,
+                       bool poserLaPage = true);
     FichePrete fiche(const ChoixFiche& choix);
 
     const Chronologie& chronologie() const { return chronologie_; }

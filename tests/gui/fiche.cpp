@@ -3,12 +3,14 @@
 // the answers' page, the printer's pages; refused during a run; nothing written when cancelled.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +20,8 @@
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Demarrage.h"
 #include "DialogueFiche.h"
+#include "DockResultats.h"
+#include "Fenetre.h"
 #include "FichierSituation.h"
 #include "MenuFichier.h"
 #include "SituationProgramme.h"
@@ -131,6 +135,7 @@ class TestFiche : public QObject {
         fenetre->action(Ctl::MenuOrbCircE)->trigger();
         QVERIFY(menu->enregistrerFiche(reponse, ChoixFiche{}));
         QVERIFY(texteDu(reponse).contains("Situation non enregistrée"));
+        QVERIFY(!texteDu(reponse).contains("Mesurez la portée"));  // nor its question
     }
 
     // "Annuler" in the sheet's dialog: no file dialog, nothing written.
@@ -176,6 +181,40 @@ class TestFiche : public QObject {
         QVERIFY(menu->imprimerFiche(imprimante, c));
         QVERIFY2(infoDu(sortie).contains("792 x 612 pts"), qPrintable(infoDu(sortie)));
         QVERIFY(texteDu(sortie).contains("Satellite Géostationnaire"));
+    }
+
+    // Twelve rows of "Résultats" on a landscape page, with the defaults' texts: the last rows
+    // in full width with the figures a lesson compares, every word within the page's margins.
+    void resultatsEnPaysage() {
+        fenetre->action(Ctl::MenuMissile)->trigger();
+        QTest::mouseClick(fenetre->widget(Ctl::Cmd_MA), Qt::LeftButton);  // to the impact
+        DockResultats* dock = fenetre->panneaux.resultats;
+        QVERIFY(dock);
+        std::vector<LigneResultat> lignes(14, dock->table().lignes().back());
+        for (std::size_t i = 0; i < lignes.size(); ++i) lignes[i].numero = int(i + 1);
+        dock->table().reprendre(lignes, 15);
+        ChoixFiche c;
+        c.source = SourceFigures::Resultats;
+        c.lignesResultats = LIGNES_RESULTATS_MAX;
+        c.paysage = true;
+        const QString sortie = dossier.filePath("resultats.pdf");
+        QVERIFY(menu->enregistrerFiche(sortie, c));
+        const QString texte = texteDu(sortie);
+        for (const char* attendu : {"N°", "T²/a³ (s²/km³)", "Portée (km)", "14"})
+            QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+        // Every word's box (pdftotext -bbox) within the 12 mm margins of the A4 landscape page.
+        const QString boites = poppler("pdftotext", {"-bbox", sortie, "-"});
+        const double marge = 12 / 25.4 * 72;
+        QRegularExpression boite(R"re(xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)")re");
+        int mots = 0;
+        for (auto m = boite.globalMatch(boites); m.hasNext(); ++mots) {
+            auto b = m.next();
+            QVERIFY2(b.captured(1).toDouble() > marge - 1 && b.captured(2).toDouble() > marge - 1 &&
+                         b.captured(3).toDouble() < 842 - marge + 1 &&
+                         b.captured(4).toDouble() < 595 - marge + 1,
+                     qPrintable(b.captured(0)));
+        }
+        QVERIFY(mots > 100);
     }
 
     // The real dialog through the menu: the choice made there is the sheet's, and remembered.
@@ -224,15 +263,19 @@ class TestFiche : public QObject {
         QVERIFY(lectures->isEnabled());
         d.findChild<QCheckBox*>("FicheFigures")->setChecked(false);
         QVERIFY(!lectures->isEnabled());
+        QStringList textes;
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) textes << b->text();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->buddy()) textes << l->text();
         QString lettres;
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
-            const int i = b->text().indexOf('&');
+        for (const QString& t : textes) {
+            const int i = t.indexOf('&');
             if (i < 0) continue;
-            const QChar lettre = b->text().at(i + 1).toLower();
-            QVERIFY2(!lettres.contains(lettre), qPrintable(b->text()));
+            const QChar lettre = t.at(i + 1).toLower();
+            QVERIFY2(!lettres.contains(lettre), qPrintable(t));
             lettres += lettre;
         }
-        QVERIFY(lettres.size() >= 12);
+        QVERIFY(lettres.size() >= 14);
     }
 };
 

@@ -43,7 +43,7 @@ image, graphes = sombres(0.08, 0.45, 0.48, 0.64), sombres(0.05, 0.68, 0.95, 0.9)
 sys.exit(0 if image > 150 and graphes > 600 else 1)
 PY
 
-# Letter, landscape, the answers' page, a situation file named at the foot, English.
+# Letter with the answers' page; landscape with a situation file named at the foot; English.
 "$SIM" --case geostationnaire --duration 86400 --paper letter --answers --pdf "$TMP/geo.pdf" >/dev/null
 info=$(pdfinfo "$TMP/geo.pdf")
 egal "$(sed -n 's/^Pages: *//p' <<<"$info")" 2 "answers: pages"
@@ -62,6 +62,31 @@ LANGUAGE=en "$SIM" --lang en --case missile --answers --pdf "$TMP/en.pdf" >/dev/
 texte=$(pdftotext "$TMP/en.pdf" - | tr -s ' \n' ' ')
 for attendu in "Name:" "Class:" "Initial conditions" "Time step" "0.5 s" "Answers" "Range (km)"; do
     grep -qF -- "$attendu" <<<"$texte" || echec "English: «$attendu» is not on the sheet"
+done
+
+# Nothing past the printable area (12 mm margins), however long the question (4000 characters,
+# a word longer than a line): the question shortened, the foot still there.
+dans_la_page() {  # FILE WIDTH HEIGHT (points): the words' boxes within the margins
+    pdftotext -bbox "$1" - | python3 -c "
+import re, sys
+w, h, marge = float(sys.argv[1]), float(sys.argv[2]), 12 / 25.4 * 72
+for m in re.finditer(r'xMin=\"([-\d.]+)\" yMin=\"([-\d.]+)\" xMax=\"([-\d.]+)\" yMax=\"([-\d.]+)\"', sys.stdin.read()):
+    x0, y0, x1, y1 = map(float, m.groups())
+    if x0 < marge - 1 or y0 < marge - 1 or x1 > w - marge + 1 or y1 > h - marge + 1:
+        sys.exit('%s %s %s %s' % (x0, y0, x1, y1))
+" "$2" "$3"
+}
+LONGUE=$(python3 -c "print(('Observez la trajectoire et mesurez la portée du tir ; ' * 80)[:3990])")
+MOT=$(python3 -c "print('https://exemple.invalid/' + 'a' * 300 + ' fin')")
+for question in "$LONGUE" "$MOT"; do
+    for sens in "" "--landscape"; do
+        "$SIM" --case missile --comment "$question" $sens --answers --pdf "$TMP/longue.pdf" >/dev/null
+        egal "$(pdfinfo "$TMP/longue.pdf" | sed -n 's/^Pages: *//p')" 2 "long question $sens: pages"
+        [ "$sens" ] && largeur=842 hauteur=595 || largeur=595 hauteur=842
+        dans_la_page "$TMP/longue.pdf" $largeur $hauteur || echec "long question $sens: a word off the page"
+        pdftotext -f 1 -l 1 "$TMP/longue.pdf" - | grep -qF "Situation non enregistrée" ||
+            echec "long question $sens: the foot is lost"
+    done
 done
 
 # Refusals: the sheet's options alone, with a sweep or with --write-situation.

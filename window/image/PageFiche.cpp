@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextOption>
 #include <algorithm>
 
 #include "DessinsVol.h"
@@ -31,6 +32,7 @@ struct Page {
     QPainter& p;
     double mm;
     QRectF contenu;
+    int reponses = LIGNES_REPONSE;  // lines to answer on, fewer when the page is full
 
     double u(double millimetres) const { return millimetres * mm; }
     void police(double points, bool grasse = false) {
@@ -39,11 +41,19 @@ struct Page {
         f.setBold(grasse);
         p.setFont(f);
     }
-    // Height of a text wrapped into `largeur` in the current font.
-    double hauteurTexte(const QString& t, double largeur) const {
-        return QFontMetricsF(p.font(), p.device())
-            .boundingRect(QRectF(0, 0, largeur, 1e6), Qt::TextWordWrap, t)
-            .height();
+    // Height of a text wrapped into `largeur` in the current font: at the words, or inside a
+    // word longer than the line (a web address).
+    double hauteurTexte(const QString& t, double largeur) {
+        return p.boundingRect(QRectF(0, 0, largeur, 1e6), t, enParagraphe()).height();
+    }
+    void paragraphe(const QRectF& r, const QString& t) {
+        p.setPen(Qt::black);
+        p.drawText(r, t, enParagraphe());
+    }
+    static QTextOption enParagraphe() {
+        QTextOption o(Qt::AlignLeft | Qt::AlignTop);
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return o;
     }
     double hauteurLigne() const { return QFontMetricsF(p.font(), p.device()).height(); }
     void texte(const QRectF& r, const QString& t, int alignement = Qt::AlignLeft | Qt::AlignVCenter,
@@ -102,16 +112,16 @@ double hauteurQuestion(Page& pg, const ContenuFiche& f, double largeur) {
     pg.police(11, true);
     double h = pg.hauteurLigne() + pg.u(1);
     pg.police(11);
-    return h + pg.hauteurTexte(qs(f.question), largeur) + LIGNES_REPONSE * pg.u(LIGNE_REPONSE_MM);
+    return h + pg.hauteurTexte(qs(f.question), largeur) + pg.reponses * pg.u(LIGNE_REPONSE_MM);
 }
 
 void question(Page& pg, const ContenuFiche& f, const QRectF& cadre) {
     double y = cadre.top() + titreBloc(pg, cadre, f.titreQuestion);
     pg.police(11);
     const double h = pg.hauteurTexte(qs(f.question), cadre.width());
-    pg.texte(QRectF(cadre.left(), y, cadre.width(), h), qs(f.question), Qt::AlignLeft | Qt::AlignTop);
+    pg.paragraphe(QRectF(cadre.left(), y, cadre.width(), h), qs(f.question));
     y += h;
-    for (int i = 1; i <= LIGNES_REPONSE; ++i) {
+    for (int i = 1; i <= pg.reponses; ++i) {
         const double yl = y + i * pg.u(LIGNE_REPONSE_MM);
         pg.trait(cadre.left(), yl, cadre.right(), yl, GRIS_TRAIT, Qt::DotLine);
     }
@@ -223,22 +233,24 @@ double piedDePage(Page& pg, const ContenuFiche& f) {
     const double h = pg.hauteurLigne();
     const QRectF& c = pg.contenu;
     pg.trait(c.left(), c.bottom() - h - pg.u(1), c.right(), c.bottom() - h - pg.u(1));
-    pg.texte(QRectF(c.left(), c.bottom() - h, c.width(), h), qs(f.pied),
-             Qt::AlignLeft | Qt::AlignVCenter, GRIS_TEXTE);
+    pg.p.setPen(GRIS_TEXTE);
+    pg.p.drawText(QRectF(c.left(), c.bottom() - h, c.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
+                  QFontMetricsF(pg.p.font(), pg.p.device()).elidedText(qs(f.pied), Qt::ElideMiddle, c.width()));
     return h + pg.u(2);
 }
 
-// The texts' height on a portrait page: the question, then the conditions and the readouts side
-// by side, then the results' table.
-double hauteurTextes(Page& pg, const ContenuFiche& f, double largeur) {
+// The texts' column: the question, then the conditions and the readouts, side by side on a
+// portrait page (`cote` false), one under the other beside the drawings of a landscape one.
+double hauteurTextes(Page& pg, const ContenuFiche& f, double largeur, bool cote) {
     const double ecart = pg.u(ECART_MM);
     double h = hauteurQuestion(pg, f, largeur);
     if (h > 0) h += ecart;
-    const double tableaux = std::max(hauteurTableau(pg, f.conditions), hauteurTableau(pg, f.figures));
-    return h + tableaux + (f.colonnes.empty() ? 0 : hauteurResultats(pg, f) + ecart);
+    const double hc = hauteurTableau(pg, f.conditions), hf = hauteurTableau(pg, f.figures);
+    if (!cote) return h + std::max(hc, hf);
+    return h + hc + (hc > 0 && hf > 0 ? ecart : 0) + hf;
 }
 
-void textes(Page& pg, const ContenuFiche& f, const QRectF& cadre, bool paysage) {
+void textes(Page& pg, const ContenuFiche& f, const QRectF& cadre, bool cote) {
     double y = cadre.top();
     const double ecart = pg.u(ECART_MM);
     if (const double h = hauteurQuestion(pg, f, cadre.width()); h > 0) {
@@ -246,16 +258,40 @@ void textes(Page& pg, const ContenuFiche& f, const QRectF& cadre, bool paysage) 
         y += h + ecart;
     }
     const double hc = hauteurTableau(pg, f.conditions), hf = hauteurTableau(pg, f.figures);
-    const bool deuxTableaux = !paysage && hc > 0 && hf > 0;
+    const bool deuxTableaux = !cote && hc > 0 && hf > 0;
     const double largeur = deuxTableaux ? (cadre.width() - ecart) / 2 : cadre.width();
     if (hc > 0) tableau(pg, QRectF(cadre.left(), y, largeur, hc), f.titreConditions, f.conditions);
     if (!deuxTableaux && hc > 0) y += hc + ecart;
     const double x = deuxTableaux ? cadre.left() + largeur + ecart : cadre.left();
     if (hf > 0) tableau(pg, QRectF(x, y, largeur, hf), f.titreFigures, f.figures);
-    if (deuxTableaux) y += std::max(hc, hf) + ecart;
-    else if (hf > 0) y += hf + ecart;
-    if (const double hr = hauteurResultats(pg, f); hr > 0)
-        resultats(pg, f, QRectF(cadre.left(), y, cadre.width(), hr));
+}
+
+// The question cut at a word, with "…", to about nine tenths of its length.
+bool abreger(std::string& question) {
+    if (question.size() < 40) return false;
+    std::string::size_type coupe = question.rfind(' ', question.size() * 9 / 10);
+    if (coupe == std::string::npos || coupe < 20) coupe = question.size() * 9 / 10;
+    while (coupe > 0 && (static_cast<unsigned char>(question[coupe]) & 0xC0) == 0x80) --coupe;
+    question = question.substr(0, coupe) + "…";
+    return true;
+}
+
+// The texts made to fit `limite` (height): fewer lines to answer on, then the readouts from the
+// last, then the question shortened. What is left out is told by the page's «…».
+void ajusterTextes(Page& pg, ContenuFiche& f, double largeur, double limite, bool cote) {
+    while (hauteurTextes(pg, f, largeur, cote) > limite) {
+        if (pg.reponses > 1)
+            --pg.reponses;
+        else if (f.figures.size() > 3)
+            f.figures.pop_back();
+        else if (!abreger(f.question))
+            return;
+    }
+}
+
+// The rows of "Résultats" made to fit `limite`: the oldest left out first, the last one kept.
+void ajusterResultats(Page& pg, ContenuFiche& f, double limite) {
+    while (f.lignes.size() > 1 && hauteurResultats(pg, f) > limite) f.lignes.erase(f.lignes.begin());
 }
 
 void dessins(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
@@ -283,34 +319,50 @@ void dessins(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
     }
 }
 
-void premierePage(Page& pg, const ContenuFiche& f, const ChoixFiche& c, const DessinsFiche& d) {
+// The first page: the header; the results' rows full width at the foot of the room (at most
+// two fifths of it); the texts and the drawings above, one under the other on a portrait page,
+// side by side on a landscape one. The texts are fitted to their room: nothing goes past the
+// footer.
+void premierePage(Page& pg, const ContenuFiche& original, const DessinsFiche& d) {
+    ContenuFiche f = original;
     const QRectF& zone = pg.contenu;
-    const double haut = zone.top() + entete(pg, f, QString()) + pg.u(ECART_MM);
-    const double bas = zone.bottom() - piedDePage(pg, f) - pg.u(2);
+    const double ecart = pg.u(ECART_MM);
+    const double haut = zone.top() + entete(pg, f, QString()) + ecart;
+    double bas = zone.bottom() - piedDePage(pg, f) - pg.u(2);
+    if (!f.colonnes.empty()) {
+        ajusterResultats(pg, f, (bas - haut) * 0.4);
+        const double hr = hauteurResultats(pg, f);
+        resultats(pg, f, QRectF(zone.left(), bas - hr, zone.width(), hr));
+        bas -= hr + ecart;
+    }
     const bool rienADessiner = !d.image && !d.carte && !d.graphique;
-    if (c.paysage && !rienADessiner) {
+    if (zone.width() > zone.height() && !rienADessiner) {
         const double l = zone.width() * 0.4;
+        ajusterTextes(pg, f, l, bas - haut, true);
         textes(pg, f, QRectF(zone.left(), haut, l, bas - haut), true);
-        dessins(pg, d, QRectF(zone.left() + l + pg.u(ECART_MM), haut,
-                              zone.width() - l - pg.u(ECART_MM), bas - haut));
+        dessins(pg, d, QRectF(zone.left() + l + ecart, haut, zone.width() - l - ecart, bas - haut));
         return;
     }
-    const double h = hauteurTextes(pg, f, zone.width());
+    // Portrait: the drawings keep at least half of the room.
+    ajusterTextes(pg, f, zone.width(), (bas - haut) * (rienADessiner ? 1 : 0.5), false);
+    const double h = hauteurTextes(pg, f, zone.width(), false);
     textes(pg, f, QRectF(zone.left(), haut, zone.width(), h), false);
-    const double y = haut + h + pg.u(ECART_MM);
+    const double y = haut + h + ecart;
     if (!rienADessiner && bas - y > pg.u(20)) dessins(pg, d, QRectF(zone.left(), y, zone.width(), bas - y));
 }
 
-void pageCorrige(Page& pg, const ContenuFiche& f) {
+void pageCorrige(Page& pg, const ContenuFiche& original) {
+    ContenuFiche f = original;
     const QRectF& zone = pg.contenu;
     double y = zone.top() + entete(pg, f, qs(f.titreCorrige)) + pg.u(ECART_MM);
+    const double bas = zone.bottom() - piedDePage(pg, f) - pg.u(2);
     if (!f.question.empty()) {
-        const double h = hauteurQuestion(pg, f, zone.width()) - LIGNES_REPONSE * pg.u(LIGNE_REPONSE_MM);
-        pg.police(11, true);
-        y += titreBloc(pg, QRectF(zone.left(), y, zone.width(), h), f.titreQuestion);
+        y += titreBloc(pg, QRectF(zone.left(), y, zone.width(), 0), f.titreQuestion);
         pg.police(11);
+        while (pg.hauteurTexte(qs(f.question), zone.width()) > (bas - y) / 2 && abreger(f.question)) {
+        }
         const double ht = pg.hauteurTexte(qs(f.question), zone.width());
-        pg.texte(QRectF(zone.left(), y, zone.width(), ht), qs(f.question), Qt::AlignLeft | Qt::AlignTop);
+        pg.paragraphe(QRectF(zone.left(), y, zone.width(), ht), qs(f.question));
         y += ht + pg.u(ECART_MM);
     }
     if (f.corrige.empty()) {
@@ -320,7 +372,6 @@ void pageCorrige(Page& pg, const ContenuFiche& f) {
         tableau(pg, QRectF(zone.left(), y, zone.width() * 0.7, hauteurTableau(pg, f.corrige)),
                 f.titreCorrige, f.corrige);
     }
-    piedDePage(pg, f);
 }
 
 }  // namespace
@@ -342,9 +393,13 @@ bool peindreFiche(QPagedPaintDevice& page, const ContenuFiche& f, const ChoixFic
     // The painter's origin is the printable area's corner.
     const QRectF contenu = page.pageLayout().paintRectPixels(page.logicalDpiX());
     Page pg{peintre, mm, QRectF(0, 0, contenu.width(), contenu.height())};
-    premierePage(pg, f, c, d);
+    premierePage(pg, f, d);
     if (c.corrige) {
-        if (!page.newPage()) return false;
+        if (!page.newPage()) {
+            peintre.end();
+            return false;
+        }
+        pg.reponses = LIGNES_REPONSE;
         pageCorrige(pg, f);
     }
     return peintre.end();

@@ -27,13 +27,15 @@ struct DessinsFiche {
 // Paper, orientation, margins and resolution of the choice, set on the device.
 void poserPage(QPagedPaintDevice& page, const ChoixFiche& c);
 
-// Paints the sheet on a device set by poserPage: the first page, then the answers («Corrigé»)
-// on a second one when the choice asks for it. false when the device could not be painted on.
+// Paints the sheet on a device whose page is set (by poserPage, or by the printer's dialog): the
+// first page, laid out for its shape (landscape when wider than tall), then the answers
+// («Corrigé») on a second one when the choice asks for it. false when the device could not be
+// painted on.
 bool peindreFiche(QPagedPaintDevice& page, const ContenuFiche& f, const ChoixFiche& c,
                   const DessinsFiche& d);
 
-// The sheet as the bytes of a PDF file (empty when it could not be made); `titre` goes into the
-// document's properties.
+// The sheet as the bytes of a PDF file (empty when it could not be made); the program's name and
+// the sheet's title go into the document's properties.
 QByteArray pdfFiche(const ContenuFiche& f, const ChoixFiche& c, const DessinsFiche& d);
 
 }  // namespace kestrune

@@ -10,10 +10,6 @@ namespace {
 
 // Largest magnitude of a coordinate, twips: what the screen's surface also accepts.
 constexpr double LIMITE_TWIPS = 2147483647.0;
-// A hairline of the program (coastlines, the graticule) on paper: 0.6 pixel of the picture,
-// some 0.15 mm at its usual size on the page, fine but printed by every printer.
-constexpr double TRAIT_FIN = 0.6;
-
 bool representable(double v) { return std::isfinite(v) && std::abs(v) <= LIMITE_TWIPS; }
 
 QColor couleurQt(Couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
@@ -21,8 +17,13 @@ QColor couleurQt(Couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
 }  // namespace
 
 SurfacePeintre::SurfacePeintre(QPainter& peintre, const QRectF& cadre, const Echelle& echelle,
-                               Allure allure, Couleur fondInitial)
-    : peintre_(peintre), cadre_(cadre), echelle_(echelle), allure_(allure), fond_(fondInitial) {
+                               Allure allure, Couleur fondInitial, double traitFin)
+    : peintre_(peintre),
+      cadre_(cadre),
+      echelle_(echelle),
+      allure_(allure),
+      fond_(fondInitial),
+      traitFin_(traitFin) {
     peintre_.setRenderHint(QPainter::Antialiasing, true);
     effacer();
 }
@@ -31,7 +32,7 @@ void SurfacePeintre::largeurPlume(int pixels) { plume_ = std::max(1, pixels); }
 
 QPen SurfacePeintre::plume(Couleur c) const {
     const int largeur = plumeAllure(allure_, plume_);
-    QPen p(couleurQt(couleurAllure(allure_, c)), largeur == 1 ? TRAIT_FIN : largeur);
+    QPen p(couleurQt(couleurAllure(allure_, c)), largeur == 1 ? traitFin_ : largeur);
     p.setCapStyle(largeur > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setJoinStyle(Qt::RoundJoin);
     return p;

@@ -15,9 +15,10 @@ namespace kestrune {
 
 class SurfacePeintre : public Surface {
   public:
-    // `cadre`: the picture's rectangle in the painter's units (cleared to the background).
+    // `cadre`: the picture's rectangle in the painter's units (cleared to the background);
+    // `traitFin`: the width of the program's one-pixel lines, in the picture's pixels.
     SurfacePeintre(QPainter& peintre, const QRectF& cadre, const Echelle& echelle, Allure allure,
-                   Couleur fondInitial = 0);
+                   Couleur fondInitial = 0, double traitFin = 0.6);
 
     void largeurPlume(int pixels) override;
     int largeurPlume() const override { return plume_; }
@@ -43,6 +44,7 @@ class SurfacePeintre : public Surface {
     Allure allure_;
     Couleur fond_;
     int plume_ = 1;
+    double traitFin_;
     double cx_ = 0, cy_ = 0;
 };
 
