@@ -24,6 +24,9 @@ share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/kestrune/lecons/geostationnaire.kestrune-lecon
+share/kestrune/lecons/kepler.kestrune-lecon
+share/kestrune/lecons/missile.kestrune-lecon
 share/man/fr/man1/kestrune-sim.1.gz
 share/man/fr/man1/kestrune.1.gz
 share/man/man1/kestrune-sim.1.gz
