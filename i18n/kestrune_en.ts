@@ -584,6 +584,71 @@
     </message>
 </context>
 <context>
+    <name>DockLecon</name>
+    <message>
+        <source>Leçon</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Prévisi&amp;on :</source>
+        <translation>Predicti&amp;on:</translation>
+    </message>
+    <message>
+        <source>La&amp;ncer l&apos;étape</source>
+        <translation>L&amp;aunch the step</translation>
+    </message>
+    <message>
+        <source>Étape &amp;précédente</source>
+        <translation>&amp;Previous step</translation>
+    </message>
+    <message>
+        <source>Étape s&amp;uivante</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>La prévision « %1 » n&apos;est pas un nombre.</source>
+        <translation>The prediction “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Vol en cours…</source>
+        <translation>Flight in progress…</translation>
+    </message>
+    <message>
+        <source>Ce vol ne donne pas : %1.</source>
+        <translation>This flight does not give: %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (mesure du vol)</source>
+        <translation>%1: %2 (measured in the flight)</translation>
+    </message>
+    <message>
+        <source>Votre prévision : %1 ; écart %2 % : juste (à %3 % près).</source>
+        <extracomment>%1 the prediction with its unit, %2 the difference in %, %3 the tolerance in %.</extracomment>
+        <translation>Your prediction: %1; difference %2 %: right (within %3 %).</translation>
+    </message>
+    <message>
+        <source>Votre prévision : %1 ; écart %2 % : hors de la tolérance (%3 %).</source>
+        <translation>Your prediction: %1; difference %2 %: outside the tolerance (%3 %).</translation>
+    </message>
+    <message>
+        <source>Pour l&apos;enseignant : %1</source>
+        <translation>For the teacher: %1</translation>
+    </message>
+    <message>
+        <source>Aucune leçon ouverte (Fichier → Ouvrir une leçon…).</source>
+        <translation>No lesson open (File → Open a lesson…).</translation>
+    </message>
+    <message>
+        <source>Indice : %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Étape %1 sur %2</source>
+        <extracomment>The lesson&apos;s progress: %1 the step, %2 the number of steps.</extracomment>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>DockResultats</name>
     <message>
         <source>Résultats</source>
@@ -1368,6 +1433,26 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>&amp;Imprimer…</source>
         <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon</source>
+        <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <source>Leçons Kestrune (*.kestrune-lecon)</source>
+        <translation>Kestrune lessons (*.kestrune-lecon)</translation>
+    </message>
+    <message>
+        <source>Ouvrir une &amp;leçon…</source>
+        <translation>Open a &amp;lesson…</translation>
+    </message>
+    <message>
+        <source>Leçons f&amp;ournies</source>
+        <translation>S&amp;hipped lessons</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être imprimée.</source>
+        <translation>The sheet could not be printed.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AccesClavier.h"
 #include "DockCarte.h"
+#include "DockLecon.h"
 #include "DockResultats.h"
 #include "ImagePrincipale.h"
 #include "MenuFichier.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Fenetre> construireFenetre(Contexte& k) {
     installerResultats(*fenetre, k);
     installerMenuVue(*fenetre, k);
     installerCarte(*fenetre, k);
+    installerLecon(*fenetre, k);
     installerModeProjecteur(*fenetre, k);
     installerImagePrincipale(*fenetre, k);
     installerFigures(*fenetre, k);

@@ -18,6 +18,7 @@ class QMenu;
 namespace kestrune {
 
 class DockCarte;
+class DockLecon;
 class DockResultats;
 class MenuFichier;
 class SuiviMesures;
@@ -32,6 +33,7 @@ struct Panneaux {
     DockResultats* resultats = nullptr;    // "Résultats"
     QMenu* vue = nullptr;                  // "&Vue"
     DockCarte* carte = nullptr;            // "Carte"
+    DockLecon* lecon = nullptr;            // "Leçon"
 };
 
 class Fenetre : public QMainWindow {

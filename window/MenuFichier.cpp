@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -15,6 +16,8 @@
 #include "DialogueCSV.h"
 #include "DialogueFiche.h"
 #include "DockCarte.h"
+#include "DockLecon.h"
+#include "FichierLecon.h"
 #include "DockResultats.h"
 #include "Encre.h"
 #include "Fenetre.h"
@@ -42,6 +45,8 @@ QString FILTRE_PNG_ENCRE() {
 QString TITRE_OUVRIR() { return traduireQt("MenuFichier", "Ouvrir une situation"); }
 QString TITRE_SITUATION() { return traduireQt("MenuFichier", "Enregistrer la situation"); }
 QString TITRE_IMAGE() { return traduireQt("MenuFichier", "Enregistrer l'image"); }
+QString TITRE_LECON() { return traduireQt("MenuFichier", "Ouvrir une leçon"); }
+QString FILTRE_LECON() { return traduireQt("MenuFichier", "Leçons Kestrune (*.kestrune-lecon)"); }
 QString TITRE_FICHE() { return traduireQt("MenuFichier", "Fiche de travail"); }
 QString FILTRE_PDF() { return traduireQt("MenuFichier", "Documents PDF (*.pdf)"); }
 QString TITRE_CHRONOLOGIE() { return traduireQt("MenuFichier", "Exporter la chronologie"); }
@@ -84,6 +89,23 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     ajouter(traduireQt("MenuFichier", "&Copier l'image"),
             QKeySequence(QStringLiteral("Ctrl+Shift+C")), "MnuCopierImage",
             [this] { copierImage(); });
+    menu->addSeparator();
+    leconOuvrir_ = ajouter(traduireQt("MenuFichier", "Ouvrir une &leçon…"), QKeySequence(),
+                           "MnuOuvrirLecon", [this] {
+                               QString f = fichierAOuvrir(TITRE_LECON(), FILTRE_LECON());
+                               if (!f.isEmpty()) ouvrirLecon(f);
+                           });
+    fournies_ = menu->addMenu(traduireQt("MenuFichier", "Leçons f&ournies"));
+    fournies_->setObjectName(QStringLiteral("MnuLeconsFournies"));
+    const QDir dossier(dossierLeconsFournies());
+    for (const QFileInfo& f : dossier.entryInfoList({QStringLiteral("*.kestrune-lecon")}, QDir::Files, QDir::Name)) {
+        LeconLue lue = lireFichierLecon(f.absoluteFilePath());
+        if (!lue.lecon) continue;
+        QAction* a = fournies_->addAction(QString::fromStdString(lue.lecon->titre));
+        const QString chemin = f.absoluteFilePath();
+        connect(a, &QAction::triggered, this, [this, chemin] { ouvrirLecon(chemin); });
+    }
+    fournies_->setEnabled(!fournies_->isEmpty());
     menu->addSeparator();
     fiches_.push_back(ajouter(traduireQt("MenuFichier", "Fiche de &travail (PDF)…"), QKeySequence(),
                               "MnuFichePdf", [this] {
@@ -210,6 +232,11 @@ bool MenuFichier::enregistrerSituation(const CheminFichier& chemin, const QStrin
     return true;
 }
 
+bool MenuFichier::ouvrirLecon(const CheminFichier& chemin) {
+    if (k_.volEnCours || !fenetre_.panneaux.lecon) return false;
+    return fenetre_.panneaux.lecon->ouvrir(chemin);
+}
+
 FichePrete MenuFichier::fiche(const ChoixFiche& choix) {
     static const Enregistreur aucun(SeriesDesGraphes::Omises);
     static const std::vector<LigneResultat> aucune;
@@ -277,11 +304,15 @@ bool MenuFichier::exporterChronologie(const CheminFichier& chemin, FormeCSV form
 
 void MenuFichier::debutVol(Modele&, bool) {
     ouvrir_->setEnabled(false);
+    leconOuvrir_->setEnabled(false);
+    fournies_->setEnabled(false);
     for (QAction* a : fiches_) a->setEnabled(false);
 }
 
 void MenuFichier::finVol(Modele&) {
     ouvrir_->setEnabled(true);
+    leconOuvrir_->setEnabled(true);
+    fournies_->setEnabled(!fournies_->isEmpty());
     for (QAction* a : fiches_) a->setEnabled(true);
 }
 

@@ -17,6 +17,7 @@
 #endif
 
 class QAction;
+class QMenu;
 class QPagedPaintDevice;
 
 namespace kestrune {
@@ -32,6 +33,8 @@ class MenuFichier : public QObject, private Observateur {
 
     // Each entry, without its file dialog. false (and the message shown) when it failed.
     bool ouvrir(const CheminFichier& chemin);
+    // A guided lesson, played in the dock "Leçon"; refused during a run.
+    bool ouvrirLecon(const CheminFichier& chemin);
     bool enregistrerSituation(const CheminFichier& chemin, const QString& commentaire);
     // encre: in ink-saving colours, for printing (white background).
     bool enregistrerImage(const CheminFichier& chemin, bool encre = false);
@@ -85,6 +88,8 @@ class MenuFichier : public QObject, private Observateur {
     QString dossier_;      // where the last file was chosen
     QString situation_;    // the file of the situation opened or saved last, "" for none
     QAction* ouvrir_ = nullptr;
+    QAction* leconOuvrir_ = nullptr;
+    QMenu* fournies_ = nullptr;  // "Leçons fournies", unavailable during a run
     std::vector<QAction*> fiches_;  // the sheet's entries, unavailable during a run
 };
 

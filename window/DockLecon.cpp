@@ -1,0 +1,256 @@
+#include "DockLecon.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Fenetre.h"
+#include "FichierLecon.h"
+#include "FormeFrancaise.h"
+#include "JugementLecon.h"
+#include "Mesures.h"
+#include "DockResultats.h"
+#include "Nombres.h"
+#include "OngletsPanneaux.h"
+#include "SituationProgramme.h"
+#include "Traduction.h"
+#include "Verbes.h"
+
+namespace kestrune {
+
+namespace {
+
+QLabel* etiquette(QWidget* parent, const char* nom) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setTextFormat(Qt::PlainText);  // the lesson's texts are the teacher's, shown as written
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+// A figure as the panels write it: six significant digits, T²/a³ and e with four.
+QString figure(FigureLecon f, double x) {
+    const bool petite = f == FigureLecon::Kepler || f == FigureLecon::Excentricite;
+    std::string t = petite ? nombreFrancais(x, 4) : nombreFrancais(x, 6);
+    const std::string unite = uniteDeLaFigure(f);
+    return QString::fromStdString(unite.empty() ? t : t + " " + unite);
+}
+
+// The prediction typed: blanks (and the no-break spaces of French numbers) ignored, a decimal
+// comma or point; nothing when it is not a number.
+std::optional<double> predictionLue(QString texte) {
+    texte.remove(QChar(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    texte.replace(QChar(','), QChar('.'));
+    double x = 0;
+    if (!lireDecimal(texte.toStdString(), x)) return std::nullopt;
+    return x;
+}
+
+}  // namespace
+
+DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
+    : QDockWidget(traduireQt("DockLecon", "Leçon"), &fenetre), fenetre_(fenetre), k_(k) {
+    setObjectName(QStringLiteral("dockLecon"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto* contenu = new QWidget(this);
+    auto* colonne = new QVBoxLayout(contenu);
+    titre_ = etiquette(contenu, "LeconTitre");
+    QFont gras = titre_->font();
+    gras.setBold(true);
+    titre_->setFont(gras);
+    progression_ = etiquette(contenu, "LeconProgression");
+    question_ = etiquette(contenu, "LeconQuestion");
+    indice_ = etiquette(contenu, "LeconIndice");
+    resultat_ = etiquette(contenu, "LeconResultat");
+    prediction_ = new QLineEdit(contenu);
+    prediction_->setObjectName(QStringLiteral("LeconPrediction"));
+    auto* libelle = new QLabel(traduireQt("DockLecon", "Prévisi&on :"), contenu);
+    libelle->setBuddy(prediction_);
+    unite_ = etiquette(contenu, "LeconUnite");
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(libelle);
+    ligne->addWidget(prediction_, 1);
+    ligne->addWidget(unite_);
+    lancer_ = new QPushButton(traduireQt("DockLecon", "La&ncer l'étape"), contenu);
+    lancer_->setObjectName(QStringLiteral("LeconLancer"));
+    precedente_ = new QPushButton(traduireQt("DockLecon", "Étape &précédente"), contenu);
+    precedente_->setObjectName(QStringLiteral("LeconPrecedente"));
+    suivante_ = new QPushButton(traduireQt("DockLecon", "Étape s&uivante"), contenu);
+    suivante_->setObjectName(QStringLiteral("LeconSuivante"));
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(precedente_);
+    navigation->addWidget(suivante_);
+    for (QWidget* w : {static_cast<QWidget*>(titre_), static_cast<QWidget*>(progression_),
+                       static_cast<QWidget*>(question_), static_cast<QWidget*>(indice_)})
+        colonne->addWidget(w);
+    colonne->addLayout(ligne);
+    colonne->addWidget(lancer_);
+    colonne->addWidget(resultat_);
+    colonne->addStretch();
+    colonne->addLayout(navigation);
+    setWidget(defilable(contenu));
+    connect(lancer_, &QPushButton::clicked, this, [this] { lancerEtape(); });
+    connect(precedente_, &QPushButton::clicked, this, [this] { allerA(etape_ - 1); });
+    connect(suivante_, &QPushButton::clicked, this, [this] { allerA(etape_ + 1); });
+    k_.ajouterObservateur(this);
+    montrer();
+}
+
+DockLecon::~DockLecon() { k_.retirerObservateur(this); }
+
+void DockLecon::message(const QString& texte) {
+    if (k_.ui) k_.ui->message(windowTitle().toStdString(), texte.toStdString());
+}
+
+bool DockLecon::ouvrir(const CheminFichier& chemin) {
+    if (k_.volEnCours) return false;
+    LeconLue lue = lireFichierLecon(chemin);
+    if (!lue.lecon) {
+        message(lue.erreur);
+        return false;
+    }
+    return ouvrir(*lue.lecon);
+}
+
+bool DockLecon::ouvrir(const Lecon& lecon) {
+    if (k_.volEnCours || lecon.etapes.empty()) return false;
+    lecon_ = lecon;
+    etape_ = -1;
+    show();
+    raise();
+    return allerA(0);
+}
+
+bool DockLecon::allerA(int etape) {
+    if (k_.volEnCours || !lecon_ || etape < 0 || etape >= static_cast<int>(lecon_->etapes.size()))
+        return false;
+    if (!appliquerSituation(k_, lecon_->etapes[etape].situation)) return false;
+    etape_ = etape;
+    attendResultat_ = false;
+    predictionFaite_.reset();
+    prediction_->clear();
+    resultat_->clear();
+    montrer();
+    return true;
+}
+
+bool DockLecon::lancerEtape() {
+    if (k_.volEnCours || !lecon_) return false;
+    const EtapeLecon& e = lecon_->etapes[etape_];
+    predictionFaite_.reset();
+    if (e.figure && !prediction_->text().trimmed().isEmpty()) {
+        predictionFaite_ = predictionLue(prediction_->text());
+        if (!predictionFaite_) {
+            resultat_->setText(traduireQt("DockLecon", "La prévision « %1 » n'est pas un nombre.")
+                                   .arg(prediction_->text()));
+            return false;
+        }
+    }
+    attendResultat_ = true;
+    arretA_ = e.duree * (1 - 1e-9);
+    resultat_->setText(traduireQt("DockLecon", "Vol en cours…"));
+    lancer(k_);
+    return true;
+}
+
+void DockLecon::arreter(Modele&) {
+    arretA_ = INFINITY;
+    kestrune::arreter(k_);
+}
+
+void DockLecon::debutVol(Modele&, bool) {
+    for (QWidget* w : {static_cast<QWidget*>(lancer_), static_cast<QWidget*>(precedente_),
+                       static_cast<QWidget*>(suivante_)})
+        w->setEnabled(false);
+}
+
+void DockLecon::finVol(Modele&) {
+    arretA_ = INFINITY;
+    if (attendResultat_) juger();
+    attendResultat_ = false;
+    montrer();
+}
+
+// The figure of the run that ended, from its row of "Résultats" and the record of "Mesures".
+void DockLecon::juger() {
+    const EtapeLecon& e = lecon_->etapes[etape_];
+    if (!e.figure) {
+        resultat_->clear();
+        return;
+    }
+    const Panneaux& p = fenetre_.panneaux;
+    std::optional<double> mesure;
+    if (p.resultats && p.mesuresVol && !p.resultats->table().lignes().empty())
+        mesure = figureDuVol(*e.figure, p.resultats->table().lignes().back(),
+                             p.mesuresVol->enregistreur());
+    const QString nom = QString::fromStdString(nomDeLaFigure(*e.figure));
+    if (!mesure) {
+        resultat_->setText(traduireQt("DockLecon", "Ce vol ne donne pas : %1.").arg(nom));
+        return;
+    }
+    QString texte = traduireQt("DockLecon", "%1 : %2 (mesure du vol)").arg(nom, figure(*e.figure, *mesure));
+    if (predictionFaite_) {
+        const Jugement j = kestrune::juger(*mesure, *predictionFaite_, e.tolerancePct);
+        const QString ecart = QString::fromStdString(nombreFrancais(j.ecartPct, 3));
+        const QString tolerance = QString::fromStdString(nombreFrancais(e.tolerancePct, 3));
+        //: %1 the prediction with its unit, %2 the difference in %, %3 the tolerance in %.
+        texte += '\n' + (j.juste ? traduireQt("DockLecon", "Votre prévision : %1 ; écart %2 % : juste (à %3 % près).")
+                                 : traduireQt("DockLecon", "Votre prévision : %1 ; écart %2 % : hors de la tolérance (%3 %)."))
+                             .arg(figure(*e.figure, *predictionFaite_), ecart, tolerance);
+    }
+    if (!e.note.empty())
+        texte += '\n' + traduireQt("DockLecon", "Pour l'enseignant : %1").arg(QString::fromStdString(e.note));
+    resultat_->setText(texte);
+}
+
+void DockLecon::montrer() {
+    const bool ouverte = lecon_.has_value();
+    const bool libre = !k_.volEnCours;
+    titre_->setText(ouverte ? QString::fromStdString(lecon_->titre) : traduireQt("DockLecon", "Aucune leçon ouverte (Fichier → Ouvrir une leçon…)."));
+    progression_->setText(progression());
+    question_->setText(question());
+    const EtapeLecon* e = ouverte ? &lecon_->etapes[etape_] : nullptr;
+    indice_->setText(e && !e->indice.empty() ? traduireQt("DockLecon", "Indice : %1").arg(QString::fromStdString(e->indice)) : QString());
+    indice_->setVisible(e && !e->indice.empty());
+    const bool predire = e && e->figure;
+    prediction_->setEnabled(predire && libre);
+    unite_->setText(predire ? QString::fromStdString(uniteDeLaFigure(*e->figure)) : QString());
+    prediction_->setPlaceholderText(predire ? QString::fromStdString(nomDeLaFigure(*e->figure)) : QString());
+    lancer_->setEnabled(ouverte && libre);
+    precedente_->setEnabled(ouverte && libre && etape_ > 0);
+    suivante_->setEnabled(ouverte && libre && etape_ + 1 < static_cast<int>(lecon_->etapes.size()));
+}
+
+QString DockLecon::progression() const {
+    if (!lecon_) return QString();
+    //: The lesson's progress: %1 the step, %2 the number of steps.
+    return traduireQt("DockLecon", "Étape %1 sur %2").arg(etape_ + 1).arg(lecon_->etapes.size());
+}
+
+QString DockLecon::question() const {
+    if (!lecon_) return QString();
+    return QString::fromStdString(lecon_->etapes[etape_].question);
+}
+
+QString DockLecon::resultat() const { return resultat_->text(); }
+
+DockLecon* installerLecon(Fenetre& fenetre, Contexte& k) {
+    auto* dock = new DockLecon(fenetre, k);
+    fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    fenetre.panneaux.lecon = dock;
+    rangerEnOnglets(fenetre, dock);
+    return dock;
+}
+
+QString dossierLeconsFournies() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kestrune/lecons");
+}
+
+}  // namespace kestrune
