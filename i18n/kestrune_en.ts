@@ -647,6 +647,10 @@
         <extracomment>The lesson&apos;s progress: %1 the step, %2 the number of steps.</extracomment>
         <translation>Step %1 of %2</translation>
     </message>
+    <message>
+        <source>&amp;Leçon</source>
+        <translation>&amp;Lesson</translation>
+    </message>
 </context>
 <context>
     <name>DockResultats</name>

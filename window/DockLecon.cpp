@@ -1,6 +1,8 @@
 #include "DockLecon.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -246,6 +248,14 @@ DockLecon* installerLecon(Fenetre& fenetre, Contexte& k) {
     dock->hide();
     fenetre.panneaux.lecon = dock;
     rangerEnOnglets(fenetre, dock);
+    // Shown, hidden, brought forward from the menu of the panels, as "Résultats".
+    QAction* entree = dock->toggleViewAction();
+    entree->setText(traduireQt("DockLecon", "&Leçon"));
+    entree->setObjectName(QStringLiteral("mnuLecon"));
+    menuMesures(fenetre)->addAction(entree);
+    QObject::connect(entree, &QAction::triggered, dock, [dock](bool coche) {
+        if (coche) dock->raise();
+    });
     return dock;
 }
 

@@ -125,10 +125,11 @@ class TestFichier : public QObject {
         }
         QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
                                       "Enregistrer l'&image…", "&Copier l'image",
+                                      "Ouvrir une &leçon…", "Leçons f&ournies",
                                       "Fiche de &travail (PDF)…", "Im&primer…",
                                       "E&xporter la chronologie (CSV)…"}));
         QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", "",
-                                       "Ctrl+P", ""}));
+                                       "", "", "Ctrl+P", ""}));
     }
 
     // "Annuler" at the comment: nothing is written, an earlier file keeps its comment.
