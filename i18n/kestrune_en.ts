@@ -1451,7 +1451,7 @@ The previous file, if there was one, has been left unchanged.</translation>
         <translation>Open a &amp;lesson…</translation>
     </message>
     <message>
-        <source>Leçons f&amp;ournies</source>
+        <source>Leço&amp;ns fournies</source>
         <translation>S&amp;hipped lessons</translation>
     </message>
     <message>

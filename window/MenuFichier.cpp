@@ -95,13 +95,15 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
                                QString f = fichierAOuvrir(TITRE_LECON(), FILTRE_LECON());
                                if (!f.isEmpty()) ouvrirLecon(f);
                            });
-    fournies_ = menu->addMenu(traduireQt("MenuFichier", "Leçons f&ournies"));
+    fournies_ = menu->addMenu(traduireQt("MenuFichier", "Leço&ns fournies"));
     fournies_->setObjectName(QStringLiteral("MnuLeconsFournies"));
     const QDir dossier(dossierLeconsFournies());
     for (const QFileInfo& f : dossier.entryInfoList({QStringLiteral("*.kestrune-lecon")}, QDir::Files, QDir::Name)) {
         LeconLue lue = lireFichierLecon(f.absoluteFilePath());
         if (!lue.lecon) continue;
-        QAction* a = fournies_->addAction(QString::fromStdString(lue.lecon->titre));
+        // Numbered for the keyboard; a "&" of the title is written as it is, not as a letter.
+        const QString titre = QString::fromStdString(lue.lecon->titre).replace('&', QStringLiteral("&&"));
+        QAction* a = fournies_->addAction(QStringLiteral("&%1 %2").arg(fournies_->actions().size() + 1).arg(titre));
         const QString chemin = f.absoluteFilePath();
         connect(a, &QAction::triggered, this, [this, chemin] { ouvrirLecon(chemin); });
     }

@@ -125,7 +125,7 @@ class TestFichier : public QObject {
         }
         QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
                                       "Enregistrer l'&image…", "&Copier l'image",
-                                      "Ouvrir une &leçon…", "Leçons f&ournies",
+                                      "Ouvrir une &leçon…", "Leço&ns fournies",
                                       "Fiche de &travail (PDF)…", "Im&primer…",
                                       "E&xporter la chronologie (CSV)…"}));
         QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", "",

@@ -61,8 +61,8 @@ class TestLeconGuidee : public QObject {
         QVERIFY(menu && menu->isEnabled());
         QStringList titres;
         for (QAction* a : menu->actions()) titres << a->text();
-        QCOMPARE(titres, QStringList({"Le satellite géostationnaire", "La troisième loi de Kepler",
-                                      "La portée d'un missile balistique"}));
+        QCOMPARE(titres, QStringList({"&1 Le satellite géostationnaire", "&2 La troisième loi de Kepler",
+                                      "&3 La portée d'un missile balistique"}));
         menu->actions().at(1)->trigger();
         QVERIFY(dock->isVisible());
         QCOMPARE(dock->progression(), QStringLiteral("Étape 1 sur 5"));
