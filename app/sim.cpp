@@ -327,12 +327,14 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--paper", "a4|letter", "paper of the --pdf worksheet (default a4)",
          [](Options& o, const std::string& n, const std::string& v) {
-             if (v != "a4" && v != "letter") throw Usage{n + ": expected a4 or letter, got '" + v + "'"};
+             if (v != "a4" && v != "letter")
+                 throw Usage{n + ": expected a4 or letter, got '" + v + "'"};
              o.fiche.papier = v == "letter" ? Papier::Letter : Papier::A4;
          }},
         {"--landscape", "", "the --pdf worksheet in landscape",
          [](Options& o, const std::string&, const std::string&) { o.fiche.paysage = true; }},
-        {"--answers", "", "a second page to the --pdf worksheet, for the teacher: the measured figures",
+        {"--answers", "",
+         "a second page to the --pdf worksheet, for the teacher: the measured figures",
          [](Options& o, const std::string&, const std::string&) { o.fiche.corrige = true; }},
         {"--ink", "", "the --png picture in ink-saving colours for printing (white background)",
          [](Options& o, const std::string&, const std::string&) { o.encre = true; }},
@@ -344,7 +346,7 @@ const std::vector<Option>& optionsConnues() {
          }},
         {"--comment", "TEXT",
          "comment for the class, kept by --write-situation, the question of --pdf (one line, <= "
-        "4000 characters)",
+         "4000 characters)",
          [](Options& o, const std::string& n, const std::string& v) {
              std::string refus = refusCommentaire(v);
              if (!refus.empty()) throw Usage{n + ": " + refus};
@@ -402,7 +404,10 @@ bool memeFichier(const std::string& a, const std::string& b) {
 // No output over another output of the command, nor over a situation file it reads.
 void verifierSorties(const Options& o) {
     const std::pair<const char*, std::string> sorties[] = {
-        {"--png", o.png}, {"--map", o.carte}, {"--pdf", o.pdf}, {"--write-situation", o.ecrireSituation}};
+        {"--png", o.png},
+        {"--map", o.carte},
+        {"--pdf", o.pdf},
+        {"--write-situation", o.ecrireSituation}};
     for (std::size_t i = 0; i < std::size(sorties); ++i) {
         const auto& [option, fichier] = sorties[i];
         if (fichier.empty()) continue;
@@ -428,10 +433,13 @@ void verifierEnsemble(const Options& o, const std::set<std::string>& vues) {
     if (o.encre && o.png.empty()) throw Usage{"--ink: goes with --png"};
     if (vues.count("--size") && o.png.empty() && o.carte.empty())
         throw Usage{"--size: goes with --png or --map"};
-    if (!o.ecrireSituation.empty() && (o.csv || !o.png.empty() || !o.carte.empty() || !o.pdf.empty()))
-        throw Usage{"--write-situation: runs nothing, so goes without --csv, --png, --map and --pdf"};
+    if (!o.ecrireSituation.empty() &&
+        (o.csv || !o.png.empty() || !o.carte.empty() || !o.pdf.empty()))
+        throw Usage{
+            "--write-situation: runs nothing, so goes without --csv, --png, --map and --pdf"};
     for (const char* option : {"--paper", "--landscape", "--answers"})
-        if (vues.count(option) && o.pdf.empty()) throw Usage{std::string(option) + ": goes with --pdf"};
+        if (vues.count(option) && o.pdf.empty())
+            throw Usage{std::string(option) + ": goes with --pdf"};
     if (!o.ecrireSituation.empty() && (vues.count("--duration") || o.orbite))
         throw Usage{
             "--write-situation: a lesson file keeps no duration and no output, so goes "
@@ -532,7 +540,8 @@ void aide() {
         "  direction of its departure point seen from the Earth's centre, the launch counting as\n"
         "  the first; empty before a first return), period_kepler_s (Kepler's period of the\n"
         "  last step's orbit; empty when open)\n"
-        "\nGuided lessons: --lesson FILE flies each step of a guided lesson (.kestrune-lecon) from its\n"
+        "\nGuided lessons: --lesson FILE flies each step of a guided lesson (.kestrune-lecon) from "
+        "its\n"
         "situation for its duration and prints, for each, the figure the step asks for, measured,\n"
         "and the lesson's example prediction with its difference in %% and whether it is within\n"
         "the step's tolerance:\n"
@@ -546,7 +555,8 @@ void aide() {
         "ground track, the three graphs of \"Mesures\" and its figures (a, e, perigee, apogee,\n"
         "periods), the situation file named at the foot; --answers adds the teacher's page of\n"
         "measured figures. In the language of --lang.\n"
-        "\nThe PNG and PDF files are written whole or not at all: an earlier file of that name is replaced\n"
+        "\nThe PNG and PDF files are written whole or not at all: an earlier file of that name is "
+        "replaced\n"
         "only once the new picture is complete, and kept when it cannot be (full disk, size\n"
         "limit). It does not depend on standard output: a reader that stops early (| head)\n"
         "does not prevent it; without a PNG, a map or a --pdf sheet to write, such a reader stops\n"
@@ -644,10 +654,10 @@ bool ecrireFiche(Contexte& k, const Options& o, const Enregistreur& enregistreur
         const std::string& lu = o.situationsLues.back();
         fichier = lu.substr(lu.rfind('/') == std::string::npos ? 0 : lu.rfind('/') + 1);
     }
-    const VolPourFiche vol{k, enregistreur, resultats.lignes(), &carte, fichier,
-                           o.situation.commentaire};
-    QString erreur = ecrireFichePdf(CheminFichier(o.pdf.c_str()), preparerFiche(vol, o.fiche),
-                                    o.fiche, true);
+    const VolPourFiche vol{k,      enregistreur, resultats.lignes(),
+                           &carte, fichier,      o.situation.commentaire};
+    QString erreur =
+        ecrireFichePdf(CheminFichier(o.pdf.c_str()), preparerFiche(vol, o.fiche), o.fiche, true);
     if (erreur.isEmpty()) return true;
     std::fprintf(stderr, "%s: --pdf: %s\n", PROGRAMME, erreur.simplified().toStdString().c_str());
     return false;
@@ -672,7 +682,8 @@ int main(int argc, char** argv) {
     try {
         argc = extraireLecon(argc, argv, lecon);
         if (!lecon.empty()) {
-            // A lesson's steps carry their situations and durations: only the language goes with it.
+            // A lesson's steps carry their situations and durations: only the language goes with
+            // it.
             for (int i = 1; i < argc; ++i)
                 if (std::string(argv[i]).rfind("--lang", 0) != 0 &&
                     !(i > 1 && std::string(argv[i - 1]) == "--lang"))
@@ -730,8 +741,9 @@ int main(int argc, char** argv) {
     if (!o.png.empty()) surface = std::make_unique<QtSurface>(o.largeur, o.hauteur, DPI);
     // Without a picture, the run is drawn nowhere, but its points are still stored for the sheet.
     SurfaceNulle nulle;
-    Surface* dessin = surface ? static_cast<Surface*>(surface.get())
-                              : o.pdf.empty() ? nullptr : &nulle;
+    Surface* dessin = surface         ? static_cast<Surface*>(surface.get())
+                      : o.pdf.empty() ? nullptr
+                                      : &nulle;
     SuiviVol::Sortie sortie;
     if (o.csv || o.tableur) sortie = ecrireLigne;
     SuiviCarte suiviCarte;

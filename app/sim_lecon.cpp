@@ -59,7 +59,8 @@ int extraireLecon(int argc, char** argv, std::string& fichier) {
 int executerLecon(const std::string& fichier) {
     LeconLue lue = lireFichierLecon(CheminFichier(fichier.c_str()));
     if (!lue.lecon) {
-        std::fprintf(stderr, "kestrune-sim: --lesson: %s\n", lue.erreur.simplified().toStdString().c_str());
+        std::fprintf(stderr, "kestrune-sim: --lesson: %s\n",
+                     lue.erreur.simplified().toStdString().c_str());
         return 2;
     }
     std::printf("step,figure,unit,measured,example,difference_pct,within\n");
@@ -70,7 +71,8 @@ int executerLecon(const std::string& fichier) {
         const bool manque = e.figure && !j.mesure;
         if (manque || (j.jugement && !j.jugement->juste)) ++horsTolerance;
         std::printf("%zu,%s,%s,%s,%s,%s,%s\n", i + 1, e.figure ? motDeLaFigure(*e.figure) : "",
-                    e.figure ? uniteDeLaFigure(*e.figure) : "", j.mesure ? nombre(*j.mesure).c_str() : "",
+                    e.figure ? uniteDeLaFigure(*e.figure) : "",
+                    j.mesure ? nombre(*j.mesure).c_str() : "",
                     e.exemple ? nombre(*e.exemple).c_str() : "",
                     j.jugement ? nombre(std::round(j.jugement->ecartPct * 100) / 100).c_str() : "",
                     j.jugement ? (j.jugement->juste ? "yes" : "no") : (manque ? "no" : ""));
@@ -78,7 +80,8 @@ int executerLecon(const std::string& fichier) {
     if (horsTolerance == 0)
         std::printf("lesson: OK\n");
     else
-        std::printf("lesson: %d step(s) outside the tolerance or without their figure\n", horsTolerance);
+        std::printf("lesson: %d step(s) outside the tolerance or without their figure\n",
+                    horsTolerance);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "kestrune-sim: cannot write the standard output\n");
         return 1;

@@ -5,8 +5,8 @@
 
 #include "Controles.h"
 #include "FormeFrancaise.h"
-#include "Legende.h"
 #include "LecturesMesures.h"
+#include "Legende.h"
 #include "PasDeTemps.h"
 #include "Traduire.h"
 
@@ -51,7 +51,8 @@ std::optional<int> lireNombre(const std::string& v, int max) {
 
 // «1,2,14»: the readouts' indices, each once, in increasing order; "" for none.
 std::optional<std::vector<int>> lireLectures(const std::string& v) {
-    const int nombre = static_cast<int>(lecturesMesures(Enregistreur(SeriesDesGraphes::Omises)).size());
+    const int nombre =
+        static_cast<int>(lecturesMesures(Enregistreur(SeriesDesGraphes::Omises)).size());
     std::vector<int> indices;
     std::string::size_type debut = 0;
     while (debut < v.size()) {
@@ -207,7 +208,8 @@ ContenuFiche contenuFiche(const SourcesFiche& s, const ChoixFiche& c) {
         f.titreCorrige = traduire("Fiche", "Corrigé");
         // The table's last row, when it is the run the record holds (a row deleted, or a run
         // that added none, would give another run's answers).
-        if (!s.resultats.empty() && !s.record.vide() && s.resultats.back().duree == s.record.dernier().t)
+        if (!s.resultats.empty() && !s.record.vide() &&
+            s.resultats.back().duree == s.record.dernier().t)
             f.corrige = figuresCorrige(s.resultats.back());
     }
     f.pied = piedDePage(s.fichierSituation);

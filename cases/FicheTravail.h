@@ -58,27 +58,27 @@ struct LigneFiche {
 
 // The sheet's texts, in the program's language (French by default).
 struct ContenuFiche {
-    std::string programme;   // «Kestrune»
-    std::string titre;       // the case's name, «Conditions choisies», or the situation's file
-    std::string date;        // as given by the caller, e.g. «14/12/2026»
-    std::string nom, classe;               // «Nom :», «Classe :» before their blanks
-    std::string titreQuestion, question;   // the comment; "" when none or not chosen
+    std::string programme;    // «Kestrune»
+    std::string titre;        // the case's name, «Conditions choisies», or the situation's file
+    std::string date;         // as given by the caller, e.g. «14/12/2026»
+    std::string nom, classe;  // «Nom :», «Classe :» before their blanks
+    std::string titreQuestion, question;  // the comment; "" when none or not chosen
     std::string titreConditions;
-    std::vector<LigneFiche> conditions;    // empty when not chosen
+    std::vector<LigneFiche> conditions;  // empty when not chosen
     std::string titreFigures;
-    std::vector<LigneFiche> figures;       // readouts of "Mesures", with a blank to fill
-    std::vector<std::string> colonnes;     // rows of "Résultats": the columns a page holds
+    std::vector<LigneFiche> figures;    // readouts of "Mesures", with a blank to fill
+    std::vector<std::string> colonnes;  // rows of "Résultats": the columns a page holds
     std::vector<std::vector<std::string>> lignes;
-    std::string aucunVol;                  // said where a run's figures are missing
+    std::string aucunVol;  // said where a run's figures are missing
     std::string titreCorrige;
-    std::vector<LigneFiche> corrige;       // measured answers; empty when not asked
-    std::string pied;                      // the situation file to open again, or why none
+    std::vector<LigneFiche> corrige;  // measured answers; empty when not asked
+    std::string pied;                 // the situation file to open again, or why none
 };
 
 struct SourcesFiche {
     const Contexte& k;
-    const Enregistreur& record;                    // the last run ("Mesures")
-    const std::vector<LigneResultat>& resultats;   // the table "Résultats"
+    const Enregistreur& record;                   // the last run ("Mesures")
+    const std::vector<LigneResultat>& resultats;  // the table "Résultats"
     std::string fichierSituation;  // the file the situation was opened from or saved to, or ""
     std::string commentaire;       // its comment for the class
     std::string date;

@@ -19,13 +19,15 @@ struct Mot {
 };
 const Mot FIGURES[] = {
     {FigureLecon::Periode, "periode", QT_TRANSLATE_NOOP("Lecon", "Période"), "s"},
-    {FigureLecon::DemiGrandAxe, "demi_grand_axe", QT_TRANSLATE_NOOP("Lecon", "Demi-grand axe"), "km"},
+    {FigureLecon::DemiGrandAxe, "demi_grand_axe", QT_TRANSLATE_NOOP("Lecon", "Demi-grand axe"),
+     "km"},
     {FigureLecon::Excentricite, "excentricite", QT_TRANSLATE_NOOP("Lecon", "Excentricité"), ""},
     {FigureLecon::Perigee, "perigee", QT_TRANSLATE_NOOP("Lecon", "Altitude du périgée"), "km"},
     {FigureLecon::Apogee, "apogee", QT_TRANSLATE_NOOP("Lecon", "Altitude de l'apogée"), "km"},
     {FigureLecon::Portee, "portee", QT_TRANSLATE_NOOP("Lecon", "Portée"), "km"},
     {FigureLecon::Kepler, "kepler", QT_TRANSLATE_NOOP("Lecon", "T²/a³"), "s²/km³"},
-    {FigureLecon::AltitudeMax, "altitude_max", QT_TRANSLATE_NOOP("Lecon", "Altitude la plus haute"), "km"},
+    {FigureLecon::AltitudeMax, "altitude_max", QT_TRANSLATE_NOOP("Lecon", "Altitude la plus haute"),
+     "km"},
     {FigureLecon::Duree, "duree", QT_TRANSLATE_NOOP("Lecon", "Durée du vol"), "s"},
 };
 
@@ -72,7 +74,8 @@ int numeroEtape(const std::string& groupe, std::string* suite) {
 // Whether the key is one a lesson file holds; the step's number in *etape (0 for none).
 bool cleDesLecons(const std::string& nom, int* etape) {
     *etape = 0;
-    if (nom == "Kestrune/version" || nom == "Lecon/titre" || nom == "Lecon/introduction") return true;
+    if (nom == "Kestrune/version" || nom == "Lecon/titre" || nom == "Lecon/introduction")
+        return true;
     const std::size_t barre = nom.find('/');
     std::string suite;
     const int n = numeroEtape(nom.substr(0, barre), &suite);
@@ -88,7 +91,8 @@ bool cleDesLecons(const std::string& nom, int* etape) {
 
 class LecteurEtape {
   public:
-    LecteurEtape(const ClesSituation& cles, int n) : cles_(cles), groupe_("Etape " + std::to_string(n)) {}
+    LecteurEtape(const ClesSituation& cles, int n)
+        : cles_(cles), groupe_("Etape " + std::to_string(n)) {}
 
     std::optional<std::string> texte(const char* cle) const {
         auto i = cles_.find(groupe_ + "/" + cle);
@@ -100,7 +104,8 @@ class LecteurEtape {
         if (!t || sansBlancs(*t).empty()) return std::nullopt;
         const std::string s = sansBlancs(*t);
         double x = 0;
-        auto [fin, err] = std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::general);
+        auto [fin, err] =
+            std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::general);
         if (err != std::errc() || fin != s.data() + s.size() || !std::isfinite(x))
             throw Refus{remplir(traduire("Lecon", "la valeur %1 de « %2 » n'est pas un nombre."),
                                 {guillemets(*t), cle})};
@@ -111,7 +116,8 @@ class LecteurEtape {
         ClesSituation s;
         for (const char* g : GROUPES_SITUATION) {
             const std::string prefixe = groupe_ + " " + g + "/";
-            for (auto i = cles_.lower_bound(prefixe); i != cles_.end() && i->first.rfind(prefixe, 0) == 0; ++i)
+            for (auto i = cles_.lower_bound(prefixe);
+                 i != cles_.end() && i->first.rfind(prefixe, 0) == 0; ++i)
                 s[std::string(g) + "/" + i->first.substr(prefixe.size())] = i->second;
         }
         return s;
@@ -136,8 +142,9 @@ std::vector<CommandeLecon> commandesLues(const std::string& liste) {
         auto i = std::find_if(std::begin(COMMANDES), std::end(COMMANDES),
                               [&](const char* m) { return mot == m; });
         if (i == std::end(COMMANDES))
-            throw Refus{remplir(traduire("Lecon", "la commande %1 n'est pas l'une de : altitude, "
-                                                  "vitesse, latitude, azimut, angle, pas."),
+            throw Refus{remplir(traduire("Lecon",
+                                         "la commande %1 n'est pas l'une de : altitude, "
+                                         "vitesse, latitude, azimut, angle, pas."),
                                 {guillemets(mot)})};
         const auto commande = static_cast<CommandeLecon>(i - std::begin(COMMANDES));
         if (std::find(c.begin(), c.end(), commande) == c.end()) c.push_back(commande);
@@ -159,9 +166,10 @@ EtapeLecon etapeLue(const ClesSituation& cles, int n, const SituationVoisine& vo
     if (auto mot = l.texte("figure"); mot && !sansBlancs(*mot).empty()) {
         e.figure = figureDuMot(sansBlancs(*mot));
         if (!e.figure)
-            throw Refus{remplir(traduire("Lecon", "la figure %1 n'est pas l'une de : periode, "
-                                                  "demi_grand_axe, excentricite, perigee, apogee, "
-                                                  "portee, kepler, altitude_max, duree."),
+            throw Refus{remplir(traduire("Lecon",
+                                         "la figure %1 n'est pas l'une de : periode, "
+                                         "demi_grand_axe, excentricite, perigee, apogee, "
+                                         "portee, kepler, altitude_max, duree."),
                                 {guillemets(*mot)})};
     }
     if (auto t = l.nombre("tolerance_pct")) {
@@ -181,8 +189,9 @@ EtapeLecon etapeLue(const ClesSituation& cles, int n, const SituationVoisine& vo
     if (!e.fichierSituation.empty()) {
         if (e.fichierSituation.find('/') != std::string::npos || e.fichierSituation == "." ||
             e.fichierSituation == "..")
-            throw Refus{remplir(traduire("Lecon", "la situation %1 doit être un fichier placé à "
-                                                  "côté de la leçon (un nom sans « / »)."),
+            throw Refus{remplir(traduire("Lecon",
+                                         "la situation %1 doit être un fichier placé à "
+                                         "côté de la leçon (un nom sans « / »)."),
                                 {guillemets(e.fichierSituation)})};
         s = voisine(e.fichierSituation);
     } else {
@@ -213,8 +222,9 @@ Lecon lire(const TexteLu& lu, const SituationVoisine& voisine) {
     for (const auto& [nom, valeur] : lu.cles) {
         int etape = 0;
         if (!cleDesLecons(nom, &etape))
-            throw Refus{remplir(traduire("Lecon", "ligne %1 : la clé %2 n'est pas une clé des leçons Kestrune."),
-                                {std::to_string(lu.lignes.at(nom)), guillemets(nom)})};
+            throw Refus{remplir(
+                traduire("Lecon", "ligne %1 : la clé %2 n'est pas une clé des leçons Kestrune."),
+                {std::to_string(lu.lignes.at(nom)), guillemets(nom)})};
         derniere = std::max(derniere, etape);
     }
     Lecon l;
@@ -260,7 +270,8 @@ LectureLecon lireLecon(std::string_view octets, const SituationVoisine& voisine)
 
 std::string ecrireLecon(const Lecon& l) {
     std::string texte = ecrireTexteSituation({{"Kestrune/version", std::to_string(VERSION_LECON)}});
-    texte += "\n" + ecrireTexteSituation({{"Lecon/titre", l.titre}, {"Lecon/introduction", l.introduction}});
+    texte += "\n" + ecrireTexteSituation(
+                        {{"Lecon/titre", l.titre}, {"Lecon/introduction", l.introduction}});
     for (std::size_t i = 0; i < l.etapes.size(); ++i) {
         const EtapeLecon& e = l.etapes[i];
         const std::string g = "Etape " + std::to_string(i + 1);
@@ -271,7 +282,8 @@ std::string ecrireLecon(const Lecon& l) {
         if (e.figure) cles[g + "/figure"] = motDeLaFigure(*e.figure);
         if (e.exemple) cles[g + "/exemple"] = texteExact(*e.exemple);
         std::string commandes;
-        for (CommandeLecon c : e.commandes) commandes += (commandes.empty() ? "" : ",") + std::string(motDeLaCommande(c));
+        for (CommandeLecon c : e.commandes)
+            commandes += (commandes.empty() ? "" : ",") + std::string(motDeLaCommande(c));
         if (!commandes.empty()) cles[g + "/commandes"] = commandes;
         if (!e.indice.empty()) cles[g + "/indice"] = e.indice;
         if (!e.note.empty()) cles[g + "/note"] = e.note;
@@ -280,8 +292,7 @@ std::string ecrireLecon(const Lecon& l) {
         for (const char* groupe : GROUPES_SITUATION) {
             ClesSituation situation;
             for (const auto& [nom, valeur] : versCles(e.situation))
-                if (nom.rfind(std::string(groupe) + "/", 0) == 0)
-                    situation[g + " " + nom] = valeur;
+                if (nom.rfind(std::string(groupe) + "/", 0) == 0) situation[g + " " + nom] = valeur;
             if (!situation.empty()) texte += "\n" + ecrireTexteSituation(situation);
         }
     }

@@ -34,28 +34,28 @@ constexpr int ETAPES_MAX = 30;
 
 // The run's figures a step may ask for, with their units.
 enum class FigureLecon {
-    Periode,        // s, measured (Kepler's when the run saw no return)
-    DemiGrandAxe,   // km
-    Excentricite,   // no unit
-    Perigee,        // km above the 6380 km radius
-    Apogee,         // km
-    Portee,         // km along the ground, after an impact
-    Kepler,         // T²/a³, s²/km³
-    AltitudeMax,    // km, the highest over the run
-    Duree,          // s, the run time at the end (to the impact)
+    Periode,       // s, measured (Kepler's when the run saw no return)
+    DemiGrandAxe,  // km
+    Excentricite,  // no unit
+    Perigee,       // km above the 6380 km radius
+    Apogee,        // km
+    Portee,        // km along the ground, after an impact
+    Kepler,        // T²/a³, s²/km³
+    AltitudeMax,   // km, the highest over the run
+    Duree,         // s, the run time at the end (to the impact)
 };
-const char* motDeLaFigure(FigureLecon f);                       // "periode"
+const char* motDeLaFigure(FigureLecon f);  // "periode"
 std::optional<FigureLecon> figureDuMot(const std::string& mot);
-std::string nomDeLaFigure(FigureLecon f);                       // «Période», translated
-const char* uniteDeLaFigure(FigureLecon f);                     // "s", "km", ""
+std::string nomDeLaFigure(FigureLecon f);    // «Période», translated
+const char* uniteDeLaFigure(FigureLecon f);  // "s", "km", ""
 
 // The controls of the editor a step may leave to the class.
 enum class CommandeLecon { Altitude, Vitesse, Latitude, Azimut, Angle, Pas };
 const char* motDeLaCommande(CommandeLecon c);
 
 struct EtapeLecon {
-    std::string fichierSituation;       // the file beside the lesson, "" for an inline situation
-    Situation situation;                // the step's situation (read from the file or inline)
+    std::string fichierSituation;  // the file beside the lesson, "" for an inline situation
+    Situation situation;           // the step's situation (read from the file or inline)
     std::string question, indice, note;
     std::optional<FigureLecon> figure;  // none: a step to observe, without a prediction
     double tolerancePct = 5;

@@ -31,9 +31,7 @@ W* nomme(W* w, const char* nom) {
     return w;
 }
 
-QCheckBox* case_(const QString& texte, const char* nom) {
-    return nomme(new QCheckBox(texte), nom);
-}
+QCheckBox* case_(const QString& texte, const char* nom) { return nomme(new QCheckBox(texte), nom); }
 
 }  // namespace
 
@@ -42,20 +40,33 @@ DialogueFiche::DialogueFiche(QWidget* parent, const ChoixFiche& choix, const QSt
     setObjectName(QStringLiteral("DialogueFiche"));
     setWindowTitle(traduireQt("DialogueFiche", "Fiche de travail"));
     auto* contenu = new QGroupBox(traduireQt("DialogueFiche", "Ce que la fiche montre"));
-    question_ = case_(traduireQt("DialogueFiche", "&Question : le commentaire de la situation, avec des lignes de réponse"),
-                      "FicheQuestion");
-    conditions_ = case_(traduireQt("DialogueFiche", "&Conditions initiales, pas de temps et référentiel"), "FicheConditions");
-    image_ = case_(traduireQt("DialogueFiche", "Image du &vol (en traits, couleurs pour l'impression)"), "FicheImage");
-    carte_ = case_(traduireQt("DialogueFiche", "Carte de la trace au so&l (quand le vol en a une)"), "FicheCarte");
-    graphiques_ = case_(traduireQt("DialogueFiche", "&Graphiques de « Mesures »"), "FicheGraphiques");
+    question_ =
+        case_(traduireQt("DialogueFiche",
+                         "&Question : le commentaire de la situation, avec des lignes de réponse"),
+              "FicheQuestion");
+    conditions_ =
+        case_(traduireQt("DialogueFiche", "&Conditions initiales, pas de temps et référentiel"),
+              "FicheConditions");
+    image_ =
+        case_(traduireQt("DialogueFiche", "Image du &vol (en traits, couleurs pour l'impression)"),
+              "FicheImage");
+    carte_ = case_(traduireQt("DialogueFiche", "Carte de la trace au so&l (quand le vol en a une)"),
+                   "FicheCarte");
+    graphiques_ =
+        case_(traduireQt("DialogueFiche", "&Graphiques de « Mesures »"), "FicheGraphiques");
     figures_ = case_(traduireQt("DialogueFiche", "&Figures :"), "FicheFigures");
-    mesures_ = nomme(new QRadioButton(traduireQt("DialogueFiche", "lectures de « &Mesures » cochées ci-dessous")), "FicheMesures");
-    resultats_ = nomme(new QRadioButton(traduireQt("DialogueFiche", "dernières lignes de « &Résultats »")), "FicheResultats");
+    mesures_ = nomme(new QRadioButton(traduireQt("DialogueFiche",
+                                                 "lectures de « &Mesures » cochées ci-dessous")),
+                     "FicheMesures");
+    resultats_ =
+        nomme(new QRadioButton(traduireQt("DialogueFiche", "dernières lignes de « &Résultats »")),
+              "FicheResultats");
     auto* source = new QButtonGroup(this);
     source->addButton(mesures_);
     source->addButton(resultats_);
     lectures_ = nomme(new QListWidget, "FicheLectures");
-    lectures_->setAccessibleName(traduireQt("DialogueFiche", "Lectures de « Mesures » sur la fiche"));
+    lectures_->setAccessibleName(
+        traduireQt("DialogueFiche", "Lectures de « Mesures » sur la fiche"));
     for (const Lecture& l : lecturesMesures(Enregistreur(SeriesDesGraphes::Omises))) {
         auto* ligne = new QListWidgetItem(QString::fromStdString(l.libelle), lectures_);
         ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -66,7 +77,9 @@ DialogueFiche::DialogueFiche(QWidget* parent, const ChoixFiche& choix, const QSt
     lignes_->setRange(1, LIGNES_RESULTATS_MAX);
     auto* nombre = new QLabel(traduireQt("DialogueFiche", "&Nombre de lignes :"));
     nombre->setBuddy(lignes_);
-    corrige_ = case_(traduireQt("DialogueFiche", "C&orrigé pour l'enseignant (seconde page : les figures mesurées)"), "FicheCorrige");
+    corrige_ = case_(traduireQt("DialogueFiche",
+                                "C&orrigé pour l'enseignant (seconde page : les figures mesurées)"),
+                     "FicheCorrige");
 
     auto* lignesBox = new QHBoxLayout;
     lignesBox->addSpacing(24);
@@ -107,8 +120,11 @@ DialogueFiche::DialogueFiche(QWidget* parent, const ChoixFiche& choix, const QSt
     formulaire->addRow(traduireQt("DialogueFiche", "Orientation :"), sensBox);
 
     auto* boutons = new QDialogButtonBox;
-    QPushButton* voir = nomme(boutons->addButton(traduireQt("DialogueFiche", "Aperç&u"), QDialogButtonBox::ActionRole), "FicheApercu");
-    QPushButton* faire = nomme(boutons->addButton(action, QDialogButtonBox::AcceptRole), "FicheFaire");
+    QPushButton* voir = nomme(
+        boutons->addButton(traduireQt("DialogueFiche", "Aperç&u"), QDialogButtonBox::ActionRole),
+        "FicheApercu");
+    QPushButton* faire =
+        nomme(boutons->addButton(action, QDialogButtonBox::AcceptRole), "FicheFaire");
     boutons->addButton(QDialogButtonBox::Cancel);
     faire->setDefault(true);
     connect(voir, &QPushButton::clicked, this, [this] {
@@ -122,9 +138,9 @@ DialogueFiche::DialogueFiche(QWidget* parent, const ChoixFiche& choix, const QSt
     tout->addWidget(page);
     tout->addWidget(boutons);
     poser(choix);
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(figures_),
-                               static_cast<QAbstractButton*>(mesures_),
-                               static_cast<QAbstractButton*>(resultats_)})
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(figures_), static_cast<QAbstractButton*>(mesures_),
+          static_cast<QAbstractButton*>(resultats_)})
         connect(b, &QAbstractButton::toggled, this, [this] { suivre(); });
     suivre();
 }

@@ -2,21 +2,21 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DockResultats.h"
 #include "Fenetre.h"
 #include "FichierLecon.h"
 #include "FormeFrancaise.h"
 #include "JugementLecon.h"
 #include "Mesures.h"
-#include "DockResultats.h"
 #include "Nombres.h"
 #include "OngletsPanneaux.h"
 #include "SituationProgramme.h"
@@ -196,34 +196,47 @@ void DockLecon::juger() {
         resultat_->setText(traduireQt("DockLecon", "Ce vol ne donne pas : %1.").arg(nom));
         return;
     }
-    QString texte = traduireQt("DockLecon", "%1 : %2 (mesure du vol)").arg(nom, figure(*e.figure, *mesure));
+    QString texte =
+        traduireQt("DockLecon", "%1 : %2 (mesure du vol)").arg(nom, figure(*e.figure, *mesure));
     if (predictionFaite_) {
         const Jugement j = kestrune::juger(*mesure, *predictionFaite_, e.tolerancePct);
         const QString ecart = QString::fromStdString(nombreFrancais(j.ecartPct, 3));
         const QString tolerance = QString::fromStdString(nombreFrancais(e.tolerancePct, 3));
         //: %1 the prediction with its unit, %2 the difference in %, %3 the tolerance in %.
-        texte += '\n' + (j.juste ? traduireQt("DockLecon", "Votre prévision : %1 ; écart %2 % : juste (à %3 % près).")
-                                 : traduireQt("DockLecon", "Votre prévision : %1 ; écart %2 % : hors de la tolérance (%3 %)."))
-                             .arg(figure(*e.figure, *predictionFaite_), ecart, tolerance);
+        texte += '\n' +
+                 (j.juste ? traduireQt("DockLecon",
+                                       "Votre prévision : %1 ; écart %2 % : juste (à %3 % près).")
+                          : traduireQt(
+                                "DockLecon",
+                                "Votre prévision : %1 ; écart %2 % : hors de la tolérance (%3 %)."))
+                     .arg(figure(*e.figure, *predictionFaite_), ecart, tolerance);
     }
     if (!e.note.empty())
-        texte += '\n' + traduireQt("DockLecon", "Pour l'enseignant : %1").arg(QString::fromStdString(e.note));
+        texte +=
+            '\n' +
+            traduireQt("DockLecon", "Pour l'enseignant : %1").arg(QString::fromStdString(e.note));
     resultat_->setText(texte);
 }
 
 void DockLecon::montrer() {
     const bool ouverte = lecon_.has_value();
     const bool libre = !k_.volEnCours;
-    titre_->setText(ouverte ? QString::fromStdString(lecon_->titre) : traduireQt("DockLecon", "Aucune leçon ouverte (Fichier → Ouvrir une leçon…)."));
+    titre_->setText(
+        ouverte ? QString::fromStdString(lecon_->titre)
+                : traduireQt("DockLecon", "Aucune leçon ouverte (Fichier → Ouvrir une leçon…)."));
     progression_->setText(progression());
     question_->setText(question());
     const EtapeLecon* e = ouverte ? &lecon_->etapes[etape_] : nullptr;
-    indice_->setText(e && !e->indice.empty() ? traduireQt("DockLecon", "Indice : %1").arg(QString::fromStdString(e->indice)) : QString());
+    indice_->setText(
+        e && !e->indice.empty()
+            ? traduireQt("DockLecon", "Indice : %1").arg(QString::fromStdString(e->indice))
+            : QString());
     indice_->setVisible(e && !e->indice.empty());
     const bool predire = e && e->figure;
     prediction_->setEnabled(predire && libre);
     unite_->setText(predire ? QString::fromStdString(uniteDeLaFigure(*e->figure)) : QString());
-    prediction_->setPlaceholderText(predire ? QString::fromStdString(nomDeLaFigure(*e->figure)) : QString());
+    prediction_->setPlaceholderText(predire ? QString::fromStdString(nomDeLaFigure(*e->figure))
+                                            : QString());
     lancer_->setEnabled(ouverte && libre);
     precedente_->setEnabled(ouverte && libre && etape_ > 0);
     suivante_->setEnabled(ouverte && libre && etape_ + 1 < static_cast<int>(lecon_->etapes.size()));

@@ -42,14 +42,17 @@ std::string dateDuJour() {
 
 FichePrete preparerFiche(const VolPourFiche& vol, const ChoixFiche& choix) {
     FichePrete f;
-    const SourcesFiche sources{vol.k,     vol.record, vol.resultats, vol.fichierSituation,
+    const SourcesFiche sources{vol.k,           vol.record,  vol.resultats, vol.fichierSituation,
                                vol.commentaire, dateDuJour()};
     f.contenu = contenuFiche(sources, choix);
     Contexte* k = &vol.k;
-    if (choix.image) f.dessins.image = [k](QPainter& p, const QRectF& r) { peindreImageDuVol(p, r, *k); };
+    if (choix.image)
+        f.dessins.image = [k](QPainter& p, const QRectF& r) { peindreImageDuVol(p, r, *k); };
     if (choix.carte && vol.carte && vol.carte->courante()) {
         const SuiviCarte* carte = vol.carte;
-        f.dessins.carte = [carte](QPainter& p, const QRectF& r) { peindreCarteDuVol(p, r, *carte); };
+        f.dessins.carte = [carte](QPainter& p, const QRectF& r) {
+            peindreCarteDuVol(p, r, *carte);
+        };
     }
     if (choix.graphiques) {
         auto panneau = std::make_shared<FenetreMesures>(vol.record, nullptr);

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -17,10 +17,10 @@
 #include "DialogueFiche.h"
 #include "DockCarte.h"
 #include "DockLecon.h"
-#include "FichierLecon.h"
 #include "DockResultats.h"
 #include "Encre.h"
 #include "Fenetre.h"
+#include "FichierLecon.h"
 #include "FichierSituation.h"
 #include "Figures.h"
 #include "Legende.h"
@@ -98,12 +98,15 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     fournies_ = menu->addMenu(traduireQt("MenuFichier", "Leço&ns fournies"));
     fournies_->setObjectName(QStringLiteral("MnuLeconsFournies"));
     const QDir dossier(dossierLeconsFournies());
-    for (const QFileInfo& f : dossier.entryInfoList({QStringLiteral("*.kestrune-lecon")}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& f :
+         dossier.entryInfoList({QStringLiteral("*.kestrune-lecon")}, QDir::Files, QDir::Name)) {
         LeconLue lue = lireFichierLecon(f.absoluteFilePath());
         if (!lue.lecon) continue;
         // Numbered for the keyboard; a "&" of the title is written as it is, not as a letter.
-        const QString titre = QString::fromStdString(lue.lecon->titre).replace('&', QStringLiteral("&&"));
-        QAction* a = fournies_->addAction(QStringLiteral("&%1 %2").arg(fournies_->actions().size() + 1).arg(titre));
+        const QString titre =
+            QString::fromStdString(lue.lecon->titre).replace('&', QStringLiteral("&&"));
+        QAction* a = fournies_->addAction(
+            QStringLiteral("&%1 %2").arg(fournies_->actions().size() + 1).arg(titre));
         const QString chemin = f.absoluteFilePath();
         connect(a, &QAction::triggered, this, [this, chemin] { ouvrirLecon(chemin); });
     }
@@ -111,16 +114,18 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     menu->addSeparator();
     fiches_.push_back(ajouter(traduireQt("MenuFichier", "Fiche de &travail (PDF)…"), QKeySequence(),
                               "MnuFichePdf", [this] {
-                                  auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Enregistrer…"));
+                                  auto choix =
+                                      choixDeLaFiche(traduireQt("MenuFichier", "&Enregistrer…"));
                                   if (!choix) return;
-                                  QString f = fichierAEnregistrer(TITRE_FICHE(), FILTRE_PDF(), "pdf");
+                                  QString f =
+                                      fichierAEnregistrer(TITRE_FICHE(), FILTRE_PDF(), "pdf");
                                   if (!f.isEmpty()) enregistrerFiche(f, *choix);
                               }));
-    fiches_.push_back(ajouter(traduireQt("MenuFichier", "Im&primer…"), QKeySequence::Print,
-                              "MnuImprimer", [this] {
-                                  auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Imprimer…"));
-                                  if (choix) apercuFiche(*choix);
-                              }));
+    fiches_.push_back(ajouter(
+        traduireQt("MenuFichier", "Im&primer…"), QKeySequence::Print, "MnuImprimer", [this] {
+            auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Imprimer…"));
+            if (choix) apercuFiche(*choix);
+        }));
     menu->addSeparator();
     ajouter(traduireQt("MenuFichier", "E&xporter la chronologie (CSV)…"), QKeySequence(),
             "MnuExporterChronologie", [this] {
@@ -180,7 +185,8 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         // then takes the printer's page as it is.
         connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this, choix](QPrinter* p) {
             if (!imprimerFiche(*p, choix, false))
-                message(TITRE_FICHE(), traduireQt("MenuFichier", "La fiche n'a pas pu être imprimée."));
+                message(TITRE_FICHE(),
+                        traduireQt("MenuFichier", "La fiche n'a pas pu être imprimée."));
         });
         apercu.exec();
     };

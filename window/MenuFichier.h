@@ -10,10 +10,10 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Chronologie.h"
-#include "FormeCSV.h"
 #include "Contexte.h"
-#include "FichierSituation.h"
 #include "FicheDuVol.h"
+#include "FichierSituation.h"
+#include "FormeCSV.h"
 #endif
 
 class QAction;
@@ -89,7 +89,7 @@ class MenuFichier : public QObject, private Observateur {
     QString situation_;    // the file of the situation opened or saved last, "" for none
     QAction* ouvrir_ = nullptr;
     QAction* leconOuvrir_ = nullptr;
-    QMenu* fournies_ = nullptr;  // "Leçons fournies", unavailable during a run
+    QMenu* fournies_ = nullptr;     // "Leçons fournies", unavailable during a run
     std::vector<QAction*> fiches_;  // the sheet's entries, unavailable during a run
 };
 

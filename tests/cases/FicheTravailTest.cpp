@@ -40,13 +40,23 @@ TEST(ChoixFiche, RelueTelleQuEcrite) {
 
 // A value the program did not write leaves its default, and only it.
 TEST(ChoixFiche, UneValeurIncompriseGardeSonDefaut) {
-    const std::pair<std::string, std::string> hostiles[] = {
-        {"question", "oui"},       {"question", ""},          {"paysage", "2"},
-        {"lectures", "1,,2"},      {"lectures", "1,"},        {"lectures", ",1"},
-        {"lectures", "-1"},        {"lectures", "15"},        {"lectures", "1 ,2"},
-        {"lectures", "99999999999999999999"},                 {"lignes_resultats", "0"},
-        {"lignes_resultats", "13"}, {"lignes_resultats", "5.5"}, {"lignes_resultats", "+3"},
-        {"papier", "A3"},          {"papier", "A4"},          {"source", "graphiques"}};
+    const std::pair<std::string, std::string> hostiles[] = {{"question", "oui"},
+                                                            {"question", ""},
+                                                            {"paysage", "2"},
+                                                            {"lectures", "1,,2"},
+                                                            {"lectures", "1,"},
+                                                            {"lectures", ",1"},
+                                                            {"lectures", "-1"},
+                                                            {"lectures", "15"},
+                                                            {"lectures", "1 ,2"},
+                                                            {"lectures", "99999999999999999999"},
+                                                            {"lignes_resultats", "0"},
+                                                            {"lignes_resultats", "13"},
+                                                            {"lignes_resultats", "5.5"},
+                                                            {"lignes_resultats", "+3"},
+                                                            {"papier", "A3"},
+                                                            {"papier", "A4"},
+                                                            {"source", "graphiques"}};
     for (const auto& [cle, valeur] : hostiles) {
         SCOPED_TRACE(cle + "=" + valeur);
         EXPECT_EQ(relire({{cle, valeur}, {"corrige", "1"}}).lectures, ChoixFiche{}.lectures);
@@ -75,7 +85,8 @@ class Fiche : public Banc {
         ui.cliquer(Ctl::Cmd_MA);  // until the impact
     }
     ContenuFiche contenu(const ChoixFiche& c, const std::string& fichier = "") {
-        return contenuFiche({k, record, table.lignes(), fichier, "Quelle portée ?", "14/12/2026"}, c);
+        return contenuFiche({k, record, table.lignes(), fichier, "Quelle portée ?", "14/12/2026"},
+                            c);
     }
     static std::string valeurDe(const std::vector<LigneFiche>& lignes, const std::string& libelle) {
         for (const LigneFiche& l : lignes)
@@ -95,11 +106,14 @@ TEST_F(Fiche, LesTextesDUnMissile) {
     EXPECT_EQ(f.titre, "Missile Balistique");
     EXPECT_EQ(f.date, "14/12/2026");
     EXPECT_EQ(f.question, "Quelle portée ?");
-    const std::pair<const char*, const char*> conditions[] = {
-        {"Altitude Initiale", "40 km"}, {"Angle du tir", "45 °"}, {"Azimut du tir", "75 °"},
-        {"Pas de temps", "0,5 s"},      {"Référentiel", "terrestre"}};
+    const std::pair<const char*, const char*> conditions[] = {{"Altitude Initiale", "40 km"},
+                                                              {"Angle du tir", "45 °"},
+                                                              {"Azimut du tir", "75 °"},
+                                                              {"Pas de temps", "0,5 s"},
+                                                              {"Référentiel", "terrestre"}};
     ASSERT_EQ(f.conditions.size(), 8u);
-    for (const auto& [libelle, valeur] : conditions) EXPECT_EQ(valeurDe(f.conditions, libelle), valeur);
+    for (const auto& [libelle, valeur] : conditions)
+        EXPECT_EQ(valeurDe(f.conditions, libelle), valeur);
     ASSERT_EQ(f.figures.size(), 6u);  // the readouts ticked by default, in the panel's order
     EXPECT_EQ(f.figures[0].libelle, "Demi-grand axe");
     EXPECT_EQ(f.figures[5].libelle, "Période mesurée");
@@ -138,7 +152,8 @@ TEST_F(Fiche, LesDernieresLignesDesResultats) {
     ASSERT_GE(f.colonnes.size(), 9u);
     EXPECT_EQ(f.colonnes[0], "N°");
     const std::vector<std::string> neuf(f.colonnes.begin(), f.colonnes.begin() + 9);
-    for (const char* c : {"Altitude (km)", "Angle (°)", "Période mesurée (s)", "T²/a³ (s²/km³)", "Portée (km)"})
+    for (const char* c :
+         {"Altitude (km)", "Angle (°)", "Période mesurée (s)", "T²/a³ (s²/km³)", "Portée (km)"})
         EXPECT_NE(std::find(neuf.begin(), neuf.end(), c), neuf.end()) << c;
     ASSERT_EQ(f.lignes.size(), 2u);
     EXPECT_EQ(f.lignes[0][0], "2");

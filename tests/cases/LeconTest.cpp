@@ -1,9 +1,9 @@
 // The lesson file: a lesson written and read back is the same lesson; steps with a situation
 // beside the file or written inline; every hostile text refused with one message naming its step.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "Lecon.h"
 #include "TexteSituation.h"
@@ -23,17 +23,20 @@ std::string etape1Avec(const std::string& cles) {
 
 // A situation beside the lesson: "geo.kestrune" is the geostationary case, others are missing.
 LectureSituation voisine(const std::string& nom) {
-    if (nom == "geo.kestrune") return lireSituationDepuisTexte("[Kestrune]\nversion=1\n[Conditions]\ncas=geostationnaire\n");
+    if (nom == "geo.kestrune")
+        return lireSituationDepuisTexte(
+            "[Kestrune]\nversion=1\n[Conditions]\ncas=geostationnaire\n");
     return {std::nullopt, "le fichier n'existe pas."};
 }
 
 LectureLecon lire(const std::string& texte) { return lireLecon(texte, voisine); }
 
 TEST(Lecon, UneLeconLueEcriteEtRelue) {
-    const std::string texte = ENTETE + "introduction=\"Trois orbites, une loi.\"\n" + ETAPE_1 +
-                              "[Etape 2]\nsituation=geo.kestrune\nquestion=Et à 35 786 km ?\n"
-                              "figure=kepler\ntolerance_pct=2.5\ncommandes=altitude, vitesse,altitude\n"
-                              "indice=Pensez à T²/a³.\nnote=Le géostationnaire.\nduree_s=90000\n";
+    const std::string texte =
+        ENTETE + "introduction=\"Trois orbites, une loi.\"\n" + ETAPE_1 +
+        "[Etape 2]\nsituation=geo.kestrune\nquestion=Et à 35 786 km ?\n"
+        "figure=kepler\ntolerance_pct=2.5\ncommandes=altitude, vitesse,altitude\n"
+        "indice=Pensez à T²/a³.\nnote=Le géostationnaire.\nduree_s=90000\n";
     LectureLecon lue = lire(texte);
     ASSERT_TRUE(lue.lecon) << lue.erreur;
     const Lecon& l = *lue.lecon;
@@ -48,7 +51,8 @@ TEST(Lecon, UneLeconLueEcriteEtRelue) {
     EXPECT_TRUE(l.etapes[0].commandes.empty());
     EXPECT_EQ(l.etapes[1].fichierSituation, "geo.kestrune");
     EXPECT_EQ(l.etapes[1].situation.cas, "geostationnaire");
-    EXPECT_EQ(l.etapes[1].commandes, (std::vector<CommandeLecon>{CommandeLecon::Altitude, CommandeLecon::Vitesse}));
+    EXPECT_EQ(l.etapes[1].commandes,
+              (std::vector<CommandeLecon>{CommandeLecon::Altitude, CommandeLecon::Vitesse}));
     EXPECT_EQ(l.etapes[1].duree, 90000);
     // Written and read again: the same lesson, the same text.
     const std::string ecrit = ecrireLecon(l);
@@ -70,7 +74,8 @@ TEST(Lecon, LesTextesHostilesSontRefuses) {
         {"[Kestrune]\nversion=1\n[Lecon]\n" + ETAPE_1, "pas de titre"},
         {ENTETE, "aucune étape"},
         {ENTETE + ETAPE_1 + "[Etape 3]\nquestion=?\nsituation=geo.kestrune\n", "étape 2"},
-        {ENTETE + "[Etape 1]\nfigure=periode\nsituation=geo.kestrune\n", "étape 1 : elle n'a pas de question"},
+        {ENTETE + "[Etape 1]\nfigure=periode\nsituation=geo.kestrune\n",
+         "étape 1 : elle n'a pas de question"},
         {ENTETE + "[Etape 1]\nquestion=?\n", "ni fichier de situation"},
         {ENTETE + "[Etape 1]\nquestion=?\nsituation=absent.kestrune\n", "n'existe pas"},
         {ENTETE + "[Etape 1]\nquestion=?\nsituation=../geo.kestrune\n", "sans « / »"},
@@ -101,9 +106,10 @@ TEST(Lecon, LesTextesHostilesSontRefuses) {
 }
 
 TEST(Lecon, LesMotsDesFigures) {
-    for (FigureLecon f : {FigureLecon::Periode, FigureLecon::DemiGrandAxe, FigureLecon::Excentricite,
-                          FigureLecon::Perigee, FigureLecon::Apogee, FigureLecon::Portee,
-                          FigureLecon::Kepler, FigureLecon::AltitudeMax, FigureLecon::Duree})
+    for (FigureLecon f :
+         {FigureLecon::Periode, FigureLecon::DemiGrandAxe, FigureLecon::Excentricite,
+          FigureLecon::Perigee, FigureLecon::Apogee, FigureLecon::Portee, FigureLecon::Kepler,
+          FigureLecon::AltitudeMax, FigureLecon::Duree})
         EXPECT_EQ(figureDuMot(motDeLaFigure(f)), f);
     EXPECT_FALSE(figureDuMot("Periode"));
 }

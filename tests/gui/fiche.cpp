@@ -36,7 +36,8 @@ namespace {
 QString poppler(const QString& outil, QStringList arguments) {
     QProcess p;
     p.start(outil, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(outil);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(outil);
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 QString texteDu(const QString& pdf) { return poppler("pdftotext", {pdf, "-"}); }
@@ -205,7 +206,8 @@ class TestFiche : public QObject {
         // Every word's box (pdftotext -bbox) within the 12 mm margins of the A4 landscape page.
         const QString boites = poppler("pdftotext", {"-bbox", sortie, "-"});
         const double marge = 12 / 25.4 * 72;
-        QRegularExpression boite(R"re(xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)")re");
+        QRegularExpression boite(
+            R"re(xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)")re");
         int mots = 0;
         for (auto m = boite.globalMatch(boites); m.hasNext(); ++mots) {
             auto b = m.next();

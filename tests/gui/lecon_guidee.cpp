@@ -61,8 +61,9 @@ class TestLeconGuidee : public QObject {
         QVERIFY(menu && menu->isEnabled());
         QStringList titres;
         for (QAction* a : menu->actions()) titres << a->text();
-        QCOMPARE(titres, QStringList({"&1 Le satellite géostationnaire", "&2 La troisième loi de Kepler",
-                                      "&3 La portée d'un missile balistique"}));
+        QCOMPARE(titres,
+                 QStringList({"&1 Le satellite géostationnaire", "&2 La troisième loi de Kepler",
+                              "&3 La portée d'un missile balistique"}));
         menu->actions().at(1)->trigger();
         QVERIFY(dock->isVisible());
         QCOMPARE(dock->progression(), QStringLiteral("Étape 1 sur 5"));
@@ -73,14 +74,16 @@ class TestLeconGuidee : public QObject {
     void predictionsJugees() {
         QVERIFY(dock->ouvrir(missile()));
         QCOMPARE(dock->question(),
-                 QStringLiteral("Angle de tir de 45° (le cas « Missile ») : prévoyez la portée, en km."));
+                 QStringLiteral(
+                     "Angle de tir de 45° (le cas « Missile ») : prévoyez la portée, en km."));
         dock->prediction()->setText("12 000");
         QVERIFY(dock->lancerEtape());
         QCOMPARE(k->fin, FinVol::Impact);
         QString resultat = dock->resultat();
         resultat.replace(QChar(0x00A0), ' ');  // the no-break spaces of French numbers
         QVERIFY2(resultat.contains("Portée : 12 156,4 km (mesure du vol)"), qPrintable(resultat));
-        QVERIFY2(resultat.contains("Votre prévision : 12 000 km ; écart -1,29 % : juste"), qPrintable(resultat));
+        QVERIFY2(resultat.contains("Votre prévision : 12 000 km ; écart -1,29 % : juste"),
+                 qPrintable(resultat));
         QVERIFY(resultat.contains("Pour l'enseignant : Environ 12 160 km."));
         QVERIFY(dock->allerA(1));
         QCOMPARE(dock->progression(), QStringLiteral("Étape 2 sur 3"));
@@ -88,7 +91,8 @@ class TestLeconGuidee : public QObject {
         QVERIFY(dock->resultat().isEmpty());
         dock->prediction()->setText("12000,5");
         QVERIFY(dock->lancerEtape());
-        QVERIFY2(dock->resultat().contains("hors de la tolérance (10 %)"), qPrintable(dock->resultat()));
+        QVERIFY2(dock->resultat().contains("hors de la tolérance (10 %)"),
+                 qPrintable(dock->resultat()));
         QVERIFY(!dock->allerA(3));  // beyond the lesson
         QCOMPARE(dock->etape(), 1);
     }
@@ -105,7 +109,8 @@ class TestLeconGuidee : public QObject {
     // The step's run ends after its duration (the geostationary satellite's 90 000 s), and
     // during it the dock refuses to move or to launch again.
     void dureeDeLEtapeEtRefusEnVol() {
-        LeconLue lue = lireFichierLecon(dossierLeconsFournies() + "/geostationnaire.kestrune-lecon");
+        LeconLue lue =
+            lireFichierLecon(dossierLeconsFournies() + "/geostationnaire.kestrune-lecon");
         QVERIFY(lue.lecon);
         QVERIFY(dock->ouvrir(*lue.lecon));
         dock->prediction()->setText("86164");

@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     for (std::size_t i = 0; i < c.lectures.size(); ++i)
         if (c.lectures[i] < 0 || (i > 0 && c.lectures[i] <= c.lectures[i - 1])) std::abort();
     auto ecrits = reglagesFiche(c);
-    if (!(lire(std::map<std::string, std::string>(ecrits.begin(), ecrits.end())) == c)) std::abort();
+    if (!(lire(std::map<std::string, std::string>(ecrits.begin(), ecrits.end())) == c))
+        std::abort();
     return 0;
 }

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
     auto voisine = [](const std::string& nom) -> LectureSituation {
         if (nom == "geo.kestrune")
-            return lireSituationDepuisTexte("[Kestrune]\nversion=1\n[Conditions]\ncas=geostationnaire\n");
+            return lireSituationDepuisTexte(
+                "[Kestrune]\nversion=1\n[Conditions]\ncas=geostationnaire\n");
         return {std::nullopt, "absent"};
     };
     LectureLecon lue = lireLecon(octets, voisine);

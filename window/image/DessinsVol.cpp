@@ -27,7 +27,8 @@ struct Placement {
 };
 Placement placer(QPainter& p, const QRectF& cadre, const QRectF& champ) {
     const QSizeF pixels(champ.width() / TWIPS_PAR_PIXEL, champ.height() / TWIPS_PAR_PIXEL);
-    const double echelle = std::min(cadre.width() / pixels.width(), cadre.height() / pixels.height());
+    const double echelle =
+        std::min(cadre.width() / pixels.width(), cadre.height() / pixels.height());
     p.translate(cadre.center());
     p.scale(echelle, echelle);
     p.translate(-pixels.width() / 2, -pixels.height() / 2);
@@ -41,7 +42,9 @@ double unitesParMm(const QPainter& p) { return p.device()->logicalDpiX() / 25.4;
 // The program's record and surface given back as they were, whatever happens while it draws.
 class SurfacePretee {
   public:
-    SurfacePretee(Contexte& k, Surface& s) : k_(k), garde_(k.e), ecran_(k.surface) { k.surface = &s; }
+    SurfacePretee(Contexte& k, Surface& s) : k_(k), garde_(k.e), ecran_(k.surface) {
+        k.surface = &s;
+    }
     ~SurfacePretee() {
         k_.surface = ecran_;
         k_.e = garde_;
@@ -73,10 +76,12 @@ void peindreImageDuVol(QPainter& p, const QRectF& cadre, Contexte& k) {
     echelle.origine = -champ.left() / TWIPS_PAR_PIXEL;
     // y: the surface's twips from its top; the picture starts at the field's top.
     p.translate(0, -champ.top() / TWIPS_PAR_PIXEL);
-    const QRectF image(0, champ.top() / TWIPS_PAR_PIXEL, place.pixels.width(), place.pixels.height());
+    const QRectF image(0, champ.top() / TWIPS_PAR_PIXEL, place.pixels.width(),
+                       place.pixels.height());
     const Couleur fond = k.surface ? k.surface->fond() : QBColor(k.e.REF);
     {
-        SurfacePeintre surface(p, image, echelle, Allure::Encre, fond, std::max(0.6, TRAIT_FIN_MM * mm));
+        SurfacePeintre surface(p, image, echelle, Allure::Encre, fond,
+                               std::max(0.6, TRAIT_FIN_MM * mm));
         SurfacePretee pret(k, surface);
         Dessin(k);
     }

@@ -15,7 +15,8 @@ QString nomSeul(const CheminFichier& chemin) {
 }
 
 QString refusOuverture(const CheminFichier& chemin, const QString& raison) {
-    return traduireQt("FichierLecon", "Impossible d'ouvrir la leçon « %1 » : %2").arg(nomSeul(chemin), raison);
+    return traduireQt("FichierLecon", "Impossible d'ouvrir la leçon « %1 » : %2")
+        .arg(nomSeul(chemin), raison);
 }
 
 }  // namespace
@@ -35,18 +36,21 @@ LeconLue lireFichierLecon(const CheminFichier& chemin) {
     const int barre = c.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArray() : c.left(barre + 1);
     auto voisine = [&dossier](const std::string& nom) -> LectureSituation {
-        SituationLue lue = lireFichierSituation(CheminFichier(dossier + QByteArray::fromStdString(nom)));
+        SituationLue lue =
+            lireFichierSituation(CheminFichier(dossier + QByteArray::fromStdString(nom)));
         return {lue.situation, lue.erreur.toStdString()};
     };
     LectureLecon lue = lireLecon(octets, voisine);
-    if (!lue.lecon) return {std::nullopt, refusOuverture(chemin, QString::fromStdString(lue.erreur))};
+    if (!lue.lecon)
+        return {std::nullopt, refusOuverture(chemin, QString::fromStdString(lue.erreur))};
     return {lue.lecon, QString()};
 }
 
 QString ecrireFichierLecon(const CheminFichier& chemin, const Lecon& l) {
     const std::string texte = ecrireLecon(l);
     if (texte.size() > static_cast<std::size_t>(TAILLE_MAX_LECON))
-        return refusEcriture(chemin, traduireQt("FichierLecon", "la leçon est trop longue pour être écrite."));
+        return refusEcriture(
+            chemin, traduireQt("FichierLecon", "la leçon est trop longue pour être écrite."));
     return ecrireFichier(chemin, QByteArray::fromStdString(texte));
 }
 

@@ -16,7 +16,7 @@ namespace kestrune {
 namespace {
 
 constexpr double MARGE_MM = 12;
-constexpr double ECART_MM = 4;         // between two blocks
+constexpr double ECART_MM = 4;  // between two blocks
 constexpr double LIGNE_TABLEAU_MM = 5.2;
 constexpr double LIGNE_REPONSE_MM = 8;
 constexpr int LIGNES_REPONSE = 4;
@@ -77,7 +77,8 @@ double entete(Page& pg, const ContenuFiche& f, const QString& sousTitre) {
     QString titre = qs(f.programme) + QStringLiteral(" — ") + qs(f.titre);
     if (!sousTitre.isEmpty()) titre += QStringLiteral(" — ") + sousTitre;
     pg.police(10);
-    const double largeurDate = QFontMetricsF(pg.p.font(), pg.p.device()).horizontalAdvance(qs(f.date));
+    const double largeurDate =
+        QFontMetricsF(pg.p.font(), pg.p.device()).horizontalAdvance(qs(f.date));
     pg.texte(QRectF(c.right() - largeurDate - pg.u(1), c.top(), largeurDate + pg.u(1), h1),
              qs(f.date), Qt::AlignRight | Qt::AlignVCenter);
     pg.police(14, true);
@@ -235,7 +236,8 @@ double piedDePage(Page& pg, const ContenuFiche& f) {
     pg.trait(c.left(), c.bottom() - h - pg.u(1), c.right(), c.bottom() - h - pg.u(1));
     pg.p.setPen(GRIS_TEXTE);
     pg.p.drawText(QRectF(c.left(), c.bottom() - h, c.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
-                  QFontMetricsF(pg.p.font(), pg.p.device()).elidedText(qs(f.pied), Qt::ElideMiddle, c.width()));
+                  QFontMetricsF(pg.p.font(), pg.p.device())
+                      .elidedText(qs(f.pied), Qt::ElideMiddle, c.width()));
     return h + pg.u(2);
 }
 
@@ -291,7 +293,8 @@ void ajusterTextes(Page& pg, ContenuFiche& f, double largeur, double limite, boo
 
 // The rows of "Résultats" made to fit `limite`: the oldest left out first, the last one kept.
 void ajusterResultats(Page& pg, ContenuFiche& f, double limite) {
-    while (f.lignes.size() > 1 && hauteurResultats(pg, f) > limite) f.lignes.erase(f.lignes.begin());
+    while (f.lignes.size() > 1 && hauteurResultats(pg, f) > limite)
+        f.lignes.erase(f.lignes.begin());
 }
 
 void dessins(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
@@ -348,7 +351,8 @@ void premierePage(Page& pg, const ContenuFiche& original, const DessinsFiche& d)
     const double h = hauteurTextes(pg, f, zone.width(), false);
     textes(pg, f, QRectF(zone.left(), haut, zone.width(), h), false);
     const double y = haut + h + ecart;
-    if (!rienADessiner && bas - y > pg.u(20)) dessins(pg, d, QRectF(zone.left(), y, zone.width(), bas - y));
+    if (!rienADessiner && bas - y > pg.u(20))
+        dessins(pg, d, QRectF(zone.left(), y, zone.width(), bas - y));
 }
 
 void pageCorrige(Page& pg, const ContenuFiche& original) {
@@ -359,7 +363,8 @@ void pageCorrige(Page& pg, const ContenuFiche& original) {
     if (!f.question.empty()) {
         y += titreBloc(pg, QRectF(zone.left(), y, zone.width(), 0), f.titreQuestion);
         pg.police(11);
-        while (pg.hauteurTexte(qs(f.question), zone.width()) > (bas - y) / 2 && abreger(f.question)) {
+        while (pg.hauteurTexte(qs(f.question), zone.width()) > (bas - y) / 2 &&
+               abreger(f.question)) {
         }
         const double ht = pg.hauteurTexte(qs(f.question), zone.width());
         pg.paragraphe(QRectF(zone.left(), y, zone.width(), ht), qs(f.question));
@@ -378,9 +383,9 @@ void pageCorrige(Page& pg, const ContenuFiche& original) {
 
 void poserPage(QPagedPaintDevice& page, const ChoixFiche& c) {
     const QPageSize taille(c.papier == Papier::Letter ? QPageSize::Letter : QPageSize::A4);
-    page.setPageLayout(QPageLayout(taille, c.paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(MARGE_MM, MARGE_MM, MARGE_MM, MARGE_MM),
-                                   QPageLayout::Millimeter));
+    page.setPageLayout(
+        QPageLayout(taille, c.paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(MARGE_MM, MARGE_MM, MARGE_MM, MARGE_MM), QPageLayout::Millimeter));
 }
 
 bool peindreFiche(QPagedPaintDevice& page, const ContenuFiche& f, const ChoixFiche& c,

@@ -71,7 +71,9 @@ void SurfacePeintre::cercle(double x, double y, double rayon, Couleur c) {
     peintre_.drawEllipse(vers(x, y), r, r);
 }
 
-void SurfacePeintre::effacer() { peintre_.fillRect(cadre_, couleurQt(couleurAllure(allure_, fond_))); }
+void SurfacePeintre::effacer() {
+    peintre_.fillRect(cadre_, couleurQt(couleurAllure(allure_, fond_)));
+}
 
 void SurfacePeintre::fond(Couleur c) {
     if (c == fond_) return;
@@ -87,7 +89,8 @@ void SurfacePeintre::tracer(const Chemins& c, Couleur couleur) {
             valable = representable(c.x[j]) && representable(c.y[j]);
         if (!valable) continue;
         chemin.moveTo(vers(c.x[c.debuts[i]], c.y[c.debuts[i]]));
-        for (std::size_t j = c.debuts[i] + 1; j < c.fin(i); ++j) chemin.lineTo(vers(c.x[j], c.y[j]));
+        for (std::size_t j = c.debuts[i] + 1; j < c.fin(i); ++j)
+            chemin.lineTo(vers(c.x[j], c.y[j]));
     }
     if (chemin.isEmpty()) return;
     peintre_.strokePath(chemin, plume(couleur));
