@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Controles.h"
+#include "FormatSituation.h"
 #include "FormeFrancaise.h"
 #include "LecturesMesures.h"
 #include "Legende.h"
@@ -41,7 +42,7 @@ std::optional<bool> lireOuiNon(const std::string& v) {
 }
 
 // A whole number from 0 to `max` written in decimal digits alone, or nothing.
-std::optional<int> lireNombre(const std::string& v, int max) {
+std::optional<int> lireEntier(const std::string& v, int max) {
     if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     int n = std::atoi(v.c_str());
@@ -58,7 +59,7 @@ std::optional<std::vector<int>> lireLectures(const std::string& v) {
     while (debut < v.size()) {
         std::string::size_type fin = v.find(',', debut);
         if (fin == std::string::npos) fin = v.size();
-        std::optional<int> n = lireNombre(v.substr(debut, fin - debut), nombre - 1);
+        std::optional<int> n = lireEntier(v.substr(debut, fin - debut), nombre - 1);
         if (!n) return std::nullopt;
         indices.push_back(*n);
         debut = fin + 1;
@@ -73,12 +74,6 @@ std::string texteLectures(const std::vector<int>& indices) {
     std::string t;
     for (int i : indices) t += (t.empty() ? "" : ",") + std::to_string(i);
     return t;
-}
-
-std::string sansBlancs(const std::string& t) {
-    const auto debut = t.find_first_not_of(' ');
-    if (debut == std::string::npos) return "";
-    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
 
 // A condition's button, «Altitude Initiale :  400 km», as its label and its value.
@@ -141,7 +136,7 @@ ChoixFiche lireChoixFiche(const ValeurReglage& valeur) {
     if (auto v = valeur("lectures"))
         if (auto l = lireLectures(*v)) c.lectures = *l;
     if (auto v = valeur("lignes_resultats"))
-        if (auto n = lireNombre(*v, LIGNES_RESULTATS_MAX); n && *n >= 1) c.lignesResultats = *n;
+        if (auto n = lireEntier(*v, LIGNES_RESULTATS_MAX); n && *n >= 1) c.lignesResultats = *n;
     if (auto v = valeur("papier")) {
         if (*v == "letter") c.papier = Papier::Letter;
         if (*v == "a4") c.papier = Papier::A4;

@@ -31,23 +31,6 @@ const std::vector<const char*> MOTS_IMAGE = {"globe", "carte", "graphiques"};
 // The vectors, in the order of their bits (VECTEUR_VITESSE_RG, _RT, VECTEUR_PESANTEUR).
 const std::vector<const char*> MOTS_VECTEURS = {"vitesse-rg", "vitesse-rt", "pesanteur"};
 
-std::string sansBlancs(const std::string& t) {
-    std::string::size_type debut = t.find_first_not_of(" \t\r\n");
-    if (debut == std::string::npos) return "";
-    return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
-// A text of the file quoted in a message, cut after its 60th character (never inside one).
-std::string guillemets(const std::string& t) {
-    constexpr std::size_t MONTRES = 60;
-    std::size_t caracteres = 0, i = 0;
-    for (; i < t.size(); ++i) {
-        bool debut = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
-        if (debut && ++caracteres > MONTRES) break;
-    }
-    //: Quotes around a value or a key of a file in the messages.
-    return remplir(traduire("Situations", "« %1 »"), {t.substr(0, i) + (i < t.size() ? "…" : "")});
-}
 
 // A number written right but beyond what a double holds (1e400, 1e-400): as far as a double goes
 // that way, the largest or zero with its sign, so that it is then brought back to the bounds of
@@ -207,6 +190,24 @@ void ecrireChoix(ClesSituation& c, const std::string& cle, Enum valeur,
 }
 
 }  // namespace
+
+std::string sansBlancs(const std::string& t) {
+    std::string::size_type debut = t.find_first_not_of(" \t\r\n");
+    if (debut == std::string::npos) return "";
+    return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
+}
+
+// A text of the file quoted in a message, cut after its 60th character (never inside one).
+std::string guillemets(const std::string& t) {
+    constexpr std::size_t MONTRES = 60;
+    std::size_t caracteres = 0, i = 0;
+    for (; i < t.size(); ++i) {
+        bool debut = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+        if (debut && ++caracteres > MONTRES) break;
+    }
+    //: Quotes around a value or a key of a file in the messages.
+    return remplir(traduire("Situations", "« %1 »"), {t.substr(0, i) + (i < t.size() ? "…" : "")});
+}
 
 // 15 significant digits when they read back as x, else 16 or 17; written with to_chars, whose
 // decimal separator is the point whatever the user's locale (LC_NUMERIC) says.

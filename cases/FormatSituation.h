@@ -48,6 +48,11 @@ LectureSituation depuisCles(const ClesSituation& cles);
 // Longest duration of a sector of the swept areas, s (a year).
 constexpr double DUREE_SECTEURS_MAX = 31622400;
 
+// A value without the blanks, tabs and line ends around it.
+std::string sansBlancs(const std::string& t);
+// A text of a file quoted in a message («…»), cut after its 60th character (never inside one).
+std::string guillemets(const std::string& t);
+
 // "vitesse-rg,pesanteur" -> the vectors' bits; "aucun" -> 0; anything else -> none.
 std::optional<int> vecteursDuTexte(const std::string& texte);
 std::string texteDesVecteurs(int vecteurs);

@@ -1,6 +1,7 @@
 #include "Lecon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -48,16 +49,6 @@ const Mot& motDe(FigureLecon f) {
 struct Refus {
     std::string texte;
 };
-
-std::string sansBlancs(const std::string& t) {
-    const auto debut = t.find_first_not_of(" \t");
-    if (debut == std::string::npos) return "";
-    return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
-}
-
-std::string guillemets(const std::string& t) {
-    return "« " + (t.size() > 60 ? t.substr(0, 60) + "…" : t) + " »";
-}
 
 // "Etape 12" -> 12; "Etape 12 Conditions" -> 12 and "Conditions"; 0 when not a step's group.
 int numeroEtape(const std::string& groupe, std::string* suite) {
@@ -107,8 +98,8 @@ class LecteurEtape {
         auto [fin, err] =
             std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::general);
         if (err != std::errc() || fin != s.data() + s.size() || !std::isfinite(x))
-            throw Refus{remplir(traduire("Lecon", "la valeur %1 de « %2 » n'est pas un nombre."),
-                                {guillemets(*t), cle})};
+            throw Refus{remplir(traduire("Lecon", "la valeur %1 de %2 n'est pas un nombre."),
+                                {guillemets(*t), guillemets(cle)})};
         return x;
     }
     // The keys of the situation written inline, as a situation file holds them.
@@ -158,7 +149,7 @@ EtapeLecon etapeLue(const ClesSituation& cles, int n, const SituationVoisine& vo
     EtapeLecon e;
     e.question = sansBlancs(l.texte("question").value_or(""));
     if (e.question.empty()) throw Refus{traduire("Lecon", "elle n'a pas de question.")};
-    for (std::string* t : {&e.question}) verifierTexte(*t);
+    verifierTexte(e.question);
     e.indice = l.texte("indice").value_or("");
     e.note = l.texte("note").value_or("");
     verifierTexte(e.indice);

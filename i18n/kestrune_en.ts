@@ -1254,10 +1254,6 @@ The previous file, if there was one, has been left unchanged.</translation>
         <translation>Time of flight</translation>
     </message>
     <message>
-        <source>la valeur %1 de « %2 » n&apos;est pas un nombre.</source>
-        <translation>the value %1 of “%2” is not a number.</translation>
-    </message>
-    <message>
         <source>la commande %1 n&apos;est pas l&apos;une de : altitude, vitesse, latitude, azimut, angle, pas.</source>
         <translation>the control %1 is not one of: altitude, vitesse, latitude, azimut, angle, pas.</translation>
     </message>
@@ -1309,6 +1305,10 @@ The previous file, if there was one, has been left unchanged.</translation>
         <source>étape %1 : %2</source>
         <extracomment>%1: the step&apos;s number, %2: why it is refused.</extracomment>
         <translation>step %1: %2</translation>
+    </message>
+    <message>
+        <source>la valeur %1 de %2 n&apos;est pas un nombre.</source>
+        <translation>the value %1 of %2 is not a number.</translation>
     </message>
 </context>
 <context>
