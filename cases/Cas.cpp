@@ -107,7 +107,8 @@ void editerCondition(Contexte& k, int slot) {
 }  // namespace
 
 void appliquerCas(Contexte& k, const CasNomme& c) {
-    if (k.volEnCours) return;  // a case is never set behind a run
+    // A case is never set behind a run, nor over a lesson's step.
+    if (k.volEnCours || k.conditionsTenues()) return;
     Etat& e = k.e;
     e.MPSG = c.mpsg;
     e.MDVI = c.mdvi;

@@ -32,7 +32,8 @@ double vitesseCirculaireSaisie(const Etat& e, double altitudeKm) {
 }
 
 void MenuOrbCircAlt_Click(Contexte& k) {
-    if (k.volEnCours) return;  // never a new initial state behind a run
+    // Never a new initial state behind a run, nor over a lesson's step.
+    if (k.volEnCours || k.conditionsTenues()) return;
     double vitesse = vitesseCirculaireSaisie(k.e, k.e.VALVAR[0]);
     taperDansEmplacement(k, 5, formePlain(0));
     taperDansEmplacement(k, 1, formePlain(vitesse));  // the editor stays on the speed

@@ -29,6 +29,7 @@ LigneResultat situationDuVol(const Contexte& k) {
     l.azimut = e.VALVAR[4];
     l.angle = e.VALVAR[5];
     l.dt = e.DT;
+    l.prevision = k.prevision;
     return l;
 }
 
@@ -82,7 +83,8 @@ const char* const COLONNES_RESULTATS[] = {QT_TRANSLATE_NOOP("Resultats", "N°"),
                                           QT_TRANSLATE_NOOP("Resultats", "Période Kepler (s)"),
                                           QT_TRANSLATE_NOOP("Resultats", "Période mesurée (s)"),
                                           QT_TRANSLATE_NOOP("Resultats", "T²/a³ (s²/km³)"),
-                                          QT_TRANSLATE_NOOP("Resultats", "Portée (km)")};
+                                          QT_TRANSLATE_NOOP("Resultats", "Portée (km)"),
+                                          QT_TRANSLATE_NOOP("Resultats", "Prévision")};
 }  // namespace
 
 int nombreColonnesResultats() { return static_cast<int>(std::size(COLONNES_RESULTATS)); }
@@ -147,7 +149,8 @@ std::vector<ChampResultat> champsTypes(const LigneResultat& l, const FormeNombre
             fermee(o.periode),
             optionnel(l.periodeMesuree, CHIFFRES),
             optionnel(rapportKepler(l), CHIFFRES_PETITS),
-            optionnel(l.portee, CHIFFRES)};
+            optionnel(l.portee, CHIFFRES),
+            optionnel(l.prevision, CHIFFRES)};
 }
 
 std::vector<std::string> champs(const LigneResultat& l, const FormeNombre& forme) {
@@ -167,10 +170,10 @@ std::vector<std::string> champsAffiches(const LigneResultat& l) {
 }
 
 const std::vector<int>& ordreAffichage() {
-    // N°, case, altitude, speeds, a, e, periods, T²/a³, range; then the launch's other
-    // conditions, the end, the perigee and apogee.
-    static const std::vector<int> ordre = {0,  1, 2, 3,  4,  12, 13, 16, 17, 18,
-                                           19, 5, 6, 7,  8,  9,  10, 11, 14, 15};
+    // N°, case, altitude, speeds, a, e, periods, T²/a³, range, a lesson's prediction; then the
+    // launch's other conditions, the end, the perigee and apogee.
+    static const std::vector<int> ordre = {0,  1, 2, 3, 4, 12, 13, 16, 17, 18, 19,
+                                           20, 5, 6, 7, 8, 9,  10, 11, 14, 15};
     return ordre;
 }
 

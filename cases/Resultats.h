@@ -31,6 +31,8 @@ struct LigneResultat {
     // Ground distance from the launch point to the impact point along the Earth's surface
     // (radius RT), both seen on the turning Earth, km; after an impact only.
     std::optional<double> portee;
+    // The class's prediction of the figure a lesson's step asks for, in its unit.
+    std::optional<double> prevision;
 };
 
 // T²/a³, s²/km³, with the measured period when there is one, Kepler's otherwise; none for an

@@ -90,7 +90,7 @@ void remettreAuDepart(Contexte& k) {
 }
 
 bool appliquerSituation(Contexte& k, const Situation& s) {
-    if (k.volEnCours) return false;
+    if (k.volEnCours || k.conditionsTenues()) return false;
     remettreAuDepart(k);
     poserSituation(k, s);
     return true;

@@ -11,7 +11,9 @@ namespace kestrune {
 namespace {
 
 const std::string ENTETE = "kestrune-resultats 1";
-constexpr std::size_t CHAMPS = 23;
+constexpr std::size_t CHAMPS = 24;
+// Rows kept before a lesson's prediction had its field end after the range: read as without one.
+constexpr std::size_t CHAMPS_SANS_PREVISION = 23;
 constexpr std::size_t LONGUEUR_CAS_MAX = 200;  // bytes of a case's name
 constexpr int NUMERO_MAX = 1000000000;
 
@@ -73,22 +75,22 @@ bool lireOptionnel(std::string_view champ, std::optional<double>& x) {
 
 bool lireLigne(std::string_view texte, LigneResultat& l) {
     std::vector<std::string_view> c = couper(texte, '\t');
+    if (c.size() == CHAMPS_SANS_PREVISION) c.emplace_back();
     if (c.size() != CHAMPS || c[1].size() > LONGUEUR_CAS_MAX) return false;
     int terrestre = 0, fin = 0, parDuree = 0, fermee = 0, plan = 0;
     Orbite& o = l.orbite;
-    bool lu = lireEntier(c[0], 1, NUMERO_MAX, l.numero) && lireNombre(c[2], l.altitude) &&
-              lireNombre(c[3], l.vitesseRG) && lireNombre(c[4], l.vitesseRT) &&
-              lireNombre(c[5], l.latitude) && lireNombre(c[6], l.azimut) &&
-              lireNombre(c[7], l.angle) && lireEntier(c[8], 0, 1, terrestre) &&
-              lireNombre(c[9], l.dt) &&
-              lireEntier(c[10], static_cast<int>(FinVol::Arret), static_cast<int>(FinVol::Depart),
-                         fin) &&
-              lireEntier(c[11], 0, 1, parDuree) && lireNombre(c[12], l.duree) &&
-              lireEntier(c[13], 0, 1, fermee) && lireNombre(c[14], o.a) &&
-              lireNombre(c[15], o.e) && lireNombre(c[16], o.perigee) &&
-              lireNombre(c[17], o.apogee) && lireNombre(c[18], o.periode) &&
-              lireEntier(c[19], 0, 1, plan) && lireNombre(c[20], o.inclinaison) &&
-              lireOptionnel(c[21], l.periodeMesuree) && lireOptionnel(c[22], l.portee);
+    bool lu =
+        lireEntier(c[0], 1, NUMERO_MAX, l.numero) && lireNombre(c[2], l.altitude) &&
+        lireNombre(c[3], l.vitesseRG) && lireNombre(c[4], l.vitesseRT) &&
+        lireNombre(c[5], l.latitude) && lireNombre(c[6], l.azimut) && lireNombre(c[7], l.angle) &&
+        lireEntier(c[8], 0, 1, terrestre) && lireNombre(c[9], l.dt) &&
+        lireEntier(c[10], static_cast<int>(FinVol::Arret), static_cast<int>(FinVol::Depart), fin) &&
+        lireEntier(c[11], 0, 1, parDuree) && lireNombre(c[12], l.duree) &&
+        lireEntier(c[13], 0, 1, fermee) && lireNombre(c[14], o.a) && lireNombre(c[15], o.e) &&
+        lireNombre(c[16], o.perigee) && lireNombre(c[17], o.apogee) &&
+        lireNombre(c[18], o.periode) && lireEntier(c[19], 0, 1, plan) &&
+        lireNombre(c[20], o.inclinaison) && lireOptionnel(c[21], l.periodeMesuree) &&
+        lireOptionnel(c[22], l.portee) && lireOptionnel(c[23], l.prevision);
     if (!lu) return false;
     l.cas = champTexte(std::string(c[1]));
     l.vitesseTerrestre = terrestre == 1;
@@ -107,14 +109,30 @@ std::string texteTableConservee(const std::vector<LigneResultat>& lignes, int pr
     for (const LigneResultat& l : lignes) {
         if (++n > LIGNES_CONSERVEES_MAX) break;
         const Orbite& o = l.orbite;
-        const std::string champs[CHAMPS] = {
-            std::to_string(l.numero), champTexte(l.cas), nombre(l.altitude), nombre(l.vitesseRG),
-            nombre(l.vitesseRT), nombre(l.latitude), nombre(l.azimut), nombre(l.angle),
-            l.vitesseTerrestre ? "1" : "0", nombre(l.dt),
-            std::to_string(static_cast<int>(l.fin)), l.finParDuree ? "1" : "0", nombre(l.duree),
-            o.fermee ? "1" : "0", nombre(o.a), nombre(o.e), nombre(o.perigee), nombre(o.apogee),
-            nombre(o.periode), o.plan ? "1" : "0", nombre(o.inclinaison),
-            optionnel(l.periodeMesuree), optionnel(l.portee)};
+        const std::string champs[CHAMPS] = {std::to_string(l.numero),
+                                            champTexte(l.cas),
+                                            nombre(l.altitude),
+                                            nombre(l.vitesseRG),
+                                            nombre(l.vitesseRT),
+                                            nombre(l.latitude),
+                                            nombre(l.azimut),
+                                            nombre(l.angle),
+                                            l.vitesseTerrestre ? "1" : "0",
+                                            nombre(l.dt),
+                                            std::to_string(static_cast<int>(l.fin)),
+                                            l.finParDuree ? "1" : "0",
+                                            nombre(l.duree),
+                                            o.fermee ? "1" : "0",
+                                            nombre(o.a),
+                                            nombre(o.e),
+                                            nombre(o.perigee),
+                                            nombre(o.apogee),
+                                            nombre(o.periode),
+                                            o.plan ? "1" : "0",
+                                            nombre(o.inclinaison),
+                                            optionnel(l.periodeMesuree),
+                                            optionnel(l.portee),
+                                            optionnel(l.prevision)};
         for (std::size_t i = 0; i < CHAMPS; ++i) t += (i ? "\t" : "") + champs[i];
         t += '\n';
     }

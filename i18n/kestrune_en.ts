@@ -154,6 +154,98 @@
     </message>
 </context>
 <context>
+    <name>DialogueEtape</name>
+    <message>
+        <source>Nouvelle leçon</source>
+        <extracomment>%1 the step&apos;s number.</extracomment>
+        <translation>New lesson</translation>
+    </message>
+    <message>
+        <source>Étape %1 de la leçon</source>
+        <translation>Step %1 of the lesson</translation>
+    </message>
+    <message>
+        <source>&amp;Titre de la leçon :</source>
+        <translation>&amp;Title of the lesson:</translation>
+    </message>
+    <message>
+        <source>&amp;Introduction :</source>
+        <translation>&amp;Introduction:</translation>
+    </message>
+    <message>
+        <source>&amp;Question :</source>
+        <translation>&amp;Question:</translation>
+    </message>
+    <message>
+        <source>aucune (une étape pour observer)</source>
+        <translation>none (a step to observe)</translation>
+    </message>
+    <message>
+        <source>&amp;Figure qui répond :</source>
+        <translation>&amp;Figure that answers:</translation>
+    </message>
+    <message>
+        <source>Tolé&amp;rance :</source>
+        <translation>Tole&amp;rance:</translation>
+    </message>
+    <message>
+        <source>Prévision d&apos;e&amp;xemple :</source>
+        <translation>E&amp;xample prediction:</translation>
+    </message>
+    <message>
+        <source>Commandes laissées à la classe</source>
+        <translation>Controls left to the class</translation>
+    </message>
+    <message>
+        <source>Altit&amp;ude</source>
+        <translation>Altit&amp;ude</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Latitude</translation>
+    </message>
+    <message>
+        <source>Azi&amp;mut</source>
+        <translation>Azi&amp;muth</translation>
+    </message>
+    <message>
+        <source>An&amp;gle du tir</source>
+        <translation>Firin&amp;g angle</translation>
+    </message>
+    <message>
+        <source>&amp;Pas de temps</source>
+        <translation>Time ste&amp;p</translation>
+    </message>
+    <message>
+        <source>Indic&amp;e :</source>
+        <translation>&amp;Hint:</translation>
+    </message>
+    <message>
+        <source>&amp;Note pour l&apos;enseignant :</source>
+        <translation>&amp;Note for the teacher:</translation>
+    </message>
+    <message>
+        <source>&amp;Durée du vol de l&apos;étape :</source>
+        <translation>&amp;Duration of the step&apos;s run:</translation>
+    </message>
+    <message>
+        <source>Écrivez la question de l&apos;étape.</source>
+        <translation>Write the step&apos;s question.</translation>
+    </message>
+    <message>
+        <source>La prévision d&apos;exemple « %1 » n&apos;est pas un nombre.</source>
+        <translation>The example prediction “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Écrivez le titre de la leçon.</source>
+        <translation>Write the lesson&apos;s title.</translation>
+    </message>
+</context>
+<context>
     <name>DialogueFiche</name>
     <message>
         <source>Fiche de travail</source>
@@ -650,6 +742,44 @@
     <message>
         <source>&amp;Leçon</source>
         <translation>&amp;Lesson</translation>
+    </message>
+    <message>
+        <source>l&apos;altitude</source>
+        <translation>the altitude</translation>
+    </message>
+    <message>
+        <source>la vitesse</source>
+        <translation>the speed</translation>
+    </message>
+    <message>
+        <source>la latitude</source>
+        <translation>the latitude</translation>
+    </message>
+    <message>
+        <source>l&apos;azimut</source>
+        <translation>the azimuth</translation>
+    </message>
+    <message>
+        <source>l&apos;angle du tir</source>
+        <translation>the firing angle</translation>
+    </message>
+    <message>
+        <source>le pas de temps</source>
+        <translation>the time step</translation>
+    </message>
+    <message>
+        <source>Les conditions de l&apos;étape sont fixées par la leçon.</source>
+        <translation>The step&apos;s conditions are set by the lesson.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez changer : %1.</source>
+        <extracomment>%1 the controls the step leaves to the class, a comma list.</extracomment>
+        <translation>You may change: %1.</translation>
+    </message>
+    <message>
+        <source>Leçon, étape %1</source>
+        <extracomment>The name of a lesson step&apos;s conditions in &quot;Résultats&quot;; %1 the step&apos;s number.</extracomment>
+        <translation>Lesson, step %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1588,14 @@ The previous file, if there was one, has been left unchanged.</translation>
         <source>La fiche n&apos;a pas pu être imprimée.</source>
         <translation>The sheet could not be printed.</translation>
     </message>
+    <message>
+        <source>Enregistrer la leçon</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>La leçon tient les conditions de son étape. Fermez le panneau « Leçon » pour ouvrir une situation.</source>
+        <translation>The lesson holds its step&apos;s conditions. Close the “Lesson” panel to open a situation.</translation>
+    </message>
 </context>
 <context>
     <name>MenuFigures</name>
@@ -1870,6 +2008,25 @@ Restart now? The current situation will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>RedactionLecon</name>
+    <message>
+        <source>Écrire une leçon</source>
+        <translation>Write a lesson</translation>
+    </message>
+    <message>
+        <source>No&amp;uvelle leçon…</source>
+        <translation>N&amp;ew lesson…</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter l&apos;étape…</source>
+        <translation>&amp;Add the step…</translation>
+    </message>
+    <message>
+        <source>Une leçon a au plus %1 étapes.</source>
+        <translation>A lesson has at most %1 steps.</translation>
+    </message>
+</context>
+<context>
     <name>Resultats</name>
     <message>
         <source>N°</source>
@@ -1974,6 +2131,10 @@ Restart now? The current situation will be lost.</translation>
     <message>
         <source>Réf.Géoc.</source>
         <translation>GF</translation>
+    </message>
+    <message>
+        <source>Prévision</source>
+        <translation>Prediction</translation>
     </message>
 </context>
 <context>

@@ -140,13 +140,14 @@ void CheckRot_Terre_Click(Contexte& k) {
 }
 
 void mnuRaz_Click(Contexte& k) {
-    if (k.volEnCours) return;  // the default situation is never set behind a run
+    // The default situation is never set behind a run, nor over a lesson's step.
+    if (k.volEnCours || k.conditionsTenues()) return;
     effacerSurface(k);
     Raz(k);
 }
 
 void Raz(Contexte& k) {
-    if (k.volEnCours) return;
+    if (k.volEnCours || k.conditionsTenues()) return;
     Etat& e = k.e;
     Controles& ui = *k.ui;
     e.MDVI = 0;

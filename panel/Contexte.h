@@ -3,8 +3,9 @@
 // controls. The run's effects on the controls (the editor locked, the run buttons' states and
 // colours) follow the run's events here, so the flight model never names a control.
 #include <array>
-#include <string>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "AiresBalayees.h"
 #include "Controles.h"
@@ -29,6 +30,15 @@ private:
     Contexte& k_;
 };
 
+// What a guided lesson's step leaves to the class: the editor's slots and the time step it may
+// change. The rest of the step's conditions hold: their controls are disabled and their handlers
+// refuse, as do "Raz", the cases and a situation set whole, which would replace them all.
+struct LibertesLecon {
+    bool actif = false;                  // false: no lesson step, everything free
+    std::array<bool, 6> emplacements{};  // the editor's slots, in the order of its six buttons
+    bool pas = false;                    // the time step's scroll bar
+};
+
 // The name of the conditions a case or a menu entry set, with the conditions it set: the run is
 // named by it while its conditions stay those, «(modifié)» after.
 struct ConditionsNommees {
@@ -47,6 +57,17 @@ struct Contexte : Modele {
         for (int i = 0; i < 6; ++i) nommees.valeurs[i] = e.VALVAR[i];
         nommees.mdvi = e.MDVI;
     }
+
+    // The lesson step's hold on the conditions (inactive outside a lesson).
+    LibertesLecon lecon;
+    // The class's prediction for the run about to start, in the unit of the figure the lesson's
+    // step asks for; the table of results keeps it in the run's row.
+    std::optional<double> prevision;
+    // False when the lesson's step keeps control c from the class (the editor's entry box and
+    // bar follow the slot being edited; "Raz" and the cases' entries are held by any step).
+    bool libre(Ctl c) const;
+    // A step of a lesson holds the conditions: nothing may set a whole new situation.
+    bool conditionsTenues() const { return lecon.actif; }
 
     // The controls that show the program (nullptr: none yet); they are the runs' pupitre.
     Controles* ui = nullptr;
@@ -70,6 +91,14 @@ struct Contexte : Modele {
 private:
     SuiviCommandes commandes_{*this};
 };
+
+// Sets the lesson step's hold (an inactive one lifts it). Out of a run the controls follow at
+// once, and the editor moves to a slot the class may change when it was on one it may not.
+void poserLibertes(Contexte& k, const LibertesLecon& l);
+// The editor's scroll bar and "Valid." enabled as the slot being edited allows (out of a run).
+void montrerEditionLibre(Contexte& k);
+// The azimuth's and the angle's buttons enabled when there is a speed, and the lesson leaves them.
+void activerSelonVitesse(Contexte& k);
 
 // The program's context whose run an observer hears of; nullptr for a flight model that no program
 // wraps. The observers of the program's layers keep it at the start of a run.

@@ -82,8 +82,8 @@ void Efface(Contexte& k) {
     afficher(k, Indicateur::VitesseTerrestre, "");
     // The time step may change during a run, from the next step on; HSU, which recomputes the
     // initial state, stays out of reach then.
-    k.ui->activer(Ctl::HSDT, true);
-    k.ui->activer(Ctl::HSU, !k.volEnCours);
+    k.ui->activer(Ctl::HSDT, k.libre(Ctl::HSDT));
+    k.ui->activer(Ctl::HSU, !k.volEnCours && k.libre(Ctl::HSU));
     k.notifier([&](Observateur& o) { o.effacement(k); });
 }
 

@@ -110,7 +110,7 @@ void placerBarre(Contexte& k, int position) {
 }
 
 void CmdVar_Click(Contexte& k, int index) {
-    if (index < 0 || index > 5 || k.volEnCours) return;
+    if (index < 0 || index > 5 || k.volEnCours || !k.libre(CmdVar(index))) return;
     k.ui->definirTexte(Ctl::Form1, "     Kestrune");
     k.e.NVAR = index;
     ChoixVar(k);
@@ -135,14 +135,16 @@ void ChoixVar(Contexte& k) {
     if (e.NVAR == 2) e.MDVI = 1;
     // The bar shows where the slot's value lies; the value itself stays exact.
     placerBarre(k, positionGrille(e, e.VALVAR[e.NVAR]));
+    montrerEditionLibre(k);
 }
 
 void HSU_Change(Contexte& k) {
     Etat& e = k.e;
     Controles& ui = *k.ui;
     if (e.placementHSU == 1) return;  // placed by the program: the value stays as it is
-    // Never a new initial state behind a run: the bar goes back.
-    if (k.volEnCours) {
+    // Never a new initial state behind a run, nor in a slot the lesson's step keeps: the bar goes
+    // back.
+    if (k.volEnCours || !k.libre(Ctl::HSU)) {
         placerBarre(k, positionGrille(e, e.VALVAR[e.NVAR]));
         return;
     }
@@ -159,7 +161,8 @@ void HSU_Change(Contexte& k) {
 }
 
 void CmdValidation_Click(Contexte& k) {
-    if (k.volEnCours) return;  // never a new initial state behind a run
+    // Never a new initial state behind a run, nor in a slot the lesson's step keeps.
+    if (k.volEnCours || !k.libre(Ctl::CmdValidation)) return;
     Etat& e = k.e;
     Controles& ui = *k.ui;
     ui.activer(Ctl::CmdReprise, false);
@@ -177,8 +180,15 @@ std::string texteDuPas(double pas) {
 }
 
 // Also during a run (the bar is enabled again by "Efface" in flight): the loop takes the new step
-// from its next step on; nothing is recomputed.
-void HSDT_Change(Contexte& k) { appliquerPas(k, k.ui->valeur(Ctl::HSDT)); }
+// from its next step on; nothing is recomputed. A lesson's step that keeps the step puts the bar
+// back.
+void HSDT_Change(Contexte& k) {
+    if (!k.libre(Ctl::HSDT)) {
+        k.ui->definirValeur(Ctl::HSDT, dixiemesDuPas(k.e.PCI[5]));
+        return;
+    }
+    appliquerPas(k, k.ui->valeur(Ctl::HSDT));
+}
 
 void appliquerPas(Contexte& k, int dixiemes) {
     Etat& e = k.e;
@@ -188,13 +198,15 @@ void appliquerPas(Contexte& k, int dixiemes) {
 }
 
 void poserPas(Contexte& k, int dixiemes) {
+    if (!k.libre(Ctl::HSDT)) return;  // the lesson's step keeps its step
     dixiemes = std::clamp(dixiemes, DIXIEMES_PAS_MIN, DIXIEMES_PAS_MAX);
     k.ui->definirValeur(Ctl::HSDT, dixiemes);  // the bar shows it (its handler runs if it moved)
     appliquerPas(k, dixiemes);
 }
 
 void CmdInvAzim_Click(Contexte& k) {
-    if (k.volEnCours) return;  // never a new initial state behind a run
+    // Never a new initial state behind a run, nor an azimuth the lesson's step keeps.
+    if (k.volEnCours || !k.libre(Ctl::CmdInvAzim)) return;
     Etat& e = k.e;
     e.IVV = 1;  // the old initial-velocity arrow drawn in black
     dessiner(k);

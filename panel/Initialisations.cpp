@@ -43,9 +43,7 @@ void Initialisations(Contexte& k) {
     legendesConditions(k);
     vitessesCaracteristiques(k);
     ui.definirTexte(Ctl::TextDT5, texteDuPas(e.PCI[5]));
-    bool vitesse = e.PCI[2] != 0;
-    ui.activer(CmdVar(4), vitesse);
-    ui.activer(CmdVar(5), vitesse);
+    activerSelonVitesse(k);
 
     calculerEtatInitial(e);
     afficher(k, Indicateur::Message, "");

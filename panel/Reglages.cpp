@@ -55,7 +55,7 @@ void poserVue(Contexte& k, const ReglagesVoulus& r) {
 }  // namespace
 
 void appliquerReglages(Contexte& k, const ReglagesVoulus& r) {
-    if (k.volEnCours) return;
+    if (k.volEnCours || k.conditionsTenues()) return;
     if (r.dixiemesPas) choisirPas(k, *r.dixiemesPas);
     // After Raz the box may stay ticked while the rotation is not shown: choisir shows the
     // setting.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "DockResultats.h"
@@ -16,8 +17,9 @@
 #include "FichierLecon.h"
 #include "FormeFrancaise.h"
 #include "JugementLecon.h"
+#include "LibertesEtape.h"
 #include "Mesures.h"
-#include "Nombres.h"
+#include "NombreSaisi.h"
 #include "OngletsPanneaux.h"
 #include "SituationProgramme.h"
 #include "Traduction.h"
@@ -44,14 +46,35 @@ QString figure(FigureLecon f, double x) {
     return QString::fromStdString(unite.empty() ? t : t + " " + unite);
 }
 
-// The prediction typed: blanks (and the no-break spaces of French numbers) ignored, a decimal
-// comma or point; nothing when it is not a number.
-std::optional<double> predictionLue(QString texte) {
-    texte.remove(QChar(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
-    texte.replace(QChar(','), QChar('.'));
-    double x = 0;
-    if (!lireDecimal(texte.toStdString(), x)) return std::nullopt;
-    return x;
+// What the step leaves to the class, in the words of the editor's buttons.
+QString commandesLibres(const EtapeLecon& e) {
+    QStringList noms;
+    for (CommandeLecon c : e.commandes) {
+        switch (c) {
+            case CommandeLecon::Altitude:
+                noms << traduireQt("DockLecon", "l'altitude");
+                break;
+            case CommandeLecon::Vitesse:
+                noms << traduireQt("DockLecon", "la vitesse");
+                break;
+            case CommandeLecon::Latitude:
+                noms << traduireQt("DockLecon", "la latitude");
+                break;
+            case CommandeLecon::Azimut:
+                noms << traduireQt("DockLecon", "l'azimut");
+                break;
+            case CommandeLecon::Angle:
+                noms << traduireQt("DockLecon", "l'angle du tir");
+                break;
+            case CommandeLecon::Pas:
+                noms << traduireQt("DockLecon", "le pas de temps");
+                break;
+        }
+    }
+    if (noms.isEmpty())
+        return traduireQt("DockLecon", "Les conditions de l'étape sont fixées par la leçon.");
+    //: %1 the controls the step leaves to the class, a comma list.
+    return traduireQt("DockLecon", "Vous pouvez changer : %1.").arg(noms.join(", "));
 }
 
 }  // namespace
@@ -69,6 +92,7 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     progression_ = etiquette(contenu, "LeconProgression");
     question_ = etiquette(contenu, "LeconQuestion");
     indice_ = etiquette(contenu, "LeconIndice");
+    libres_ = etiquette(contenu, "LeconCommandesLibres");
     resultat_ = etiquette(contenu, "LeconResultat");
     prediction_ = new QLineEdit(contenu);
     prediction_->setObjectName(QStringLiteral("LeconPrediction"));
@@ -89,7 +113,8 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     navigation->addWidget(precedente_);
     navigation->addWidget(suivante_);
     for (QWidget* w : {static_cast<QWidget*>(titre_), static_cast<QWidget*>(progression_),
-                       static_cast<QWidget*>(question_), static_cast<QWidget*>(indice_)})
+                       static_cast<QWidget*>(question_), static_cast<QWidget*>(indice_),
+                       static_cast<QWidget*>(libres_)})
         colonne->addWidget(w);
     colonne->addLayout(ligne);
     colonne->addWidget(lancer_);
@@ -101,10 +126,15 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     connect(precedente_, &QPushButton::clicked, this, [this] { allerA(etape_ - 1); });
     connect(suivante_, &QPushButton::clicked, this, [this] { allerA(etape_ + 1); });
     k_.ajouterObservateur(this);
+    // Closing the panel ends the step's hold on the conditions; opening it again restores it.
+    connect(toggleViewAction(), &QAction::toggled, this, [this] { tenirEtape(); });
     montrer();
 }
 
-DockLecon::~DockLecon() { k_.retirerObservateur(this); }
+DockLecon::~DockLecon() {
+    k_.retirerObservateur(this);
+    k_.lecon = LibertesLecon{};
+}
 
 void DockLecon::message(const QString& texte) {
     if (k_.ui) k_.ui->message(windowTitle().toStdString(), texte.toStdString());
@@ -132,8 +162,17 @@ bool DockLecon::ouvrir(const Lecon& lecon) {
 bool DockLecon::allerA(int etape) {
     if (k_.volEnCours || !lecon_ || etape < 0 || etape >= static_cast<int>(lecon_->etapes.size()))
         return false;
-    if (!appliquerSituation(k_, lecon_->etapes[etape].situation)) return false;
-    etape_ = etape;
+    // The lesson itself sets the next step's situation over the hold of the current one.
+    poserLibertes(k_, {});
+    const bool posee = appliquerSituation(k_, lecon_->etapes[etape].situation);
+    if (posee) {
+        etape_ = etape;
+        //: The name of a lesson step's conditions in "Résultats"; %1 the step's number.
+        k_.nommerConditions(
+            traduireQt("DockLecon", "Leçon, étape %1").arg(etape + 1).toStdString());
+    }
+    tenirEtape();
+    if (!posee) return false;
     attendResultat_ = false;
     predictionFaite_.reset();
     prediction_->clear();
@@ -143,11 +182,11 @@ bool DockLecon::allerA(int etape) {
 }
 
 bool DockLecon::lancerEtape() {
-    if (k_.volEnCours || !lecon_) return false;
-    const EtapeLecon& e = lecon_->etapes[etape_];
+    if (k_.volEnCours || !etapeCourante()) return false;
+    const EtapeLecon& e = *etapeCourante();
     predictionFaite_.reset();
     if (e.figure && !prediction_->text().trimmed().isEmpty()) {
-        predictionFaite_ = predictionLue(prediction_->text());
+        predictionFaite_ = nombreSaisi(prediction_->text());
         if (!predictionFaite_) {
             resultat_->setText(traduireQt("DockLecon", "La prévision « %1 » n'est pas un nombre.")
                                    .arg(prediction_->text()));
@@ -157,8 +196,17 @@ bool DockLecon::lancerEtape() {
     attendResultat_ = true;
     arretA_ = e.duree * (1 - 1e-9);
     resultat_->setText(traduireQt("DockLecon", "Vol en cours…"));
+    k_.prevision = predictionFaite_;  // into the run's row of "Résultats"
     lancer(k_);
+    if (!k_.volEnCours) k_.prevision.reset();
     return true;
+}
+
+// While the panel is open, the step holds the conditions it does not leave to the class.
+void DockLecon::tenirEtape() {
+    const EtapeLecon* e = etapeCourante();
+    poserLibertes(k_, e && toggleViewAction()->isChecked() ? libertesDe(*e) : LibertesLecon{});
+    montrer();
 }
 
 void DockLecon::arreter(Modele&) {
@@ -174,6 +222,7 @@ void DockLecon::debutVol(Modele&, bool) {
 
 void DockLecon::finVol(Modele&) {
     arretA_ = INFINITY;
+    k_.prevision.reset();
     if (attendResultat_) juger();
     attendResultat_ = false;
     montrer();
@@ -226,12 +275,14 @@ void DockLecon::montrer() {
                 : traduireQt("DockLecon", "Aucune leçon ouverte (Fichier → Ouvrir une leçon…)."));
     progression_->setText(progression());
     question_->setText(question());
-    const EtapeLecon* e = ouverte ? &lecon_->etapes[etape_] : nullptr;
+    const EtapeLecon* e = etapeCourante();
     indice_->setText(
         e && !e->indice.empty()
             ? traduireQt("DockLecon", "Indice : %1").arg(QString::fromStdString(e->indice))
             : QString());
     indice_->setVisible(e && !e->indice.empty());
+    libres_->setText(e ? commandesLibres(*e) : QString());
+    libres_->setVisible(e != nullptr);
     const bool predire = e && e->figure;
     prediction_->setEnabled(predire && libre);
     unite_->setText(predire ? QString::fromStdString(uniteDeLaFigure(*e->figure)) : QString());
@@ -242,15 +293,20 @@ void DockLecon::montrer() {
     suivante_->setEnabled(ouverte && libre && etape_ + 1 < static_cast<int>(lecon_->etapes.size()));
 }
 
+const EtapeLecon* DockLecon::etapeCourante() const {
+    if (!lecon_ || etape_ < 0 || etape_ >= static_cast<int>(lecon_->etapes.size())) return nullptr;
+    return &lecon_->etapes[etape_];
+}
+
 QString DockLecon::progression() const {
-    if (!lecon_) return QString();
+    if (!etapeCourante()) return QString();
     //: The lesson's progress: %1 the step, %2 the number of steps.
     return traduireQt("DockLecon", "Étape %1 sur %2").arg(etape_ + 1).arg(lecon_->etapes.size());
 }
 
 QString DockLecon::question() const {
-    if (!lecon_) return QString();
-    return QString::fromStdString(lecon_->etapes[etape_].question);
+    const EtapeLecon* e = etapeCourante();
+    return e ? QString::fromStdString(e->question) : QString();
 }
 
 QString DockLecon::resultat() const { return resultat_->text(); }

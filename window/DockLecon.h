@@ -3,7 +3,9 @@
 // its question and, when it asks for a figure, a box for the class's prediction; "Lancer
 // l'étape" launches the run, whose end shows the figure measured beside the prediction, their
 // difference in % and whether it is right within the step's tolerance. "Étape précédente" and
-// "Étape suivante" move through the lesson (step 3 of 7). Nothing here acts during a run.
+// "Étape suivante" move through the lesson (step 3 of 7). While the panel is open, the step holds
+// the conditions it does not leave to the class (their controls disabled, their handlers refuse);
+// closing the panel lets them go. Nothing here acts during a run.
 #include <QDockWidget>
 #include <QString>
 #include <cmath>
@@ -53,6 +55,8 @@ class DockLecon : public QDockWidget, private Observateur {
     void arreter(Modele& k);
     void finVol(Modele&) override;
     void montrer();
+    void tenirEtape();
+    const EtapeLecon* etapeCourante() const;  // nullptr while no step is shown
     void juger();
     void message(const QString& texte);
 
@@ -63,7 +67,7 @@ class DockLecon : public QDockWidget, private Observateur {
     bool attendResultat_ = false;
     double arretA_ = INFINITY;  // run time at which the step's run stops, s
     std::optional<double> predictionFaite_;
-    QLabel *titre_, *progression_, *question_, *indice_, *unite_, *resultat_;
+    QLabel *titre_, *progression_, *question_, *indice_, *libres_, *unite_, *resultat_;
     QLineEdit* prediction_;
     QPushButton *lancer_, *precedente_, *suivante_;
 };

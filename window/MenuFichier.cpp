@@ -26,6 +26,7 @@
 #include "Legende.h"
 #include "Mesures.h"
 #include "PeintureCalque.h"
+#include "RedactionLecon.h"
 #include "SituationProgramme.h"
 #include "TexteSituation.h"
 #include "Traduction.h"
@@ -67,6 +68,7 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
     };
     ouvrir_ = ajouter(traduireQt("MenuFichier", "&Ouvrir une situation…"), QKeySequence::Open,
                       "MnuOuvrirSituation", [this] {
+                          if (refuserSousLecon()) return;
                           QString f = fichierAOuvrir(TITRE_OUVRIR(), FILTRE_SITUATION());
                           if (!f.isEmpty()) ouvrir(f);
                       });
@@ -111,6 +113,10 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         connect(a, &QAction::triggered, this, [this, chemin] { ouvrirLecon(chemin); });
     }
     fournies_->setEnabled(!fournies_->isEmpty());
+    redaction_ = new RedactionLecon(fenetre, k, *menu, [this] {
+        return fichierAEnregistrer(traduireQt("MenuFichier", "Enregistrer la leçon"),
+                                   FILTRE_LECON(), QStringLiteral("kestrune-lecon"));
+    });
     menu->addSeparator();
     fiches_.push_back(ajouter(traduireQt("MenuFichier", "Fiche de &travail (PDF)…"), QKeySequence(),
                               "MnuFichePdf", [this] {
@@ -211,9 +217,19 @@ void MenuFichier::message(const QString& titre, const QString& texte) {
     if (k_.ui) k_.ui->message(titre.toStdString(), texte.toStdString());
 }
 
+// A lesson's step holds its conditions until the panel "Leçon" is closed: said, not silently
+// ignored, since the entry stays available.
+bool MenuFichier::refuserSousLecon() {
+    if (!k_.conditionsTenues()) return false;
+    message(TITRE_OUVRIR(), traduireQt("MenuFichier",
+                                       "La leçon tient les conditions de son étape. Fermez le "
+                                       "panneau « Leçon » pour ouvrir une situation."));
+    return true;
+}
+
 // Like a preset case, a situation is refused during a run (the entry is disabled then too).
 bool MenuFichier::ouvrir(const CheminFichier& chemin) {
-    if (k_.volEnCours) return false;
+    if (k_.volEnCours || refuserSousLecon()) return false;
     SituationLue lue = lireFichierSituation(chemin);
     if (!lue.situation) {
         message(TITRE_OUVRIR(), lue.erreur);

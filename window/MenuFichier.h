@@ -23,6 +23,7 @@ class QPagedPaintDevice;
 namespace kestrune {
 
 class Fenetre;
+class RedactionLecon;
 
 class MenuFichier : public QObject, private Observateur {
     Q_OBJECT
@@ -56,6 +57,8 @@ class MenuFichier : public QObject, private Observateur {
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }
     QAction* entreeOuvrir() const { return ouvrir_; }
+    // "Nouvelle leçon…" and "Ajouter l'étape…".
+    RedactionLecon* redaction() const { return redaction_; }
 
     // The file dialogs (a test puts its own answers here): the chosen path, or "" when cancelled.
     std::function<QString(const QString& titre, const QString& filtre)> fichierAOuvrir;
@@ -80,6 +83,8 @@ class MenuFichier : public QObject, private Observateur {
     QAction* entree(const QString& texte, const QKeySequence& raccourci,
                     std::function<void()> faire);
     void message(const QString& titre, const QString& texte);
+    // True (and said) while a lesson's step holds the conditions.
+    bool refuserSousLecon();
 
     Fenetre& fenetre_;
     Contexte& k_;
@@ -90,6 +95,7 @@ class MenuFichier : public QObject, private Observateur {
     QAction* ouvrir_ = nullptr;
     QAction* leconOuvrir_ = nullptr;
     QMenu* fournies_ = nullptr;     // "Leçons fournies", unavailable during a run
+    RedactionLecon* redaction_ = nullptr;
     std::vector<QAction*> fiches_;  // the sheet's entries, unavailable during a run
 };
 

@@ -42,6 +42,7 @@ void memes(const LigneResultat& a, const LigneResultat& b) {
     EXPECT_EQ(a.orbite.plan, b.orbite.plan);
     EXPECT_EQ(a.periodeMesuree, b.periodeMesuree);
     EXPECT_EQ(a.portee, b.portee);
+    EXPECT_EQ(a.prevision, b.prevision);
     EXPECT_EQ(champsAffiches(a), champsAffiches(b));
 }
 
@@ -50,6 +51,7 @@ TEST(TableConservee, RelueCommeEcrite) {
     missile.fin = FinVol::Impact, missile.portee = 9876.54321, missile.periodeMesuree.reset();
     missile.orbite.fermee = false, missile.vitesseTerrestre = true, missile.finParDuree = true;
     missile.fin = FinVol::Arret;
+    missile.prevision = 12000.5;  // a lesson's step
     std::vector<LigneResultat> lignes{ligne(2, "Orbite circulaire à 300 km"), missile};
     TableRelue r = lireTableConservee(texteTableConservee(lignes, 5));
     ASSERT_TRUE(r.reconnue);
@@ -108,6 +110,13 @@ TEST(TableConservee, LignesEtrangeresLaissees) {
         EXPECT_EQ(r.lignes.size(), c.lignes) << c.nom;
         EXPECT_EQ(r.lignesIgnorees, c.ignorees) << c.nom;
     }
+    // A row kept before the lessons' predictions (one field fewer) reads as without one.
+    ASSERT_EQ(rangee.substr(rangee.size() - 2), "\t\n");  // the empty prediction
+    TableRelue ancienne =
+        lireTableConservee("kestrune-resultats 1 2\n" + rangee.substr(0, rangee.size() - 2) + "\n");
+    ASSERT_EQ(ancienne.lignes.size(), 1u);
+    EXPECT_EQ(ancienne.lignesIgnorees, 0);
+    EXPECT_FALSE(ancienne.lignes[0].prevision);
     // The numbering goes on after the highest row kept.
     TableRelue r = lireTableConservee("kestrune-resultats 1 1\n" + rangee);
     EXPECT_EQ(r.prochainNumero, 2);

@@ -1,22 +1,35 @@
 // A guided lesson played in the window: the dock "Leçon" opened from the shipped lessons, each
 // step's situation set, a prediction typed and judged against the figure the run gives (within
 // or outside the tolerance), a step's run stopped after its duration, the steps moved through;
-// nothing acts during a run, and a prediction that is not a number launches nothing.
+// nothing acts during a run, a prediction that is not a number launches nothing, and a step holds
+// the controls it does not leave to the class while the panel is open.
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Demarrage.h"
+#include "DialogueEtape.h"
 #include "DockLecon.h"
+#include "DockResultats.h"
 #include "Fenetre.h"
 #include "FichierLecon.h"
 #include "MenuFichier.h"
+#include "Programme.h"
+#include "RedactionLecon.h"
 #include "SuiviPas.h"
+#include "Verbes.h"
 #endif
 
 using namespace kestrune;
@@ -85,6 +98,11 @@ class TestLeconGuidee : public QObject {
         QVERIFY2(resultat.contains("Votre prévision : 12 000 km ; écart -1,29 % : juste"),
                  qPrintable(resultat));
         QVERIFY(resultat.contains("Pour l'enseignant : Environ 12 160 km."));
+        // The step's row of "Résultats": named after the step, with the prediction.
+        const LigneResultat& ligne = fenetre->panneaux.resultats->table().lignes().back();
+        QCOMPARE(ligne.cas, std::string("Leçon, étape 1"));
+        QCOMPARE(ligne.prevision.value_or(0), 12000.0);
+        QVERIFY(!k->prevision);
         QVERIFY(dock->allerA(1));
         QCOMPARE(dock->progression(), QStringLiteral("Étape 2 sur 3"));
         QCOMPARE(k->e.VALVAR[5].v, 30.0);
@@ -130,6 +148,174 @@ class TestLeconGuidee : public QObject {
         QVERIFY2(fin >= 90000 - 2 && fin < 90000 + 4, qPrintable(QString::number(fin)));
         QVERIFY2(dock->resultat().contains(": juste"), qPrintable(dock->resultat()));
         QVERIFY(dock->allerA(1));
+    }
+
+    // The step holds what it does not leave to the class, in the window's own buttons; closing
+    // the panel lets go, opening it again holds again.
+    void commandesTenues() {
+        QVERIFY(dock->ouvrir(missile()));
+        QVERIFY(dock->allerA(1));  // the angle left to the class
+        auto bouton = [&](int i) {
+            return fenetre->findChild<QWidget*>(QString::fromLatin1(nomControle(CmdVar(i))));
+        };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(!bouton(i)->isEnabled(), qPrintable(QString::number(i)));
+        QVERIFY(bouton(5)->isEnabled());
+        QCOMPARE(k->e.NVAR, 5);
+        QCOMPARE(dock->findChild<QLabel*>("LeconCommandesLibres")->text(),
+                 QStringLiteral("Vous pouvez changer : l'angle du tir."));
+        evenement(*k, CmdVar(0));  // refused by its handler, whatever the button
+        QCOMPARE(k->e.NVAR, 5);
+        dock->close();
+        for (int i = 0; i < 6; ++i) QVERIFY(bouton(i)->isEnabled());
+        QVERIFY(!k->conditionsTenues());
+        dock->toggleViewAction()->trigger();
+        QVERIFY(dock->isVisible());
+        QVERIFY(!bouton(0)->isEnabled());
+        QCOMPARE(double(k->e.VALVAR[5]), 30.0);
+    }
+
+    // "Nouvelle leçon…" takes the situation now set as step 1, "Ajouter l'étape…" the next
+    // one; the file read back is the same lesson, its text the same bytes, and it plays.
+    void leconEcriteDepuisLaFenetre() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("ecrite.kestrune-lecon");
+        MenuFichier* fichier = fenetre->panneaux.fichier;
+        RedactionLecon* redaction = fichier->redaction();
+        QVERIFY(redaction);
+        auto* nouvelle = fenetre->findChild<QAction*>("MnuNouvelleLecon");
+        auto* ajouter = fenetre->findChild<QAction*>("MnuAjouterEtape");
+        QVERIFY(nouvelle && ajouter && nouvelle->isEnabled() && !ajouter->isEnabled());
+        fichier->fichierAEnregistrer = [&](const QString&, const QString&, const QString&) {
+            return chemin;
+        };
+        std::vector<EtapeEcrite> reponses;
+        redaction->etapeAEcrire = [&](bool premiere, int numero) -> std::optional<EtapeEcrite> {
+            if (reponses.empty() || premiere != (numero == 1)) return std::nullopt;
+            EtapeEcrite e = reponses.front();
+            reponses.erase(reponses.begin());
+            return e;
+        };
+        EtapeEcrite premiere{"Deux angles", "Le missile, à 45° puis à 30°.", {}};
+        premiere.etape.question = "La portée à 45° ?";
+        premiere.etape.figure = FigureLecon::Portee;
+        premiere.etape.tolerancePct = 5;
+        premiere.etape.exemple = 12156;
+        premiere.etape.duree = 40000;
+        EtapeEcrite seconde{"", "", premiere.etape};
+        seconde.etape.question = "Et à 30° : « plus loin » ?";
+        seconde.etape.commandes = {CommandeLecon::Angle, CommandeLecon::Pas};
+        seconde.etape.exemple = 16874;
+        reponses = {premiere, seconde};
+
+        evenement(*k, Ctl::MenuMissile);
+        nouvelle->trigger();
+        QVERIFY(ajouter->isEnabled());
+        evenement(*k, CmdVar(5));
+        k->ui->definirTexte(Ctl::TextSaisie, "30");
+        evenement(*k, Ctl::CmdValidation);
+        ajouter->trigger();
+        QVERIFY(reponses.empty());
+        QCOMPARE(redaction->lecon()->etapes.size(), size_t(2));
+
+        LeconLue lue = lireFichierLecon(chemin);
+        QVERIFY2(lue.lecon, qPrintable(lue.erreur));
+        QCOMPARE(lue.lecon->titre, std::string("Deux angles"));
+        QCOMPARE(lue.lecon->etapes[1].question, seconde.etape.question);
+        QCOMPARE(lue.lecon->etapes[1].situation.angle.value_or(0), 30.0);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().toStdString(), ecrireLecon(*lue.lecon));
+        QCOMPARE(ecrireLecon(*lue.lecon), ecrireLecon(*redaction->lecon()));
+
+        // Played: the second step's situation is the one it was written over.
+        QVERIFY(dock->ouvrir(*lue.lecon));
+        QVERIFY(dock->allerA(1));
+        QCOMPARE(double(k->e.VALVAR[5]), 30.0);
+        QCOMPARE(double(k->e.VALVAR[1]),
+                 double(lue.lecon->etapes[0].situation.vitesseRG.value_or(-1)));
+    }
+
+    // Refused during a run (entries and handlers); a file that cannot be written keeps the
+    // lesson as it was and says so.
+    void ecritureRefuseeOuEchouee() {
+        QTemporaryDir dossier;
+        RedactionLecon* redaction = fenetre->panneaux.fichier->redaction();
+        EtapeEcrite e{"Une leçon", "", {}};
+        e.etape.question = "Que voit-on ?";
+        QVERIFY(redaction->nouvelle(dossier.filePath("a.kestrune-lecon"), e));
+        bool refuse = false;
+        *suivi = [&](Contexte&, const Pas& p) {
+            if (p.numero != 10) return;
+            refuse = !redaction->ajouter(e.etape) &&
+                     !redaction->nouvelle(dossier.filePath("b.kestrune-lecon"), e) &&
+                     !fenetre->findChild<QAction*>("MnuAjouterEtape")->isEnabled();
+            arreter(*k);
+        };
+        lancer(*k);
+        *suivi = nullptr;
+        QVERIFY(refuse);
+        QCOMPARE(redaction->lecon()->etapes.size(), size_t(1));
+        QVERIFY(!QFile::exists(dossier.filePath("b.kestrune-lecon")));
+
+        QString dit;
+        QTimer::singleShot(0, [&dit] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m) return;
+            dit = m->text();
+            m->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!redaction->nouvelle(dossier.path(), e));  // a folder is never replaced
+        QVERIFY(!dit.isEmpty());
+        QCOMPARE(redaction->lecon()->etapes.size(), size_t(1));
+    }
+
+    // The step's dialog: the step as set, refused without a question, a title (first step) or
+    // with an example that is not a number; every field with its own access letter.
+    void dialogueDeLEtape() {
+        EtapeLecon depart;
+        depart.figure = FigureLecon::Periode;
+        depart.tolerancePct = 2;
+        depart.commandes = {CommandeLecon::Altitude};
+        DialogueEtape d(fenetre.get(), true, 1, depart);
+        auto texte = [&](const char* nom) { return d.findChild<QLineEdit*>(nom); };
+        auto* erreur = d.findChild<QLabel*>("EtapeErreur");
+        d.accept();
+        QVERIFY(d.result() != QDialog::Accepted && !erreur->text().isEmpty());  // no title
+        texte("EtapeTitre")->setText("Kepler");
+        QVERIFY(!d.etape());  // no question
+        texte("EtapeQuestion")->setText("La période\u00a0?\nEn secondes.");
+        texte("EtapeExemple")->setText("quatre-vingt");
+        QVERIFY(!d.etape());
+        QVERIFY(erreur->text().contains("quatre-vingt"));
+        texte("EtapeExemple")->setText("5 553,6");
+        d.findChild<QCheckBox*>("EtapeCommande5")->setChecked(true);
+        std::optional<EtapeLecon> e = d.etape();
+        QVERIFY(e);
+        QVERIFY(e->question.find('\n') == std::string::npos);  // a lesson's texts are one line
+        QCOMPARE(e->question.substr(0, 11), std::string("La période"));
+        QCOMPARE(e->figure, std::optional<FigureLecon>(FigureLecon::Periode));
+        QCOMPARE(e->tolerancePct, 2.0);
+        QCOMPARE(e->exemple.value_or(0), 5553.6);
+        QCOMPARE(e->commandes,
+                 (std::vector<CommandeLecon>{CommandeLecon::Altitude, CommandeLecon::Pas}));
+        d.findChild<QComboBox*>("EtapeFigure")->setCurrentIndex(0);  // a step to observe
+        QVERIFY(!d.findChild<QWidget*>("EtapeTolerance")->isEnabled());
+        QVERIFY(!d.etape()->figure && !d.etape()->exemple);
+
+        QStringList textes;
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) textes << b->text();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->buddy()) textes << l->text();
+        QString lettres;
+        for (const QString& t : textes) {
+            const int i = t.indexOf('&');
+            if (i < 0) continue;
+            const QChar lettre = t.at(i + 1).toLower();
+            QVERIFY2(!lettres.contains(lettre), qPrintable(t));
+            lettres += lettre;
+        }
+        QVERIFY(lettres.size() >= 15);
     }
 };
 
