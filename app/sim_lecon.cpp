@@ -8,7 +8,6 @@
 #include "JugementLecon.h"
 #include "Nombres.h"
 #include "SimLecon.h"
-#include "Simulation.h"
 
 namespace kestrune {
 
@@ -22,14 +21,8 @@ struct EtapeJugee {
 };
 
 EtapeJugee jugerEtape(const EtapeLecon& e) {
-    Situation s = e.situation;
-    s.duree = e.duree;
-    Enregistreur record(SeriesDesGraphes::Omises);
-    TableResultats table;
-    executer(s, nullptr, 1, {}, false, {&record, &table});
     EtapeJugee r;
-    if (!e.figure || table.lignes().empty()) return r;
-    r.mesure = figureDuVol(*e.figure, table.lignes().back(), record);
+    r.mesure = mesurerEtape(e);
     if (r.mesure && e.exemple) r.jugement = juger(*r.mesure, *e.exemple, e.tolerancePct);
     return r;
 }

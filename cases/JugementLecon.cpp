@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "FormeFrancaise.h"
+#include "Simulation.h"
+
 namespace kestrune {
 
 std::optional<double> figureDuVol(FigureLecon f, const LigneResultat& l, const Enregistreur& r) {
@@ -43,6 +46,24 @@ Jugement juger(double mesure, double prediction, double tolerancePct) {
         j.ecartPct = std::numeric_limits<double>::infinity();
     j.juste = std::abs(j.ecartPct) <= tolerancePct;
     return j;
+}
+
+std::optional<double> mesurerEtape(const EtapeLecon& e) {
+    if (!e.figure) return std::nullopt;
+    Situation s = e.situation;
+    s.duree = e.duree;
+    Enregistreur record(SeriesDesGraphes::Omises);
+    TableResultats table;
+    executer(s, nullptr, 1, {}, false, {&record, &table});
+    if (table.lignes().empty()) return std::nullopt;
+    return figureDuVol(*e.figure, table.lignes().back(), record);
+}
+
+std::string texteFigure(FigureLecon f, double x) {
+    const bool petite = f == FigureLecon::Kepler || f == FigureLecon::Excentricite;
+    const std::string t = nombreFrancais(x, petite ? 4 : 6);
+    const std::string unite = uniteDeLaFigure(f);
+    return unite.empty() ? t : t + " " + unite;
 }
 
 }  // namespace kestrune

@@ -781,6 +781,11 @@
         <extracomment>The name of a lesson step&apos;s conditions in &quot;Résultats&quot;; %1 the step&apos;s number.</extracomment>
         <translation>Lesson, step %1</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The subfolder of the shipped lessons written in this language: &quot;en&quot; for English.</extracomment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>DockResultats</name>
@@ -1160,6 +1165,49 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>la fiche n&apos;a pas pu être mise en page</source>
         <translation>the sheet could not be laid out</translation>
+    </message>
+</context>
+<context>
+    <name>FicheLecon</name>
+    <message>
+        <source>Étape %1 sur %2</source>
+        <extracomment>A lesson sheet&apos;s step: %1 the step, %2 the number of steps.</extracomment>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Indice : %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Votre prévision (%1) : %2 %3</source>
+        <extracomment>%1 the figure&apos;s name, %2 the blank, %3 its unit (may be empty).</extracomment>
+        <translation>Your prediction (%1): %2 %3</translation>
+    </message>
+    <message>
+        <source>Étape %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>une étape pour observer.</source>
+        <translation>a step to observe.</translation>
+    </message>
+    <message>
+        <source>ce vol ne donne pas : %1.</source>
+        <translation>this run does not give: %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (à %3 % près)</source>
+        <extracomment>%1 the figure&apos;s name, %2 its value with its unit, %3 the tolerance in %.</extracomment>
+        <translation>%1: %2 (within %3 %)</translation>
+    </message>
+    <message>
+        <source>Leçon : %1 (Fichier → Ouvrir une leçon…)</source>
+        <extracomment>The sheet&apos;s foot: %1 the lesson&apos;s file.</extracomment>
+        <translation>Lesson: %1 (File → Open a lesson…)</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Answers</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1643,26 @@ The previous file, if there was one, has been left unchanged.</translation>
     <message>
         <source>La leçon tient les conditions de son étape. Fermez le panneau « Leçon » pour ouvrir une situation.</source>
         <translation>The lesson holds its step&apos;s conditions. Close the “Lesson” panel to open a situation.</translation>
+    </message>
+    <message>
+        <source>Fiche de la leçon</source>
+        <translation>Lesson sheet</translation>
+    </message>
+    <message>
+        <source>Fiche de la leçon (P&amp;DF)…</source>
+        <translation>Lesson sheet (P&amp;DF)…</translation>
+    </message>
+    <message>
+        <source>Ajouter une page de corrigé, avec les figures mesurées de chaque étape ?</source>
+        <translation>Add a page of answers, with each step&apos;s measured figure?</translation>
+    </message>
+    <message>
+        <source>Ouvrez d&apos;abord une leçon (Fichier → Ouvrir une leçon…).</source>
+        <translation>Open a lesson first (File → Open a lesson…).</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être faite.</source>
+        <translation>The sheet could not be made.</translation>
     </message>
 </context>
 <context>

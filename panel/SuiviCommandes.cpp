@@ -58,9 +58,12 @@ bool Contexte::libre(Ctl c) const {
 void poserLibertes(Contexte& k, const LibertesLecon& l) {
     k.lecon = l;
     if (!k.ui || k.volEnCours) return;  // the run's end sets the controls
-    // The editor on a slot the class may change, when the step leaves one.
+    // The editor on a slot the class may change, when the step leaves one; of the two speeds,
+    // the one the step's speed is given in (choosing the other would change what it means).
+    const bool terrestre = k.e.MDVI == 1;
+    const int ordre[6] = {0, terrestre ? 2 : 1, terrestre ? 1 : 2, 3, 4, 5};
     if (!k.libre(CmdVar(k.e.NVAR)))
-        for (int i = 0; i < 6; ++i)
+        for (int i : ordre)
             if (l.emplacements[i]) {
                 k.e.NVAR = i;
                 ChoixVar(k);

@@ -38,13 +38,7 @@ QLabel* etiquette(QWidget* parent, const char* nom) {
     return l;
 }
 
-// A figure as the panels write it: six significant digits, T²/a³ and e with four.
-QString figure(FigureLecon f, double x) {
-    const bool petite = f == FigureLecon::Kepler || f == FigureLecon::Excentricite;
-    std::string t = petite ? nombreFrancais(x, 4) : nombreFrancais(x, 6);
-    const std::string unite = uniteDeLaFigure(f);
-    return QString::fromStdString(unite.empty() ? t : t + " " + unite);
-}
+QString figure(FigureLecon f, double x) { return QString::fromStdString(texteFigure(f, x)); }
 
 // What the step leaves to the class, in the words of the editor's buttons.
 QString commandesLibres(const EtapeLecon& e) {
@@ -147,12 +141,15 @@ bool DockLecon::ouvrir(const CheminFichier& chemin) {
         message(lue.erreur);
         return false;
     }
-    return ouvrir(*lue.lecon);
+    if (!ouvrir(*lue.lecon)) return false;
+    fichier_ = QFileInfo(chemin.affiche()).fileName();
+    return true;
 }
 
 bool DockLecon::ouvrir(const Lecon& lecon) {
     if (k_.volEnCours || lecon.etapes.empty()) return false;
     lecon_ = lecon;
+    fichier_.clear();
     etape_ = -1;
     show();
     raise();
@@ -329,7 +326,15 @@ DockLecon* installerLecon(Fenetre& fenetre, Contexte& k) {
 }
 
 QString dossierLeconsFournies() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kestrune/lecons");
+    const QString francaises =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kestrune/lecons");
+    // The lessons in the language of the texts shown: a subfolder named by the translation,
+    // the French ones when there is none.
+    //: The subfolder of the shipped lessons written in this language: "en" for English.
+    const QString langue = traduireQt("DockLecon", ".");
+    if (langue != QLatin1String(".") && QDir(francaises + '/' + langue).exists())
+        return francaises + '/' + langue;
+    return francaises;
 }
 
 }  // namespace kestrune

@@ -39,6 +39,8 @@ class DockLecon : public QDockWidget, private Observateur {
     bool lancerEtape();
 
     const std::optional<Lecon>& lecon() const { return lecon_; }
+    // The name of the lesson's file ("" for a lesson given without one).
+    const QString& fichier() const { return fichier_; }
     int etape() const { return etape_; }
     // The texts shown (tests): the step's progress, question and result.
     QString progression() const;
@@ -63,6 +65,7 @@ class DockLecon : public QDockWidget, private Observateur {
     Fenetre& fenetre_;
     Contexte& k_;
     std::optional<Lecon> lecon_;
+    QString fichier_;
     int etape_ = 0;
     bool attendResultat_ = false;
     double arretA_ = INFINITY;  // run time at which the step's run stops, s
@@ -75,7 +78,8 @@ class DockLecon : public QDockWidget, private Observateur {
 // The dock after the others (hidden until a lesson is opened); it belongs to the window.
 DockLecon* installerLecon(Fenetre& fenetre, Contexte& k);
 
-// The folder of the lessons shipped with the program, beside it once installed.
+// The folder of the lessons shipped with the program, beside it once installed, in the language
+// of the texts shown (French otherwise).
 QString dossierLeconsFournies();
 
 }  // namespace kestrune

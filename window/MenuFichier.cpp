@@ -1,6 +1,7 @@
 #include "MenuFichier.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -20,11 +22,14 @@
 #include "DockResultats.h"
 #include "Encre.h"
 #include "Fenetre.h"
+#include "FicheLecon.h"
 #include "FichierLecon.h"
 #include "FichierSituation.h"
 #include "Figures.h"
+#include "JugementLecon.h"
 #include "Legende.h"
 #include "Mesures.h"
+#include "PageFicheLecon.h"
 #include "PeintureCalque.h"
 #include "RedactionLecon.h"
 #include "SituationProgramme.h"
@@ -49,6 +54,7 @@ QString TITRE_IMAGE() { return traduireQt("MenuFichier", "Enregistrer l'image");
 QString TITRE_LECON() { return traduireQt("MenuFichier", "Ouvrir une leçon"); }
 QString FILTRE_LECON() { return traduireQt("MenuFichier", "Leçons Kestrune (*.kestrune-lecon)"); }
 QString TITRE_FICHE() { return traduireQt("MenuFichier", "Fiche de travail"); }
+QString TITRE_FICHE_LECON() { return traduireQt("MenuFichier", "Fiche de la leçon"); }
 QString FILTRE_PDF() { return traduireQt("MenuFichier", "Documents PDF (*.pdf)"); }
 QString TITRE_CHRONOLOGIE() { return traduireQt("MenuFichier", "Exporter la chronologie"); }
 
@@ -127,6 +133,15 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
                                       fichierAEnregistrer(TITRE_FICHE(), FILTRE_PDF(), "pdf");
                                   if (!f.isEmpty()) enregistrerFiche(f, *choix);
                               }));
+    fiches_.push_back(ajouter(traduireQt("MenuFichier", "Fiche de la leçon (P&DF)…"),
+                              QKeySequence(), "MnuFicheLecon", [this] {
+                                  if (k_.volEnCours || !leconOuverte()) return;
+                                  std::optional<bool> avec = corrigeDeLaLecon();
+                                  if (!avec) return;
+                                  QString f =
+                                      fichierAEnregistrer(TITRE_FICHE_LECON(), FILTRE_PDF(), "pdf");
+                                  if (!f.isEmpty()) enregistrerFicheLecon(f, *avec);
+                              }));
     fiches_.push_back(ajouter(
         traduireQt("MenuFichier", "Im&primer…"), QKeySequence::Print, "MnuImprimer", [this] {
             auto choix = choixDeLaFiche(traduireQt("MenuFichier", "&Imprimer…"));
@@ -178,6 +193,15 @@ MenuFichier::MenuFichier(Fenetre& fenetre, Contexte& k)
         if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
         retenirChoixFiche(dialogue.choix());
         return dialogue.choix();
+    };
+    corrigeDeLaLecon = [this]() -> std::optional<bool> {
+        const auto r = QMessageBox::question(
+            &fenetre_, TITRE_FICHE_LECON(),
+            traduireQt("MenuFichier",
+                       "Ajouter une page de corrigé, avec les figures mesurées de chaque étape ?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        if (r == QMessageBox::Cancel) return std::nullopt;
+        return r == QMessageBox::Yes;
     };
     apercuFiche = [this](const ChoixFiche& choix) {
         if (k_.volEnCours) return;
@@ -278,6 +302,35 @@ bool MenuFichier::enregistrerFiche(const CheminFichier& chemin, const ChoixFiche
     if (k_.volEnCours) return false;
     QString erreur = ecrireFichePdf(chemin, fiche(choix), choix);
     if (!erreur.isEmpty()) message(TITRE_FICHE(), erreur);
+    return erreur.isEmpty();
+}
+
+// The lesson open in the dock «Leçon»; said when there is none.
+bool MenuFichier::leconOuverte() {
+    if (fenetre_.panneaux.lecon && fenetre_.panneaux.lecon->lecon()) return true;
+    message(TITRE_FICHE_LECON(),
+            traduireQt("MenuFichier", "Ouvrez d'abord une leçon (Fichier → Ouvrir une leçon…)."));
+    return false;
+}
+
+bool MenuFichier::enregistrerFicheLecon(const CheminFichier& chemin, bool corrige) {
+    if (k_.volEnCours || !leconOuverte()) return false;
+    const DockLecon& dock = *fenetre_.panneaux.lecon;
+    const Lecon& lecon = *dock.lecon();
+    // The answers: each step flown headless from its situation, as kestrune-sim --lesson.
+    std::vector<std::optional<double>> mesures;
+    if (corrige) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        for (const EtapeLecon& e : lecon.etapes) mesures.push_back(mesurerEtape(e));
+        QApplication::restoreOverrideCursor();
+    }
+    const QByteArray pdf =
+        pdfFicheLecon(contenuFicheLecon(lecon, dock.fichier().toStdString(), dateDuJour(),
+                                        corrige ? &mesures : nullptr),
+                      choixFicheRetenu());
+    QString erreur = pdf.isEmpty() ? traduireQt("MenuFichier", "La fiche n'a pas pu être faite.")
+                                   : ecrireFichier(chemin, pdf);
+    if (!erreur.isEmpty()) message(TITRE_FICHE_LECON(), erreur);
     return erreur.isEmpty();
 }
 

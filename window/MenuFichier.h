@@ -53,6 +53,10 @@ class MenuFichier : public QObject, private Observateur {
     bool imprimerFiche(QPagedPaintDevice& imprimante, const ChoixFiche& choix,
                        bool poserLaPage = true);
     FichePrete fiche(const ChoixFiche& choix);
+    // The sheet of the lesson open in «Leçon» as a PDF (paper and orientation of the worksheet's
+    // last choice), a block per step; corrige: a page of answers, each step flown for them.
+    // Refused during a run or without a lesson (said).
+    bool enregistrerFicheLecon(const CheminFichier& chemin, bool corrige);
 
     const Chronologie& chronologie() const { return chronologie_; }
     const QString& commentaire() const { return commentaire_; }
@@ -72,6 +76,8 @@ class MenuFichier : public QObject, private Observateur {
     // The sheet's dialog, its last button captioned `action`: the choice (kept for next time),
     // or nothing when cancelled.
     std::function<std::optional<ChoixFiche>(const QString& action)> choixDeLaFiche;
+    // Whether the lesson's sheet has its answers page: nothing when cancelled.
+    std::function<std::optional<bool>()> corrigeDeLaLecon;
     // The sheet of a choice in the print preview, from which it is printed.
     std::function<void(const ChoixFiche& choix)> apercuFiche;
 
@@ -85,6 +91,7 @@ class MenuFichier : public QObject, private Observateur {
     void message(const QString& titre, const QString& texte);
     // True (and said) while a lesson's step holds the conditions.
     bool refuserSousLecon();
+    bool leconOuverte();
 
     Fenetre& fenetre_;
     Contexte& k_;

@@ -110,6 +110,18 @@ TEST_F(LeconTenue, SansLeconToutRevient) {
     EXPECT_EQ(double(k.e.VALVAR[0]), 15000);
 }
 
+// A speed given relative to the ground stays so when the editor moves to the speeds.
+TEST_F(LeconTenue, LEditeurVaSurLaVitesseDonnee) {
+    taperDans(2, "3");
+    evenement(k, CmdVar(0));
+    ASSERT_EQ(k.e.MDVI, 1);
+    EtapeLecon e;
+    e.commandes = {CommandeLecon::Vitesse};
+    poserLibertes(k, libertesDe(e));
+    EXPECT_EQ(k.e.NVAR, 2);
+    EXPECT_EQ(k.e.MDVI, 1);
+}
+
 TEST_F(LeconTenue, VitesseLibereLesDeuxVitessesEtPasLeTemps) {
     EtapeLecon e;
     e.commandes = {CommandeLecon::Vitesse, CommandeLecon::Pas};

@@ -23,6 +23,7 @@
 #include "DockResultats.h"
 #include "Fenetre.h"
 #include "FichierSituation.h"
+#include "LettresAcces.h"
 #include "MenuFichier.h"
 #include "SituationProgramme.h"
 #include "SuiviPas.h"
@@ -265,18 +266,9 @@ class TestFiche : public QObject {
         QVERIFY(lectures->isEnabled());
         d.findChild<QCheckBox*>("FicheFigures")->setChecked(false);
         QVERIFY(!lectures->isEnabled());
-        QStringList textes;
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) textes << b->text();
-        for (QLabel* l : d.findChildren<QLabel*>())
-            if (l->buddy()) textes << l->text();
-        QString lettres;
-        for (const QString& t : textes) {
-            const int i = t.indexOf('&');
-            if (i < 0) continue;
-            const QChar lettre = t.at(i + 1).toLower();
-            QVERIFY2(!lettres.contains(lettre), qPrintable(t));
-            lettres += lettre;
-        }
+        QString double_;
+        const QString lettres = test::lettresAcces(d, double_);
+        QVERIFY2(double_.isEmpty(), qPrintable(double_));
         QVERIFY(lettres.size() >= 14);
     }
 };

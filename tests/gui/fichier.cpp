@@ -123,13 +123,14 @@ class TestFichier : public QObject {
             textes << a->text();
             touches << a->shortcut().toString();
         }
-        QCOMPARE(textes, QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
-                                      "Enregistrer l'&image…", "&Copier l'image",
-                                      "Ouvrir une &leçon…", "Leço&ns fournies", "No&uvelle leçon…",
-                                      "&Ajouter l'étape…", "Fiche de &travail (PDF)…", "Im&primer…",
-                                      "E&xporter la chronologie (CSV)…"}));
+        QCOMPARE(textes,
+                 QStringList({"&Ouvrir une situation…", "&Enregistrer la situation…",
+                              "Enregistrer l'&image…", "&Copier l'image", "Ouvrir une &leçon…",
+                              "Leço&ns fournies", "No&uvelle leçon…", "&Ajouter l'étape…",
+                              "Fiche de &travail (PDF)…", "Fiche de la leçon (P&DF)…", "Im&primer…",
+                              "E&xporter la chronologie (CSV)…"}));
         QCOMPARE(touches, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+C", "", "",
-                                       "", "", "", "Ctrl+P", ""}));
+                                       "", "", "", "", "Ctrl+P", ""}));
     }
 
     // "Annuler" at the comment: nothing is written, an earlier file keeps its comment.

@@ -173,6 +173,12 @@ class TestLangue : public QObject {
         };
         QCOMPARE(lettres(fenetre->menuBar()->actions()), QString());
         for (QMenu* m : fenetre->findChildren<QMenu*>()) QCOMPARE(lettres(m->actions()), QString());
+        // The shipped lessons in English.
+        QStringList lecons;
+        for (QAction* a : fenetre->findChild<QMenu*>("MnuLeconsFournies")->actions())
+            lecons << a->text();
+        QCOMPARE(lecons, QStringList({"&1 The geostationary satellite", "&2 Kepler's third law",
+                                      "&3 The range of a ballistic missile"}));
         // A designed menu given its English caption again shows one access letter, the
         // translation's, and reads back as its caption.
         for (const DescriptionMenu& d : menusDessines()) {

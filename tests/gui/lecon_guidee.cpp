@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "DockResultats.h"
 #include "Fenetre.h"
 #include "FichierLecon.h"
+#include "LettresAcces.h"
 #include "MenuFichier.h"
 #include "Programme.h"
 #include "RedactionLecon.h"
@@ -47,6 +49,16 @@ class TestLeconGuidee : public QObject {
         LeconLue lue = lireFichierLecon(dossierLeconsFournies() + "/missile.kestrune-lecon");
         if (!lue.lecon) qFatal("%s", qPrintable(lue.erreur));
         return *lue.lecon;
+    }
+
+    // The next message box closed as soon as it opens, its text kept in `dit`.
+    static void fermerLeMessage(QString& dit) {
+        QTimer::singleShot(0, [&dit] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m) return;
+            dit = m->text();
+            m->button(QMessageBox::Ok)->click();
+        });
     }
 
   private slots:
@@ -259,12 +271,7 @@ class TestLeconGuidee : public QObject {
         QVERIFY(!QFile::exists(dossier.filePath("b.kestrune-lecon")));
 
         QString dit;
-        QTimer::singleShot(0, [&dit] {
-            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!m) return;
-            dit = m->text();
-            m->button(QMessageBox::Ok)->click();
-        });
+        fermerLeMessage(dit);
         QVERIFY(!redaction->nouvelle(dossier.path(), e));  // a folder is never replaced
         QVERIFY(!dit.isEmpty());
         QCOMPARE(redaction->lecon()->etapes.size(), size_t(1));
@@ -303,19 +310,47 @@ class TestLeconGuidee : public QObject {
         QVERIFY(!d.findChild<QWidget*>("EtapeTolerance")->isEnabled());
         QVERIFY(!d.etape()->figure && !d.etape()->exemple);
 
-        QStringList textes;
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) textes << b->text();
-        for (QLabel* l : d.findChildren<QLabel*>())
-            if (l->buddy()) textes << l->text();
-        QString lettres;
-        for (const QString& t : textes) {
-            const int i = t.indexOf('&');
-            if (i < 0) continue;
-            const QChar lettre = t.at(i + 1).toLower();
-            QVERIFY2(!lettres.contains(lettre), qPrintable(t));
-            lettres += lettre;
-        }
+        QString double_;
+        const QString lettres = test::lettresAcces(d, double_);
+        QVERIFY2(double_.isEmpty(), qPrintable(double_));
         QVERIFY(lettres.size() >= 15);
+    }
+
+    // The lesson's sheet through the menu: asked about the answers, written as a PDF whose text
+    // holds every step's question, the prediction's blank and the answers page; refused without
+    // a lesson.
+    void ficheDeLaLecon() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("missile.pdf");
+        MenuFichier* fichier = fenetre->panneaux.fichier;
+        fichier->fichierAEnregistrer = [&](const QString&, const QString&, const QString&) {
+            return chemin;
+        };
+        fichier->corrigeDeLaLecon = [] { return std::optional<bool>(true); };
+        QString dit;
+        fermerLeMessage(dit);
+        auto* entree = fenetre->findChild<QAction*>("MnuFicheLecon");
+        QVERIFY(entree);
+        entree->trigger();  // no lesson yet
+        QVERIFY(dit.contains("Ouvrez d'abord une leçon"));
+        QVERIFY(!QFile::exists(chemin));
+
+        QVERIFY(fichier->ouvrirLecon(dossierLeconsFournies() + "/missile.kestrune-lecon"));
+        entree->trigger();
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess p;
+        p.start(pdftotext, {"-layout", chemin, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString texte = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        for (const char* attendu :
+             {"La portée d'un missile balistique", "Étape 1 sur 3", "Étape 3 sur 3",
+              "Angle de tir de 30°", "Votre prévision (Portée)", "Corrigé", "Portée : 12",
+              "missile.kestrune-lecon"})
+            QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
     }
 };
 

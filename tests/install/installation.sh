@@ -24,6 +24,9 @@ share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/kestrune/lecons/en/geostationnaire.kestrune-lecon
+share/kestrune/lecons/en/kepler.kestrune-lecon
+share/kestrune/lecons/en/missile.kestrune-lecon
 share/kestrune/lecons/geostationnaire.kestrune-lecon
 share/kestrune/lecons/kepler.kestrune-lecon
 share/kestrune/lecons/missile.kestrune-lecon

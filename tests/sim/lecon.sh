@@ -1,4 +1,4 @@
-# kestrune-sim --lesson: the shipped lessons flown step by step, every example prediction within
+# kestrune-sim --lesson: the shipped lessons (French and English) flown step by step, every example prediction within
 # its tolerance and every answer the figure the run gives; a prediction outside its tolerance, a
 # bad lesson and a bad command line told by their status.
 source "$(dirname "$0")/commun.bash"
@@ -10,7 +10,11 @@ ligne() {
 }
 
 for f in kepler geostationnaire missile; do
+    # The English version: the same steps and figures, the texts translated.
+    "$SIM" --lesson "$LECONS/en/$f.kestrune-lecon" >"$TMP/$f.en.out" 2>"$TMP/err"
+    egal "$?" 0 "$f (English): exit status"
     "$SIM" --lesson "$LECONS/$f.kestrune-lecon" >"$TMP/out" 2>"$TMP/err"
+    egal "$(cat "$TMP/$f.en.out")" "$(cat "$TMP/out")" "$f: the English lesson's figures"
     egal "$?" 0 "$f: exit status"
     egal "$(tail -1 "$TMP/out")" "lesson: OK" "$f: verdict"
     egal "$(cat "$TMP/err")" "" "$f: standard error"

@@ -1,111 +1,24 @@
 #include "PageFiche.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QTextOption>
 #include <algorithm>
 
 #include "DessinsVol.h"
+#include "PageCommune.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double MARGE_MM = 12;
+using namespace feuille;
+
 constexpr double ECART_MM = 4;  // between two blocks
 constexpr double LIGNE_TABLEAU_MM = 5.2;
-constexpr double LIGNE_REPONSE_MM = 8;
-constexpr int LIGNES_REPONSE = 4;
 constexpr double COLONNE_MIN_MM = 19;  // narrowest column of the results' table
-
-const QColor GRIS_TRAIT(150, 150, 150);
-const QColor GRIS_TEXTE(80, 80, 80);
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// The page being painted: its painter, device units per mm, the printable rectangle.
-struct Page {
-    QPainter& p;
-    double mm;
-    QRectF contenu;
-    int reponses = LIGNES_REPONSE;  // lines to answer on, fewer when the page is full
-
-    double u(double millimetres) const { return millimetres * mm; }
-    void police(double points, bool grasse = false) {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPointSizeF(points);
-        f.setBold(grasse);
-        p.setFont(f);
-    }
-    // Height of a text wrapped into `largeur` in the current font: at the words, or inside a
-    // word longer than the line (a web address).
-    double hauteurTexte(const QString& t, double largeur) {
-        return p.boundingRect(QRectF(0, 0, largeur, 1e6), t, enParagraphe()).height();
-    }
-    void paragraphe(const QRectF& r, const QString& t) {
-        p.setPen(Qt::black);
-        p.drawText(r, t, enParagraphe());
-    }
-    static QTextOption enParagraphe() {
-        QTextOption o(Qt::AlignLeft | Qt::AlignTop);
-        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return o;
-    }
-    double hauteurLigne() const { return QFontMetricsF(p.font(), p.device()).height(); }
-    void texte(const QRectF& r, const QString& t, int alignement = Qt::AlignLeft | Qt::AlignVCenter,
-               const QColor& c = Qt::black) {
-        p.setPen(c);
-        p.drawText(r, alignement | Qt::TextWordWrap, t);
-    }
-    void trait(double x1, double y1, double x2, double y2, const QColor& c = GRIS_TRAIT,
-               Qt::PenStyle style = Qt::SolidLine) {
-        QPen plume(c, u(0.25), style);
-        p.setPen(plume);
-        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    }
-};
-
-// «Kestrune — title» and the date; «Nom : ____ Classe : ____» below. Returns its height.
-double entete(Page& pg, const ContenuFiche& f, const QString& sousTitre) {
-    const QRectF& c = pg.contenu;
-    pg.police(14, true);
-    const double h1 = pg.hauteurLigne();
-    QString titre = qs(f.programme) + QStringLiteral(" — ") + qs(f.titre);
-    if (!sousTitre.isEmpty()) titre += QStringLiteral(" — ") + sousTitre;
-    pg.police(10);
-    const double largeurDate =
-        QFontMetricsF(pg.p.font(), pg.p.device()).horizontalAdvance(qs(f.date));
-    pg.texte(QRectF(c.right() - largeurDate - pg.u(1), c.top(), largeurDate + pg.u(1), h1),
-             qs(f.date), Qt::AlignRight | Qt::AlignVCenter);
-    pg.police(14, true);
-    pg.p.setPen(Qt::black);
-    const QRectF cadreTitre(c.left(), c.top(), c.width() - largeurDate - pg.u(4), h1);
-    pg.p.drawText(cadreTitre, Qt::AlignLeft | Qt::AlignVCenter,
-                  QFontMetricsF(pg.p.font(), pg.p.device())
-                      .elidedText(titre, Qt::ElideRight, cadreTitre.width()));
-    pg.police(11);
-    const double y = c.top() + h1 + pg.u(3);
-    const double h2 = pg.hauteurLigne();
-    QFontMetricsF m(pg.p.font(), pg.p.device());
-    const QString nom = qs(f.nom), classe = qs(f.classe);
-    const double xClasse = c.left() + c.width() * 0.62;
-    pg.texte(QRectF(c.left(), y, m.horizontalAdvance(nom) + 2, h2), nom);
-    pg.trait(c.left() + m.horizontalAdvance(nom) + pg.u(2), y + h2, xClasse - pg.u(6), y + h2);
-    pg.texte(QRectF(xClasse, y, m.horizontalAdvance(classe) + 2, h2), classe);
-    pg.trait(xClasse + m.horizontalAdvance(classe) + pg.u(2), y + h2, c.right(), y + h2);
-    return h1 + pg.u(3) + h2 + pg.u(1);
-}
-
-double titreBloc(Page& pg, const QRectF& cadre, const std::string& titre) {
-    pg.police(11, true);
-    const double h = pg.hauteurLigne();
-    pg.texte(QRectF(cadre.left(), cadre.top(), cadre.width(), h), qs(titre));
-    return h + pg.u(1);
-}
 
 // The question and the lines to answer on; 0 when there is no question.
 double hauteurQuestion(Page& pg, const ContenuFiche& f, double largeur) {
@@ -227,18 +140,6 @@ void graphiques(Page& pg, const DessinsFiche& d, const QRectF& cadre) {
         d.graphique(pg.p, r, i);
         pg.p.restore();
     }
-}
-
-double piedDePage(Page& pg, const ContenuFiche& f) {
-    pg.police(8);
-    const double h = pg.hauteurLigne();
-    const QRectF& c = pg.contenu;
-    pg.trait(c.left(), c.bottom() - h - pg.u(1), c.right(), c.bottom() - h - pg.u(1));
-    pg.p.setPen(GRIS_TEXTE);
-    pg.p.drawText(QRectF(c.left(), c.bottom() - h, c.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
-                  QFontMetricsF(pg.p.font(), pg.p.device())
-                      .elidedText(qs(f.pied), Qt::ElideMiddle, c.width()));
-    return h + pg.u(2);
 }
 
 // The texts' column: the question, then the conditions and the readouts, side by side on a
@@ -390,39 +291,19 @@ void poserPage(QPagedPaintDevice& page, const ChoixFiche& c) {
 
 bool peindreFiche(QPagedPaintDevice& page, const ContenuFiche& f, const ChoixFiche& c,
                   const DessinsFiche& d) {
-    QPainter peintre;
-    if (!peintre.begin(&page)) return false;
-    peintre.setRenderHint(QPainter::Antialiasing, true);
-    peintre.setRenderHint(QPainter::TextAntialiasing, true);
-    const double mm = page.logicalDpiX() / 25.4;
-    // The painter's origin is the printable area's corner.
-    const QRectF contenu = page.pageLayout().paintRectPixels(page.logicalDpiX());
-    Page pg{peintre, mm, QRectF(0, 0, contenu.width(), contenu.height())};
-    premierePage(pg, f, d);
-    if (c.corrige) {
-        if (!page.newPage()) {
-            peintre.end();
-            return false;
-        }
+    return peindrePages(page, [&](Page& pg) {
+        premierePage(pg, f, d);
+        if (!c.corrige) return true;
+        if (!page.newPage()) return false;
         pg.reponses = LIGNES_REPONSE;
         pageCorrige(pg, f);
-    }
-    return peintre.end();
+        return true;
+    });
 }
 
 QByteArray pdfFiche(const ContenuFiche& f, const ChoixFiche& c, const DessinsFiche& d) {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    if (!tampon.open(QIODevice::WriteOnly)) return {};
-    {
-        QPdfWriter pdf(&tampon);
-        pdf.setResolution(PAGE_DPI);
-        pdf.setCreator(QStringLiteral("Kestrune"));
-        pdf.setTitle(qs(f.programme) + QStringLiteral(" — ") + qs(f.titre));
-        poserPage(pdf, c);
-        if (!peindreFiche(pdf, f, c, d)) return {};
-    }
-    return octets;
+    return pdfDesPages(qs(f.programme) + QStringLiteral(" — ") + qs(f.titre), c,
+                       [&](QPagedPaintDevice& pdf) { return peindreFiche(pdf, f, c, d); });
 }
 
 }  // namespace kestrune
