@@ -104,11 +104,9 @@ void editerCondition(Contexte& k, int slot) {
     ChoixVar(k);
 }
 
-}  // namespace
-
-void appliquerCas(Contexte& k, const CasNomme& c) {
-    // A case is never set behind a run, nor over a lesson's step.
-    if (k.volEnCours || k.conditionsTenues()) return;
+// The case's conditions, view and step set (never behind a run).
+void poserCas(Contexte& k, const CasNomme& c) {
+    if (k.volEnCours) return;
     Etat& e = k.e;
     e.MPSG = c.mpsg;
     e.MDVI = c.mdvi;
@@ -128,8 +126,18 @@ void appliquerCas(Contexte& k, const CasNomme& c) {
     if (c.redessiner) dessiner(k);
 }
 
+}  // namespace
+
+void appliquerCas(Contexte& k, const CasNomme& c) {
+    // A case is never set over a lesson's step either.
+    if (k.conditionsTenues()) return;
+    poserCas(k, c);
+}
+
+// "Reprise" and "Efface" prepare the positioning again: the step's own case when a lesson's step
+// holds it.
 void MAPSG(Contexte& k) {
-    if (const CasNomme* c = trouverCas("mise-a-poste")) appliquerCas(k, *c);
+    if (const CasNomme* c = trouverCas("mise-a-poste")) poserCas(k, *c);
 }
 
 void installerCas(Contexte& k) {

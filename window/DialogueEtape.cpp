@@ -130,7 +130,7 @@ void DialogueEtape::suivre() {
     const int i = figure_->currentIndex();
     tolerance_->setEnabled(i > 0);
     exemple_->setEnabled(i > 0);
-    unite_->setText(i > 0 ? QString::fromLatin1(uniteDeLaFigure(FIGURES[i - 1])) : QString());
+    unite_->setText(i > 0 ? QString::fromUtf8(uniteDeLaFigure(FIGURES[i - 1])) : QString());
 }
 
 std::optional<EtapeLecon> DialogueEtape::etape() const {

@@ -120,8 +120,11 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     connect(precedente_, &QPushButton::clicked, this, [this] { allerA(etape_ - 1); });
     connect(suivante_, &QPushButton::clicked, this, [this] { allerA(etape_ + 1); });
     k_.ajouterObservateur(this);
-    // Closing the panel ends the step's hold on the conditions; opening it again restores it.
-    connect(toggleViewAction(), &QAction::toggled, this, [this] { tenirEtape(); });
+    // Closing the panel ends the step's hold on the conditions; opening it again sets the step
+    // again (the conditions may have been changed meanwhile) and holds it.
+    connect(toggleViewAction(), &QAction::toggled, this, [this](bool ouvert) {
+        if (!ouvert || !etapeCourante() || !allerA(etape_)) tenirEtape();
+    });
     montrer();
 }
 
@@ -227,7 +230,8 @@ void DockLecon::finVol(Modele&) {
 
 // The figure of the run that ended, from its row of "Résultats" and the record of "Mesures".
 void DockLecon::juger() {
-    const EtapeLecon& e = lecon_->etapes[etape_];
+    if (!etapeCourante()) return;
+    const EtapeLecon& e = *etapeCourante();
     if (!e.figure) {
         resultat_->clear();
         return;

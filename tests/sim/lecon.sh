@@ -11,11 +11,12 @@ ligne() {
 
 for f in kepler geostationnaire missile; do
     # The English version: the same steps and figures, the texts translated.
-    "$SIM" --lesson "$LECONS/en/$f.kestrune-lecon" >"$TMP/$f.en.out" 2>"$TMP/err"
+    "$SIM" --lesson "$LECONS/en/$f.kestrune-lecon" >"$TMP/$f.en.out" 2>"$TMP/err.en"
     egal "$?" 0 "$f (English): exit status"
+    egal "$(cat "$TMP/err.en")" "" "$f (English): standard error"
     "$SIM" --lesson "$LECONS/$f.kestrune-lecon" >"$TMP/out" 2>"$TMP/err"
-    egal "$(cat "$TMP/$f.en.out")" "$(cat "$TMP/out")" "$f: the English lesson's figures"
     egal "$?" 0 "$f: exit status"
+    egal "$(cat "$TMP/$f.en.out")" "$(cat "$TMP/out")" "$f: the English lesson's figures"
     egal "$(tail -1 "$TMP/out")" "lesson: OK" "$f: verdict"
     egal "$(cat "$TMP/err")" "" "$f: standard error"
     [ "$(grep -c ',no$' "$TMP/out")" = 0 ] || echec "$f: $(cat "$TMP/out")"

@@ -106,18 +106,19 @@ bool corrige(Mise& m, QPagedPaintDevice& page, const ContenuFicheLecon& f) {
     if (f.reponses.empty()) return true;
     if (!page.newPage()) return false;
     m.commencer(qs(f.titreCorrige));
+    const double pleine = m.bas - m.y;  // a page under its heading
     for (ReponseEtapeFiche r : f.reponses) {
-        const double h = m.paragraphe(r.titre, 11, true, Qt::black, false) +
-                         m.paragraphe(r.texte, 11, false, Qt::black, false) + m.pg.u(2);
-        while (h + m.paragraphe(r.note, 10, false, GRIS_TEXTE, false) > m.bas - m.y &&
-               m.y + h < m.bas && raccourcir(r.note)) {
+        auto hauteur = [&] {
+            return m.paragraphe(r.titre, 11, true, Qt::black, false) +
+                   m.paragraphe(r.texte, 11, false, Qt::black, false) +
+                   m.paragraphe(r.note, 10, false, GRIS_TEXTE, false) + m.pg.u(2);
+        };
+        // Shortened only when taller than a whole page; otherwise on the next page.
+        while (hauteur() > pleine && (raccourcir(r.note) || raccourcir(r.texte))) {
         }
-        if (m.y + h > m.bas) {
+        if (m.y + hauteur() > m.bas) {
             if (!page.newPage()) return false;
             m.commencer(qs(f.titreCorrige));
-        }
-        while (m.y + m.paragraphe(r.texte, 11, false, Qt::black, false) > m.bas &&
-               raccourcir(r.texte)) {
         }
         m.paragraphe(r.titre, 11, true);
         m.paragraphe(r.texte, 11);
