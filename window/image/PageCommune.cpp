@@ -56,6 +56,15 @@ double piedDePage(Page& pg, const ContenuFiche& f) {
     return h + pg.u(2);
 }
 
+bool abreger(std::string& texte) {
+    if (texte.size() < 40) return false;
+    std::string::size_type coupe = texte.rfind(' ', texte.size() * 9 / 10);
+    if (coupe == std::string::npos || coupe < 20) coupe = texte.size() * 9 / 10;
+    while (coupe > 0 && (static_cast<unsigned char>(texte[coupe]) & 0xC0) == 0x80) --coupe;
+    texte = texte.substr(0, coupe) + "…";
+    return true;
+}
+
 bool peindrePages(QPagedPaintDevice& page, const std::function<bool(Page&)>& peindre) {
     QPainter peintre;
     if (!peintre.begin(&page)) return false;

@@ -77,6 +77,10 @@ double titreBloc(Page& pg, const QRectF& cadre, const std::string& titre);
 // The sheet's foot (f.pied) under a rule at the page's bottom; its height.
 double piedDePage(Page& pg, const ContenuFiche& f);
 
+// A text shortened at a word (inside one when it has none near the end), with «…»; false when
+// it is already as short as it goes.
+bool abreger(std::string& texte);
+
 // The pages of a sheet painted on a device whose page is set: the painter begun with the sheets'
 // render hints, its origin at the printable area's corner, `peindre` given the first page (it
 // calls newPage for the next ones). false when the device or `peindre` failed.

@@ -169,16 +169,6 @@ void textes(Page& pg, const ContenuFiche& f, const QRectF& cadre, bool cote) {
     if (hf > 0) tableau(pg, QRectF(x, y, largeur, hf), f.titreFigures, f.figures);
 }
 
-// The question cut at a word, with "…", to about nine tenths of its length.
-bool abreger(std::string& question) {
-    if (question.size() < 40) return false;
-    std::string::size_type coupe = question.rfind(' ', question.size() * 9 / 10);
-    if (coupe == std::string::npos || coupe < 20) coupe = question.size() * 9 / 10;
-    while (coupe > 0 && (static_cast<unsigned char>(question[coupe]) & 0xC0) == 0x80) --coupe;
-    question = question.substr(0, coupe) + "…";
-    return true;
-}
-
 // The texts made to fit `limite` (height): fewer lines to answer on, then the readouts from the
 // last, then the question shortened. What is left out is told by the page's «…».
 void ajusterTextes(Page& pg, ContenuFiche& f, double largeur, double limite, bool cote) {

@@ -11,7 +11,6 @@ using namespace feuille;
 
 constexpr double ECART_MM = 5;         // between two steps
 constexpr int LIGNES_OBSERVATION = 2;  // lines to write what a step to observe shows
-constexpr std::size_t TEXTE_MIN = 40;  // a question is never shortened below this
 
 // The sheet's heading and foot, as the run's worksheet writes them.
 ContenuFiche cadre(const ContenuFicheLecon& f) {
@@ -23,16 +22,6 @@ ContenuFiche cadre(const ContenuFicheLecon& f) {
     c.classe = f.classe;
     c.pied = f.pied;
     return c;
-}
-
-// A text shortened at a word, with «…»; false when it is already as short as it goes.
-bool raccourcir(std::string& t) {
-    if (t.size() <= TEXTE_MIN) return false;
-    std::size_t fin = t.rfind(' ', t.size() * 9 / 10);
-    if (fin == std::string::npos || fin < TEXTE_MIN) fin = t.size() * 9 / 10;
-    while (fin > 0 && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) --fin;  // UTF-8
-    t = t.substr(0, fin) + "…";
-    return true;
 }
 
 struct Mise {
@@ -91,7 +80,7 @@ bool etapes(Mise& m, QPagedPaintDevice& page, const ContenuFicheLecon& f) {
     m.y += m.pg.u(ECART_MM);
     const double pleine = m.bas - (m.pg.contenu.top() + m.pg.u(30));  // a page under its heading
     for (BlocEtapeFiche b : f.etapes) {
-        while (hauteurBloc(m, b) > pleine && (raccourcir(b.question) || raccourcir(b.indice))) {
+        while (hauteurBloc(m, b) > pleine && (abreger(b.question) || abreger(b.indice))) {
         }
         if (m.y + hauteurBloc(m, b) > m.bas) {
             if (!page.newPage()) return false;
@@ -114,7 +103,7 @@ bool corrige(Mise& m, QPagedPaintDevice& page, const ContenuFicheLecon& f) {
                    m.paragraphe(r.note, 10, false, GRIS_TEXTE, false) + m.pg.u(2);
         };
         // Shortened only when taller than a whole page; otherwise on the next page.
-        while (hauteur() > pleine && (raccourcir(r.note) || raccourcir(r.texte))) {
+        while (hauteur() > pleine && (abreger(r.note) || abreger(r.texte))) {
         }
         if (m.y + hauteur() > m.bas) {
             if (!page.newPage()) return false;
