@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "CoteImage.h"
 #include "DockResultats.h"
 #include "Fenetre.h"
 #include "FichierLecon.h"
@@ -317,6 +318,8 @@ DockLecon* installerLecon(Fenetre& fenetre, Contexte& k) {
     fenetre.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     fenetre.panneaux.lecon = dock;
+    // Without room beside the picture, its side rather than a window over it.
+    faireCoteDeLImage(fenetre, dock);
     rangerEnOnglets(fenetre, dock);
     // Shown, hidden, brought forward from the menu of the panels, as "Résultats".
     QAction* entree = dock->toggleViewAction();

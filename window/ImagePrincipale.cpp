@@ -11,8 +11,10 @@
 #include <algorithm>
 
 #include "ControleVue.h"
+#include "CoteImage.h"
 #include "Disposition.h"
 #include "DockCarte.h"
+#include "DockLecon.h"
 #include "Fenetre.h"
 #include "FenetreMesures.h"
 #include "MenuVue.h"
@@ -48,6 +50,7 @@ ImagePrincipale::ImagePrincipale(Fenetre& fenetre, Contexte& k)
     setFont(QApplication::font());
     hide();
     fenetre.zone()->installEventFilter(this);
+    if (fenetre.panneaux.lecon) fenetre.panneaux.lecon->installEventFilter(this);
 }
 
 QWidget* ImagePrincipale::vue(int image) {
@@ -95,17 +98,30 @@ void ImagePrincipale::montrer(int image) {
     (v == carte_ ? static_cast<QWidget*>(carte_) : mesures_)->setFocus(Qt::OtherFocusReason);
 }
 
+int hautSousLesControles(Fenetre& fenetre) {
+    return fenetre.surface().echelle().pixelYEntier(basDesControles()) + 2;
+}
+
 void ImagePrincipale::placer() {
-    const QtSurface& s = fenetre_.surface();
-    const int haut = s.echelle().pixelYEntier(basDesControles()) + 2;
+    const int haut = hautSousLesControles(fenetre_);
     QRect zone = fenetre_.zone()->rect();
-    setGeometry(0, haut, zone.width(), std::max(0, zone.height() - haut));
+    int largeur = zone.width();
+    const QDockWidget* cote = fenetre_.panneaux.lecon;
+    if (estCoteDeLImage(fenetre_, cote) && cote->isVisible())
+        largeur = std::max(0, cote->x());
+    setGeometry(0, haut, largeur, std::max(0, zone.height() - haut));
 }
 
 bool ImagePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
+    const QEvent::Type type = evenement->type();
     // After the window has chosen its new scale from the new size.
-    if (objet == fenetre_.zone() && evenement->type() == QEvent::Resize)
+    if (objet == fenetre_.zone() && type == QEvent::Resize)
         QTimer::singleShot(0, this, [this] { placer(); });
+    // The side shown, hidden or moved: the picture takes the rest.
+    if (objet == fenetre_.panneaux.lecon &&
+        (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
+         type == QEvent::Resize || type == QEvent::ParentChange))
+        placer();
     return QWidget::eventFilter(objet, evenement);
 }
 

@@ -23,7 +23,8 @@ class ImagePrincipale : public QWidget {
 
     // Shows the picture IMGP asks for (0: none of its own, the globe shows through).
     void montrer(int image);
-    // Takes the part of the drawing area below the designed controls.
+    // Takes the part of the drawing area below the designed controls, but for the side the
+    // lesson's panel may take on its right (CoteImage.h).
     void placer();
 
   protected:
@@ -42,6 +43,10 @@ class ImagePrincipale : public QWidget {
     QWidget* graphiques_ = nullptr;  // the panel "Mesures" in its scrolling frame
     FenetreMesures* mesures_ = nullptr;
 };
+
+// Pixels from the top of the drawing area to just below the designed controls, at the window's
+// scale: where the big picture and its side begin.
+int hautSousLesControles(Fenetre& fenetre);
 
 // The widget over the drawing area, its menu entries and the key F7.
 ImagePrincipale* installerImagePrincipale(Fenetre& fenetre, Contexte& k);

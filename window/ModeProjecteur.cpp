@@ -8,6 +8,7 @@
 #include "Apparence.h"
 #include "ControleVue.h"
 #include "DockCarte.h"
+#include "DockLecon.h"
 #include "DockResultats.h"
 #include "Fenetre.h"
 #include "FenetreMesures.h"
@@ -29,6 +30,7 @@ void suivreAllure(Fenetre& fenetre, Allure a) {
     Panneaux& p = fenetre.panneaux;
     if (p.mesuresVol) p.mesuresVol->allure(a);
     if (p.resultats) agrandirTexte(*p.resultats, facteur);
+    if (p.lecon) agrandirTexte(*p.lecon, facteur);
     if (p.carte) {
         agrandirTexte(*p.carte, facteur);
         p.carte->allure(a);

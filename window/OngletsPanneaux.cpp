@@ -93,7 +93,8 @@ void rangerEnOnglets(Fenetre& fenetre, QDockWidget* panneau) {
         panneau, &QDockWidget::visibilityChanged, panneau, [&fenetre, panneau, connexion](bool vu) {
             if (!vu) return;
             QObject::disconnect(*connexion);
-            if (panneau->isFloating()) return;
+            // Floated by the user, or the big picture's side (CoteImage.h): where it is.
+            if (panneau->isFloating() || panneau->parentWidget() != &fenetre) return;
             int voulue = panneau->widget() ? panneau->widget()->sizeHint().width() : 0;
             const int place = placePourPanneaux(fenetre);
             if (place < LARGEUR_PANNEAU_MIN) {

@@ -21,6 +21,7 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Demarrage.h"
+#include "Disposition.h"
 #include "DialogueEtape.h"
 #include "DockLecon.h"
 #include "DockResultats.h"
@@ -28,10 +29,12 @@
 #include "FichierLecon.h"
 #include "LettresAcces.h"
 #include "MenuFichier.h"
+#include "OngletsPanneaux.h"
 #include "Programme.h"
 #include "RedactionLecon.h"
 #include "SuiviPas.h"
 #include "Verbes.h"
+#include "ZoneDessin.h"
 #endif
 
 using namespace kestrune;
@@ -185,6 +188,69 @@ class TestLeconGuidee : public QObject {
         QVERIFY(dock->isVisible());
         QVERIFY(!bouton(0)->isEnabled());
         QCOMPARE(double(k->e.VALVAR[5]), 30.0);
+    }
+
+    // Without room beside the picture (a 1024 × 768 projector), the panel is the
+    // big picture's side: a part of the main window on the right of the drawing area, below the
+    // designed controls, clear of the globe; the map as the big picture takes the rest. Moving it
+    // there and back to the dock area (the window widened) neither lets the step's hold go nor
+    // sets the step again. With room (the 1366 × 768 run), it docks beside the picture.
+    void coteDeLImageOuBord() {
+        QVERIFY(dock->ouvrir(missile()));
+        QVERIFY(dock->allerA(1));
+        QVERIFY(!dock->isFloating());
+        const bool place = placePourPanneaux(*fenetre) >= LARGEUR_PANNEAU_MIN;
+        if (place) {
+            QCOMPARE(dock->parentWidget(), static_cast<QWidget*>(fenetre.get()));
+            QVERIFY(fenetre->width() - dock->width() >= fenetre->width() / 2);
+            return;
+        }
+        // A 1024 × 768 projector's window.
+        fenetre->showNormal();
+        fenetre->resize(1024, 740);
+        ZoneDessin* zone = fenetre->zone();
+        QTRY_COMPARE(zone->width(), 1024);
+        auto verifierCote = [&] {
+            QCOMPARE(dock->parentWidget(), static_cast<QWidget*>(zone));
+            QVERIFY(dock->isVisible());
+            QTRY_COMPARE(dock->geometry().right(), zone->width() - 1);  // once the scale is set
+            QCOMPARE(dock->geometry().bottom(), zone->height() - 1);
+            QVERIFY2(dock->x() > zone->width() / 2,  // the globe, in the middle, whole
+                     qPrintable(QString("%1 of %2").arg(dock->x()).arg(zone->width())));
+            for (const DescriptionControle& d : controlesDessines()) {
+                QWidget* w = fenetre->widget(d.ctl);
+                if (w && w->isVisible()) QVERIFY2(w->geometry().bottom() < dock->y(), nomControle(d.ctl));
+            }
+        };
+        verifierCote();
+        choisirImagePrincipale(*k, 1);
+        auto* image = zone->findChild<QWidget*>("imagePrincipale");
+        QVERIFY(image && image->isVisible());
+        QCOMPARE(image->geometry().right(), dock->x() - 1);
+        // Widened: docked beside the picture, still holding the step; narrowed: the side again.
+        const QSize taille = fenetre->size();
+        k->e.VALVAR[5].v = 40;  // the angle the class may change: kept, the step not set again
+        fenetre->showNormal();
+        fenetre->resize(2400, taille.height());
+        QTRY_COMPARE(dock->parentWidget(), static_cast<QWidget*>(fenetre.get()));
+        QVERIFY(dock->isVisible() && !dock->isFloating());
+        QVERIFY(k->conditionsTenues());
+        QVERIFY(dock->toggleViewAction()->isChecked());
+        QCOMPARE(image->width(), zone->width());
+        fenetre->resize(taille);
+        QTRY_COMPARE(dock->parentWidget(), static_cast<QWidget*>(zone));
+        verifierCote();
+        QVERIFY(k->conditionsTenues());
+        QCOMPARE(double(k->e.VALVAR[5]), 40.0);
+        QCOMPARE(dock->progression(), QStringLiteral("Étape 2 sur 3"));
+        // Closed by its button: the picture takes the whole width, the hold goes.
+        dock->findChild<QAbstractButton*>("qt_dockwidget_closebutton")->click();
+        QVERIFY(!dock->isVisible());
+        QCOMPARE(image->width(), zone->width());
+        QVERIFY(!k->conditionsTenues());
+        dock->toggleViewAction()->trigger();
+        verifierCote();
+        QVERIFY(k->conditionsTenues());
     }
 
     // "Nouvelle leçon…" takes the situation now set as step 1, "Ajouter l'étape…" the next
