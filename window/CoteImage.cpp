@@ -18,6 +18,19 @@ namespace kestrune {
 
 namespace {
 
+// The application's font, every property of it set, so that none comes from the drawing area's;
+// at the size projector mode may have given the panel.
+QFont policeDesPanneaux(const QWidget& panneau) {
+    const QFont app = QApplication::font();
+    QFont police;
+    police.setFamilies(app.families());
+    police.setWeight(app.weight());
+    police.setItalic(app.italic());
+    police.setPointSizeF(panneau.testAttribute(Qt::WA_SetFont) ? panneau.font().pointSizeF()
+                                                                : app.pointSizeF());
+    return police;
+}
+
 constexpr auto TOUTES = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                         QDockWidget::DockWidgetFloatable;
 
@@ -62,7 +75,7 @@ class Cote : public QObject {
         // Over the picture: its own background, not the picture's black, and the panels' font,
         // not the designed window's (bold, at the window's scale).
         panneau_->setAutoFillBackground(true);
-        if (!panneau_->testAttribute(Qt::WA_SetFont)) panneau_->setFont(QApplication::font());
+        panneau_->setFont(policeDesPanneaux(*panneau_));
         placer();
         panneau_->show();
     }
