@@ -27,7 +27,7 @@ QFont policeDesPanneaux(const QWidget& panneau) {
     police.setWeight(app.weight());
     police.setItalic(app.italic());
     police.setPointSizeF(panneau.testAttribute(Qt::WA_SetFont) ? panneau.font().pointSizeF()
-                                                                : app.pointSizeF());
+                                                               : app.pointSizeF());
     return police;
 }
 
@@ -60,9 +60,12 @@ class Cote : public QObject {
     void ranger() {
         if (panneau_->isHidden() || panneau_->isFloating()) return;
         const bool place = placePourPanneaux(fenetre_) >= LARGEUR_PANNEAU_MIN;
-        if (!auCote() && !place) mettreAuCote();
-        else if (auCote() && place) remettreAuBord();
-        else if (auCote()) placer();
+        if (!auCote() && !place)
+            mettreAuCote();
+        else if (auCote() && place)
+            remettreAuBord();
+        else if (auCote())
+            placer();
     }
 
     void mettreAuCote() {
@@ -100,8 +103,8 @@ class Cote : public QObject {
         const QRect zone = fenetre_.zone()->rect();
         const int haut = hautSousLesControles(fenetre_);
         int voulue = panneau_->widget() ? panneau_->widget()->sizeHint().width() : 0;
-        voulue += 2 * panneau_->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr,
-                                                     panneau_);
+        voulue +=
+            2 * panneau_->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, panneau_);
         const int largeur = std::clamp(voulue, LARGEUR_PANNEAU_MIN,
                                        std::max(LARGEUR_PANNEAU_MIN, zone.width() / 2));
         panneau_->setGeometry(zone.width() - largeur, haut, largeur,

@@ -107,8 +107,7 @@ void ImagePrincipale::placer() {
     QRect zone = fenetre_.zone()->rect();
     int largeur = zone.width();
     const QDockWidget* cote = fenetre_.panneaux.lecon;
-    if (estCoteDeLImage(fenetre_, cote) && cote->isVisible())
-        largeur = std::max(0, cote->x());
+    if (estCoteDeLImage(fenetre_, cote) && cote->isVisible()) largeur = std::max(0, cote->x());
     setGeometry(0, haut, largeur, std::max(0, zone.height() - haut));
 }
 

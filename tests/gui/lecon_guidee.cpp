@@ -21,8 +21,8 @@
 
 #ifndef Q_MOC_RUN  // moc does not read the accented names of the program's headers
 #include "Demarrage.h"
-#include "Disposition.h"
 #include "DialogueEtape.h"
+#include "Disposition.h"
 #include "DockLecon.h"
 #include "DockResultats.h"
 #include "Fenetre.h"
@@ -219,7 +219,8 @@ class TestLeconGuidee : public QObject {
                      qPrintable(QString("%1 of %2").arg(dock->x()).arg(zone->width())));
             for (const DescriptionControle& d : controlesDessines()) {
                 QWidget* w = fenetre->widget(d.ctl);
-                if (w && w->isVisible()) QVERIFY2(w->geometry().bottom() < dock->y(), nomControle(d.ctl));
+                if (w && w->isVisible())
+                    QVERIFY2(w->geometry().bottom() < dock->y(), nomControle(d.ctl));
             }
         };
         verifierCote();
