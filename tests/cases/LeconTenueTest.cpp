@@ -110,6 +110,21 @@ TEST_F(LeconTenue, SansLeconToutRevient) {
     EXPECT_EQ(double(k.e.VALVAR[0]), 15000);
 }
 
+// The positioning case's "Reprise" and "Efface" prepare its run again from its beginning, a
+// step's hold or not: the lesson set that case, so it is not a case set over the step.
+TEST_F(LeconTenue, LaMiseAPosteSePrepareEncoreSousUneEtape) {
+    ui.cliquer(Ctl::MnuMAPSGéo);
+    ASSERT_EQ(k.e.MPSG, 1);
+    const auto preparee = conditions();
+    poserLibertes(k, libertesDe(EtapeLecon{}));
+    for (Ctl bouton : {Ctl::CmdReprise, Ctl::CmdEfface}) {
+        k.e.VALVAR[0].v = 1234;  // as a run's end leaves the positioning's conditions
+        evenement(k, bouton);
+        EXPECT_EQ(conditions(), preparee) << nomControle(bouton);
+        EXPECT_TRUE(k.conditionsTenues()) << nomControle(bouton);
+    }
+}
+
 // A speed given relative to the ground stays so when the editor moves to the speeds.
 TEST_F(LeconTenue, LEditeurVaSurLaVitesseDonnee) {
     taperDans(2, "3");
