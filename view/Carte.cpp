@@ -125,10 +125,14 @@ void etiquettes(Surface& s, const CadreCarte& c) {
     }
 }
 
-// The pieces of a track on the map; points nearer than about two pixels (a 800th of the map's
-// width) to the last one kept are left out; a piece keeps its two ends.
+// The pieces of a track on the map; points nearer than a 400th of the map's width (under five
+// pixels on a 1920-pixel screen) to the last one kept are left out; a piece keeps its two ends.
+// A chord of length s across a turn of radius R strays from it by s²/8R: 0.01 pixel at the turn
+// of a sun-synchronous track (R about 240 pixels), under 0.1 pixel at the tips of the
+// geosynchronous figure eight (R about 40), within the track's pen either way; each point left
+// out spares the rasterizer a segment in each of the pen's passes.
 void ajouterTrace(Chemins& ch, const CadreCarte& c, const std::vector<PointGeo>& points) {
-    const double proche = c.largeur / 800;  // twips
+    const double proche = c.largeur / 400;  // twips
     for (const std::vector<PointGeo>& morceau : couperTrace(points)) {
         ch.commencer();
         for (std::size_t i = 0; i < morceau.size(); ++i) {
