@@ -71,6 +71,7 @@ class Cote : public QObject {
     void mettreAuCote() {
         QSignalBlocker muetPanneau(panneau_);
         QSignalBlocker muetEntree(panneau_->toggleViewAction());
+        const QPointer<QWidget> focus = focusDedans();
         fenetre_.removeDockWidget(panneau_);
         panneau_->setParent(fenetre_.zone());
         // Neither dragged nor floated from there: the title bar only closes it.
@@ -79,22 +80,38 @@ class Cote : public QObject {
         // not the designed window's (bold, at the window's scale).
         panneau_->setAutoFillBackground(true);
         panneau_->setFont(policeDesPanneaux(*panneau_));
+        // A drag on it is not the drawing area's (which zooms and turns the globe).
+        panneau_->setAttribute(Qt::WA_NoMousePropagation, true);
         placer();
         panneau_->show();
+        rendreLeClavier(focus);
+    }
+
+    // The widget of the panel that has the keyboard, if one has: hiding the panel to move it
+    // sends the keyboard elsewhere (to "Lance"), the move gives it back.
+    QPointer<QWidget> focusDedans() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && panneau_->isAncestorOf(focus) ? focus : nullptr;
+    }
+    static void rendreLeClavier(const QPointer<QWidget>& focus) {
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
     }
 
     void remettreAuBord() {
         QSignalBlocker muetPanneau(panneau_);
         QSignalBlocker muetEntree(panneau_->toggleViewAction());
+        const QPointer<QWidget> focus = focusDedans();
         panneau_->hide();
         panneau_->setParent(&fenetre_);
         panneau_->setFeatures(TOUTES);
         panneau_->setAutoFillBackground(false);
+        panneau_->setAttribute(Qt::WA_NoMousePropagation, false);
         fenetre_.addDockWidget(Qt::RightDockWidgetArea, panneau_);
         panneau_->show();
         const int voulue = panneau_->widget() ? panneau_->widget()->sizeHint().width() : 0;
         fenetre_.resizeDocks({panneau_}, {std::min(voulue, placePourPanneaux(fenetre_))},
                              Qt::Horizontal);
+        rendreLeClavier(focus);
     }
 
     // The right of the drawing area below the designed controls, at the width the panel's content

@@ -123,7 +123,11 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     k_.ajouterObservateur(this);
     // Closing the panel ends the step's hold on the conditions; opening it again sets the step
     // again (the conditions may have been changed meanwhile) and holds it.
+    // Hidden with its window (minimised, or the window hidden), it stays open for the lesson.
     connect(toggleViewAction(), &QAction::toggled, this, [this](bool ouvert) {
+        if (!ouvert && (fenetre_.isMinimized() || !fenetre_.isVisible())) return;
+        if (ouvert == ouvert_) return;
+        ouvert_ = ouvert;
         if (!ouvert || !etapeCourante() || !allerA(etape_)) tenirEtape();
     });
     montrer();
@@ -206,7 +210,7 @@ bool DockLecon::lancerEtape() {
 // While the panel is open, the step holds the conditions it does not leave to the class.
 void DockLecon::tenirEtape() {
     const EtapeLecon* e = etapeCourante();
-    poserLibertes(k_, e && toggleViewAction()->isChecked() ? libertesDe(*e) : LibertesLecon{});
+    poserLibertes(k_, e && ouvert_ ? libertesDe(*e) : LibertesLecon{});
     montrer();
 }
 

@@ -67,6 +67,7 @@ class DockLecon : public QDockWidget, private Observateur {
     std::optional<Lecon> lecon_;
     QString fichier_;
     int etape_ = 0;
+    bool ouvert_ = false;  // shown, or hidden only with its window: the step holds
     bool attendResultat_ = false;
     double arretA_ = INFINITY;  // run time at which the step's run stops, s
     std::optional<double> predictionFaite_;

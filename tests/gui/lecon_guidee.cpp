@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -188,6 +189,18 @@ class TestLeconGuidee : public QObject {
         QVERIFY(dock->isVisible());
         QVERIFY(!bouton(0)->isEnabled());
         QCOMPARE(double(k->e.VALVAR[5]), 30.0);
+        // The window minimised and back: the panel was hidden with it, not closed; the step still
+        // holds and is not set again over the class's angle.
+        k->e.VALVAR[5].v = 40;
+        fenetre->showMinimized();
+        QTRY_VERIFY(fenetre->isMinimized());
+        dock->hide();  // as the window system hides a floating panel with its window
+        QVERIFY(k->conditionsTenues());
+        fenetre->showMaximized();
+        QTRY_VERIFY(!fenetre->isMinimized());
+        dock->show();
+        QVERIFY(k->conditionsTenues());
+        QCOMPARE(double(k->e.VALVAR[5]), 40.0);
     }
 
     // Without room beside the picture (a 1024 × 768 projector), the panel is the
@@ -224,6 +237,13 @@ class TestLeconGuidee : public QObject {
             }
         };
         verifierCote();
+        // A right-button drag over the side is not the picture's zoom.
+        const double zoom = k->e.HSF;
+        QMouseEvent glisse(QEvent::MouseMove, QPointF(dock->width() / 2, 5),
+                           dock->mapToGlobal(QPointF(dock->width() / 2, 5)), Qt::NoButton,
+                           Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(dock, &glisse);
+        QCOMPARE(double(k->e.HSF), zoom);
         choisirImagePrincipale(*k, 1);
         auto* image = zone->findChild<QWidget*>("imagePrincipale");
         QVERIFY(image && image->isVisible());
@@ -231,9 +251,14 @@ class TestLeconGuidee : public QObject {
         // Widened: docked beside the picture, still holding the step; narrowed: the side again.
         const QSize taille = fenetre->size();
         k->e.VALVAR[5].v = 40;  // the angle the class may change: kept, the step not set again
+        // The keyboard stays in the prediction's box through the moves.
+        fenetre->activateWindow();
+        dock->prediction()->setFocus();
+        const bool clavier = QTest::qWaitFor([&] { return dock->prediction()->hasFocus(); });
         fenetre->showNormal();
         fenetre->resize(2400, taille.height());
         QTRY_COMPARE(dock->parentWidget(), static_cast<QWidget*>(fenetre.get()));
+        if (clavier) QVERIFY(dock->prediction()->hasFocus());
         QVERIFY(dock->isVisible() && !dock->isFloating());
         QVERIFY(k->conditionsTenues());
         QVERIFY(dock->toggleViewAction()->isChecked());
@@ -241,6 +266,7 @@ class TestLeconGuidee : public QObject {
         fenetre->resize(taille);
         QTRY_COMPARE(dock->parentWidget(), static_cast<QWidget*>(zone));
         verifierCote();
+        if (clavier) QVERIFY(dock->prediction()->hasFocus());
         QVERIFY(k->conditionsTenues());
         QCOMPARE(double(k->e.VALVAR[5]), 40.0);
         QCOMPARE(dock->progression(), QStringLiteral("Étape 2 sur 3"));
