@@ -122,8 +122,8 @@ DockLecon::DockLecon(Fenetre& fenetre, Contexte& k)
     connect(suivante_, &QPushButton::clicked, this, [this] { allerA(etape_ + 1); });
     k_.ajouterObservateur(this);
     // Closing the panel ends the step's hold on the conditions; opening it again sets the step
-    // again (the conditions may have been changed meanwhile) and holds it.
-    // Hidden with its window (minimised, or the window hidden), it stays open for the lesson.
+    // again (the conditions may have been changed meanwhile) and holds it. Hidden only with its
+    // window (minimised, or the window hidden), it is still open: the hold stays.
     connect(toggleViewAction(), &QAction::toggled, this, [this](bool ouvert) {
         if (!ouvert && (fenetre_.isMinimized() || !fenetre_.isVisible())) return;
         if (ouvert == ouvert_) return;
